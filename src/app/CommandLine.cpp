@@ -1,0 +1,52 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+
+const char* CommandLine::Usage() {
+  return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
+         "               [--size WIDTHxHEIGHT] [--frames N]\n"
+         "  --headless      draw into memory, no window, no sound device\n"
+         "  --script FILE   run a scenario script on the manual clock, then quit\n"
+         "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
+         "  --shots DIR     where the script's screenshots go (default .)\n"
+         "  --size WxH      window size in pixels (default 720x1280)\n"
+         "  --frames N      quit after N frames\n";
+}
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+  CommandLine c;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) { c.error = std::string(a) + " needs a value"; return; }
+      out = argv[++i];
+    };
+    if (a == "--headless") c.headless = true;
+    else if (a == "--help" || a == "-h") c.help = true;
+    else if (a == "--script") value(c.script);
+    else if (a == "--data-dir") value(c.dataDir);
+    else if (a == "--shots") value(c.shots);
+    else if (a == "--frames") {
+      std::string v;
+      value(v);
+      c.frames = std::atoi(v.c_str());
+    } else if (a == "--size") {
+      std::string v;
+      value(v);
+      auto x = v.find('x');
+      int w = x == std::string::npos ? 0 : std::atoi(v.substr(0, x).c_str());
+      int h = x == std::string::npos ? 0 : std::atoi(v.substr(x + 1).c_str());
+      if (w < 100 || h < 100) c.error = "--size wants WIDTHxHEIGHT, for example 720x1280";
+      else { c.width = w; c.height = h; }
+    } else {
+      c.error = "unknown option " + std::string(a);
+    }
+    if (!c.error.empty()) break;
+  }
+  return c;
+}
+
+}  // namespace app

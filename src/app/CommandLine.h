@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace app {
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  std::string script;
+  std::string dataDir;
+  std::string shots = ".";
+  int width = 720;
+  int height = 1280;
+  int frames = 0;  // quit after this many frames (0: run until closed)
+  std::string error;
+
+  static CommandLine Parse(int argc, char** argv);
+  static const char* Usage();
+};
+
+}  // namespace app

@@ -1,0 +1,63 @@
+// The game's executable: reads the command line, opens the window (or draws headless),
+// and runs the frame loop until the window closes or the script ends.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
+#include "engine/core/App.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/script/ScriptDriver.h"
+
+int main(int argc, char** argv) {
+  app::CommandLine cl = app::CommandLine::Parse(argc, argv);
+  if (cl.help) { std::fputs(app::CommandLine::Usage(), stdout); return 0; }
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "bubbles: %s\n%s", cl.error.c_str(), app::CommandLine::Usage());
+    return 2;
+  }
+  bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+  bool headless = cl.headless || noDisplay || !cl.script.empty();
+  if (headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  auto& launch = eng::LaunchOptions::current();
+  launch.headless = headless;
+  launch.scriptPath = cl.script;
+  launch.dataDir = cl.dataDir;
+  launch.shotsDir = cl.shots;
+
+  try {
+    eng::AppOptions options;
+    options.headless = headless;
+    options.render = true;
+    options.manualClock = !cl.script.empty();
+    options.width = cl.width;
+    options.height = cl.height;
+    eng::App application(options);
+
+    eng::ScriptDriver driver;
+    if (!cl.script.empty()) {
+      if (!driver.LoadFile(cl.script)) return 2;
+      driver.Attach(application, cl.shots);
+    }
+    app::BuildDemoScene();
+
+    int code = 0;
+    if (cl.frames > 0) {
+      for (int i = 0; i < cl.frames && !application.quitRequested(); ++i) application.Step();
+      code = application.exitCode();
+    } else {
+      code = application.Run();
+    }
+    return code;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bubbles: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the command line asked for, readable by every facility (data folder, headless...).
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct LaunchOptions {
+  bool headless = false;
+  std::string scriptPath;
+  std::string dataDir;    // empty: $XDG_DATA_HOME/bubbles (or ~/.local/share/bubbles)
+  std::string shotsDir = ".";
+  std::vector<std::string> extra;  // arguments the engine does not know
+
+  static LaunchOptions& current() {
+    static LaunchOptions o;
+    return o;
+  }
+  // The data folder, created on first use.
+  static std::string DataDir();
+};
+
+}  // namespace eng

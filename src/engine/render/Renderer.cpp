@@ -1,0 +1,188 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+Renderer::Renderer(const AppOptions& options) {
+  if (options.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw std::runtime_error(std::string("SDL video couldn't start: ") + SDL_GetError());
+  }
+  m_width = options.width;
+  m_height = options.height;
+  if (options.headless) {
+    m_target = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+    m_renderer = SDL_CreateSoftwareRenderer(m_target);
+  } else {
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_width,
+                                m_height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) throw std::runtime_error(std::string("window couldn't open: ") + SDL_GetError());
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    m_vsync = m_renderer != nullptr;
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    OnResize();
+  }
+  if (!m_renderer) throw std::runtime_error(std::string("renderer couldn't start: ") + SDL_GetError());
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  if (m_lastFrame) SDL_FreeSurface(m_lastFrame);
+  if (m_renderer) SDL_DestroyRenderer(m_renderer);
+  if (m_target) SDL_FreeSurface(m_target);
+  if (m_window) SDL_DestroyWindow(m_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+TextRenderer& Renderer::text() { return TextRenderer::Instance(); }
+
+void Renderer::OnResize() {
+  if (!m_window || !m_renderer) return;
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+  SDL_GetWindowSize(m_window, &ww, &wh);
+  m_width = ow;
+  m_height = oh;
+  m_pixelScaleX = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
+  m_pixelScaleY = wh > 0 ? static_cast<float>(oh) / wh : 1.0f;
+}
+
+void Renderer::BeginFrame() {
+  m_clips.clear();
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  SDL_SetRenderDrawColor(m_renderer, m_clear.R8(), m_clear.G8(), m_clear.B8(), 255);
+  SDL_RenderClear(m_renderer);
+  m_drawCalls = 0;
+  TextRenderer::Instance().BeginFrame();
+}
+
+void Renderer::EndFrame() {
+  m_lastDrawCalls = m_drawCalls;
+  if (m_wantCapture) {
+    if (m_lastFrame) SDL_FreeSurface(m_lastFrame);
+    m_lastFrame = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (m_target) {
+      SDL_RenderFlush(m_renderer);
+      SDL_BlitSurface(m_target, nullptr, m_lastFrame, nullptr);
+    } else {
+      SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_lastFrame->pixels, m_lastFrame->pitch);
+    }
+    m_wantCapture = false;
+  }
+  if (m_window) SDL_RenderPresent(m_renderer);
+  else SDL_RenderFlush(m_renderer);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+  SDL_Surface* src = nullptr;
+  SDL_Surface* tmp = nullptr;
+  if (m_target) {
+    SDL_RenderFlush(m_renderer);
+    src = m_target;
+  } else {
+    tmp = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (m_lastFrame) SDL_BlitSurface(m_lastFrame, nullptr, tmp, nullptr);
+    else SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, tmp->pixels, tmp->pitch);
+    src = tmp;
+  }
+  // Screenshots are opaque: the frame's alpha is not meaningful.
+  SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGB24, 0);
+  bool ok = out && IMG_SavePNG(out, path.c_str()) == 0;
+  if (!ok) Log::Warning(Format("screenshot '{0}' couldn't be saved: {1}", path, SDL_GetError()));
+  if (out) SDL_FreeSurface(out);
+  if (tmp) SDL_FreeSurface(tmp);
+  return ok;
+}
+
+void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], Color tint) {
+  if (tint.a <= 0.0f) return;
+  if (!texture) texture = Texture::White().get();
+  SDL_Texture* tex = texture->Get(m_renderer);
+  if (!tex) return;
+  ++m_drawCalls;
+  bool axisAligned = c[0].y == c[1].y && c[0].x == c[3].x && c[1].x == c[2].x && c[2].y == c[3].y &&
+                     c[1].x > c[0].x && c[3].y > c[0].y;
+  if (axisAligned) {
+    SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
+    SDL_SetTextureAlphaMod(tex, tint.A8());
+    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width), static_cast<int>(src.height)};
+    SDL_FRect d{c[0].x, FlipY(c[3].y), c[1].x - c[0].x, c[3].y - c[0].y};
+    SDL_RenderCopyF(m_renderer, tex, &s, &d);
+    return;
+  }
+  float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  float u0 = src.x / tw, u1 = (src.x + src.width) / tw, v0 = src.y / th, v1 = (src.y + src.height) / th;
+  SDL_Color col{tint.R8(), tint.G8(), tint.B8(), tint.A8()};
+  SDL_Vertex v[4] = {
+      {{c[0].x, FlipY(c[0].y)}, col, {u0, v1}},
+      {{c[1].x, FlipY(c[1].y)}, col, {u1, v1}},
+      {{c[2].x, FlipY(c[2].y)}, col, {u1, v0}},
+      {{c[3].x, FlipY(c[3].y)}, col, {u0, v0}},
+  };
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(m_renderer, tex, v, 4, idx, 6);
+}
+
+void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  if (vertices.empty()) return;
+  SDL_Texture* tex = texture ? texture->Get(m_renderer) : nullptr;
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+  std::vector<SDL_Vertex> v;
+  v.reserve(vertices.size());
+  for (auto& x : vertices)
+    v.push_back({{x.position.x, FlipY(x.position.y)}, {x.color.R8(), x.color.G8(), x.color.B8(), x.color.A8()}, {x.uv.x, 1.0f - x.uv.y}});
+  ++m_drawCalls;
+  SDL_RenderGeometry(m_renderer, tex, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void Renderer::FillRect(const Rect& r, Color c) {
+  if (c.a <= 0.0f) return;
+  ++m_drawCalls;
+  SDL_SetRenderDrawColor(m_renderer, c.R8(), c.G8(), c.B8(), c.A8());
+  SDL_FRect d{r.x, FlipY(r.y + r.height), r.width, r.height};
+  SDL_RenderFillRectF(m_renderer, &d);
+}
+
+void Renderer::PushClip(const Rect& screenRect) {
+  Rect r = m_clips.empty() ? screenRect : Rect::Intersect(m_clips.back(), screenRect);
+  m_clips.push_back(r);
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  if (!m_clips.empty()) m_clips.pop_back();
+  ApplyClip();
+}
+
+Rect Renderer::clip() const {
+  return m_clips.empty() ? Rect(0, 0, static_cast<float>(m_width), static_cast<float>(m_height)) : m_clips.back();
+}
+
+void Renderer::ApplyClip() {
+  if (m_clips.empty()) { SDL_RenderSetClipRect(m_renderer, nullptr); return; }
+  const Rect& r = m_clips.back();
+  SDL_Rect s{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(FlipY(r.y + r.height))),
+             static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+  if (s.w <= 0 || s.h <= 0) s = {-10, -10, 1, 1};  // nothing visible
+  SDL_RenderSetClipRect(m_renderer, &s);
+}
+
+}  // namespace eng

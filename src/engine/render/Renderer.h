@@ -1,0 +1,83 @@
+#pragma once
+// The one SDL renderer: a window (accelerated when there is a display) or, headless, a
+// software renderer drawing into a surface. Drawing calls take screen pixels with the
+// origin at the bottom left; clip rectangles nest.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+struct AppOptions;
+class Texture;
+class TextRenderer;
+
+struct Vertex {
+  Vector2 position;  // screen pixels, origin bottom left
+  Color color;
+  Vector2 uv;        // 0..1 of the texture
+};
+
+class Renderer {
+ public:
+  explicit Renderer(const AppOptions& options);
+  ~Renderer();
+
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+  bool headless() const { return m_window == nullptr; }
+  bool hasEvents() const { return true; }
+  bool vsync() const { return m_vsync; }
+  // Window coordinates to render pixels (high-density displays).
+  float pixelScaleX() const { return m_pixelScaleX; }
+  float pixelScaleY() const { return m_pixelScaleY; }
+  void OnResize();
+
+  void BeginFrame();
+  void EndFrame();
+  void SetClearColor(Color c) { m_clear = c; }
+
+  // corners: bottom left, bottom right, top right, top left; src in texture pixels (top-left origin).
+  void DrawQuad(Texture* texture, const Rect& src, const Vector2 corners[4], Color tint);
+  void DrawGeometry(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+  void FillRect(const Rect& r, Color c);
+  void PushClip(const Rect& screenRect);
+  void PopClip();
+  // The current clip (the whole screen when none is set).
+  Rect clip() const;
+
+  // Asks the next EndFrame to keep a copy of the frame (a window's back buffer is gone
+  // after it is presented).
+  void RequestCapture() { m_wantCapture = true; }
+  // Saves the last captured frame (headless: the current surface); false on failure.
+  bool SaveScreenshot(const std::string& path);
+  // Number of draw calls in the last frame, for benchmarks.
+  int drawCalls() const { return m_lastDrawCalls; }
+
+  TextRenderer& text();
+  SDL_Renderer* sdl() const { return m_renderer; }
+
+ private:
+  void ApplyClip();
+  float FlipY(float y) const { return static_cast<float>(m_height) - y; }
+
+  SDL_Window* m_window = nullptr;
+  SDL_Renderer* m_renderer = nullptr;
+  SDL_Surface* m_target = nullptr;  // headless
+  SDL_Surface* m_lastFrame = nullptr;
+  bool m_vsync = false;
+  int m_width = 0, m_height = 0;
+  float m_pixelScaleX = 1, m_pixelScaleY = 1;
+  Color m_clear{0.1f, 0.1f, 0.15f, 1};
+  std::vector<Rect> m_clips;
+  int m_drawCalls = 0, m_lastDrawCalls = 0;
+  bool m_wantCapture = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+void SpriteRenderer::Draw(RenderContext& ctx) {
+  if (!sprite || !sprite->texture) return;
+  Vector2 size = sprite->worldSize();
+  float x0 = -sprite->pivot.x * size.x, y0 = -sprite->pivot.y * size.y;
+  float x1 = x0 + size.x, y1 = y0 + size.y;
+  if (flipX) std::swap(x0, x1);
+  if (flipY) std::swap(y0, y1);
+  Matrix2D m = ctx.worldToScreen * transform().LocalToWorld();
+  Vector2 corners[4] = {m.MultiplyPoint({x0, y0}), m.MultiplyPoint({x1, y0}), m.MultiplyPoint({x1, y1}),
+                        m.MultiplyPoint({x0, y1})};
+  ctx.renderer.DrawQuad(sprite->texture.get(), sprite->rect, corners, color);
+}
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#pragma once
+// Draws a sprite at its object's transform, tinted by color.
+#include <memory>
+
+#include "engine/render/Renderer2D.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+
+class SpriteRenderer : public Renderer2D {
+  ENG_COMPONENT(SpriteRenderer)
+
+ public:
+  std::shared_ptr<Sprite> sprite;
+  Color color = Color::white();
+  bool flipX = false;
+  bool flipY = false;
+
+  void Draw(RenderContext& ctx) override;
+};
+
+}  // namespace eng

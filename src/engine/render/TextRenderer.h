@@ -1,0 +1,49 @@
+#pragma once
+// Lines of UTF-8 text rendered to white textures (tint them when drawing), cached by
+// text, font, size and outline. Glyphs the font lacks (Chinese) come from the fallback
+// font. Works without a renderer, so layout can measure text in tests.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class Texture;
+
+class TextRenderer {
+ public:
+  static TextRenderer& Instance();
+  ~TextRenderer();
+
+  struct Line {
+    std::shared_ptr<Texture> texture;  // null for an empty line
+    int width = 0;
+    int height = 0;
+    int64_t lastUsedFrame = 0;
+  };
+
+  // fontPath empty means the default font.
+  const Line& RenderLine(const std::string& utf8, const std::string& fontPath, int size, int outline = 0);
+  Vector2 Measure(const std::string& utf8, const std::string& fontPath, int size);
+  int LineHeight(const std::string& fontPath, int size);
+  // Frees lines unused for a while; called by the renderer each frame.
+  void BeginFrame();
+  size_t cachedLines() const { return m_lines.size(); }
+
+  static std::string DefaultFontPath();
+  static std::string FallbackFontPath();
+
+ private:
+  TextRenderer();
+  TTF_Font* GetFont(const std::string& path, int size, int outline);
+  std::unordered_map<std::string, TTF_Font*> m_fonts;
+  std::unordered_map<std::string, Line> m_lines;
+  Line m_empty;
+  int64_t m_frame = 0;
+};
+
+}  // namespace eng
