@@ -1,0 +1,27 @@
+#pragma once
+// Stored preferences: int, float and string values by key, kept in SQLite (WAL) in the
+// data folder. The sets of one frame commit in one transaction at frame end, and at pause
+// and quit, so a crash loses at most one frame. Main thread only.
+#include <string>
+
+namespace eng {
+
+class PlayerPrefs {
+ public:
+  static void SetInt(const std::string& key, int value);
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static void SetFloat(const std::string& key, float value);
+  static float GetFloat(const std::string& key, float defaultValue = 0);
+  static void SetString(const std::string& key, const std::string& value);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  // Commits pending sets now.
+  static void Save();
+  // Opens the store in another folder (tests; the game uses the data folder).
+  static void Open(const std::string& folder);
+  static void Close();
+};
+
+}  // namespace eng
