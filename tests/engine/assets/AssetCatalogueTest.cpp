@@ -10,6 +10,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/support/StepUntil.h"
 #include "engine/support/TempDir.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(AssetCatalogueTest, AsyncLoadFinishesOnALaterFrameOnTheMainThread) {
     got = t;
   });
   EXPECT_FALSE(r->IsDone());
-  for (int frame = 0; frame < 100 && !r->IsDone(); ++frame) app.Step();
+  ASSERT_TRUE(test::StepUntil(app, [&] { return r->IsDone(); }));
   ASSERT_TRUE(r->IsDone());
   EXPECT_EQ(r->progress(), 1.0f);
   EXPECT_TRUE(r->succeeded());
@@ -110,7 +111,7 @@ TEST_F(AssetCatalogueTest, BatchKeepsOneSlotPerAddressInOrder) {
   auto r = AssetCatalogue::LoadAssetsAsync<std::string>(
       {"LevelData/guanqiaTable_2", "LevelData/nope", "LevelData/guanqiaTable_1"},
       [&](std::shared_ptr<std::string> t) { each.push_back(t ? *t : "<null>"); });
-  for (int frame = 0; frame < 100 && !r->IsDone(); ++frame) app.Step();
+  ASSERT_TRUE(test::StepUntil(app, [&] { return r->IsDone(); }));
   ASSERT_TRUE(r->IsDone());
   auto results = r->results();
   ASSERT_EQ(results.size(), 3u);
@@ -138,8 +139,7 @@ TEST_F(AssetCatalogueTest, ReferencesAreCountedUntilReleased) {
 
   eng::App app;
   auto h = AssetCatalogue::LoadAsync<std::string>("ConfigData/item");
-  app.StepFrames(3);
-  ASSERT_TRUE(h->IsDone());
+  ASSERT_TRUE(test::StepUntil(app, [&] { return h->IsDone(); }));
   EXPECT_EQ(AssetCatalogue::ReferenceCount<std::string>("ConfigData/item"), 2);
   h->Release();
   h->Release();  // a handle gives its reference back once

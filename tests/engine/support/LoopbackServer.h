@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/App.h"
+#include "engine/support/StepUntil.h"
 
 namespace test {
 
@@ -52,17 +52,5 @@ class LoopbackServer {
   std::condition_variable m_cv;
   bool m_released = false;
 };
-
-// Steps frames until the condition holds; waits on real transfers, so it yields between
-// frames. False after maxSeconds of real time.
-inline bool StepUntil(eng::App& app, const std::function<bool()>& done, double maxSeconds = 20) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    app.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 }  // namespace test
