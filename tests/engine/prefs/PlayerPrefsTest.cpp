@@ -1,4 +1,5 @@
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,25 +16,22 @@ namespace {
 
 using eng::PlayerPrefs;
 
-// Reads the store through its own connection, as another process would see it.
-struct Reader {
+// Reads the store through a connection of its own, as another process would see it.
+std::unique_ptr<eng::PrefsStore> Stored(const std::string& folder) {
+  return std::make_unique<eng::PrefsStore>(PlayerPrefs::StoreFile(folder));
+}
+
+std::string IntegrityCheck(const std::string& folder) {
   sqlite3* db = nullptr;
-  explicit Reader(const std::string& folder) {
-    sqlite3_open_v2(PlayerPrefs::StoreFile(folder).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  }
-  ~Reader() { sqlite3_close(db); }
-  std::string Text(const char* sql) {
-    sqlite3_stmt* s = nullptr;
-    std::string out = "<none>";
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
-      auto* t = sqlite3_column_text(s, 0);
-      out = t ? reinterpret_cast<const char*>(t) : "<null>";
-    }
-    sqlite3_finalize(s);
-    return out;
-  }
-  int Rows() { return std::stoi(Text("SELECT count(*) FROM prefs")); }
-};
+  sqlite3_open_v2(PlayerPrefs::StoreFile(folder).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  std::string out = "<none>";
+  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return out;
+}
 
 class PlayerPrefsTest : public ::testing::Test {
  protected:
@@ -81,17 +79,35 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllAreStoredToo) {
 
 TEST_F(PlayerPrefsTest, SetsOfAFrameCommitTogetherAtFrameEndAndOnPause) {
   eng::App app;
-  Reader reader(m_dir.str());
   PlayerPrefs::SetInt("x", 1);
   PlayerPrefs::SetInt("y", 2);
-  EXPECT_EQ(reader.Rows(), 0) << "nothing is written before the frame ends";
+  EXPECT_EQ(Stored(m_dir.str())->size(), 0u) << "nothing is written before the frame ends";
   app.Step();
-  EXPECT_EQ(reader.Rows(), 2);
+  EXPECT_EQ(Stored(m_dir.str())->size(), 2u);
   EXPECT_EQ(PlayerPrefs::pendingCount(), 0);
 
   PlayerPrefs::SetInt("x", 3);
   app.NotifyPause(true);
-  EXPECT_EQ(reader.Text("SELECT value FROM prefs WHERE key='x'"), "3");
+  EXPECT_EQ(std::get<int>(*Stored(m_dir.str())->Find("x")), 3);
+}
+
+// The journal of frames is folded into the table now and then; folding by one connection
+// keeps what another committed after it opened.
+TEST_F(PlayerPrefsTest, FoldingKeepsEveryCommittedFrame) {
+  std::unique_ptr<eng::PrefsStore> other;
+  for (int frame = 0; frame < eng::PrefsStore::kJournalRowsBeforeFold * 2 + 5; ++frame) {
+    PlayerPrefs::SetInt("frame", frame);
+    PlayerPrefs::SetString("k" + std::to_string(frame % 7), std::to_string(frame));
+    if (frame == 10) PlayerPrefs::DeleteAll();
+    if (frame == 20) PlayerPrefs::DeleteKey("k6");
+    PlayerPrefs::Save();
+    if (frame == eng::PrefsStore::kJournalRowsBeforeFold + 30) other = Stored(m_dir.str());
+  }
+  other.reset();  // folds the journal as stored, frames it never saw included
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("frame"), eng::PrefsStore::kJournalRowsBeforeFold * 2 + 4);
+  EXPECT_EQ(PlayerPrefs::GetString("k0"), std::to_string(eng::PrefsStore::kJournalRowsBeforeFold * 2 + 4 - 6));
+  EXPECT_TRUE(PlayerPrefs::HasKey("k6"));
 }
 
 // A child writes three keys a frame (each frame's keys equal its frame number) and is
@@ -124,10 +140,7 @@ TEST(PlayerPrefsCrash, KilledWriterLosesAtMostItsLastFrame) {
   close(pipeFd[0]);
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  {
-    Reader check(dir.str());
-    EXPECT_EQ(check.Text("PRAGMA integrity_check"), "ok");
-  }
+  EXPECT_EQ(IntegrityCheck(dir.str()), "ok");
   PlayerPrefs::Open(dir.str());
   int a = PlayerPrefs::GetInt("a", -1);
   EXPECT_GE(a, reported);
