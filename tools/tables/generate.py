@@ -127,8 +127,7 @@ def build(p, scale):
                 "fullIcon": icon + "_full", "energy": petp["hatchEnergy"], "skill": skill_id,
                 "rewardItems": [COIN, DIAMOND],
                 "rewardCounts": [petp["bookReward"]["coin"], petp["bookReward"]["diamond"]], "level": unlock})
-            items.append(item(pid, t.key(zh + "宠物碎片", en + " Pet Piece"), PIECE, icon + "_piece"))
-    # Pieces share one name per type: list them after the pets so ids stay sorted by kind.
+            items.append(item(pid, t.key(name + "碎片", name + " Piece"), PIECE, icon + "_piece"))
     max_level = petp["maxLevel"]
     steps = petp["qualities"] * petp["stepsPerQuality"]
     for lv in range(1, max_level + 1):

@@ -123,7 +123,7 @@ void CheckShops(Checker& c, const Tables& t) {
     if (row->Diamond() <= 0 || row->ProductId().empty()) c.Fail(At("ShopDiamondConfig", row->Id()), "needs a product and diamonds");
 }
 
-void CheckSkills(Checker& c, const Tables& t) {
+void CheckSkills(Checker& c, const Tables& t, int levelCount) {
   struct Expected {
     int id, bubbleType, guide;
   };
@@ -143,6 +143,7 @@ void CheckSkills(Checker& c, const Tables& t) {
     if (row->BubbleType() != e.bubbleType) c.Fail(where, "bubble type must be " + std::to_string(e.bubbleType));
     if (row->GuideId() != e.guide) c.Fail(where, "guide must be " + std::to_string(e.guide));
     if (!levels.insert(row->Level()).second) c.Fail(where, "another skill is introduced at the same level");
+    if (row->Level() < 1 || row->Level() > levelCount) c.Fail(where, "introduced outside the levels");
     if (row->Max() <= 0) c.Fail(where, "stock cap must be above 0");
     c.Pairs(where, row->ExchangeItems(), row->ExchangeCounts(), false);
   }
@@ -155,7 +156,7 @@ void CheckMap(Checker& c, const Tables& t, int levelCount) {
     auto where = At("MapConfig", row->Id());
     if (row->Level() <= 0) c.Fail(where, "a chapter needs levels");
     sum += row->Level();
-    if (row->UnlockItemCount() > 0) c.Resource(where, row->UnlockItem());
+    c.Resource(where, row->UnlockItem());
   }
   if (sum != levelCount) c.Fail("MapConfig", "chapters hold " + std::to_string(sum) + " levels, not " + std::to_string(levelCount));
   if (const auto* first = t.MapConfig().GetOrDefault(1); first && first->UnlockItemCount() != 0)
@@ -211,7 +212,7 @@ void CheckFeatures(Checker& c, const Tables& t) {
   }
 }
 
-void CheckPets(Checker& c, const Tables& t) {
+void CheckPets(Checker& c, const Tables& t, int levelCount) {
   const std::map<int, int> resourceOf{{Int(Game::Enum::PetType::Coin), Int(ItemId::Coin)},
                                       {Int(Game::Enum::PetType::Diamond), Int(ItemId::DiamondPiece)},
                                       {Int(Game::Enum::PetType::SmallFood), Int(ItemId::SmallFood)},
@@ -219,6 +220,7 @@ void CheckPets(Checker& c, const Tables& t) {
                                       {Int(Game::Enum::PetType::Time), Int(ItemId::Time)}};
   std::set<int> firstSkill;
   for (const auto* s : t.PetSkillConfig().DataList()) {
+    c.Resource(At("PetSkillConfig", s->Id()), s->ItemId());
     if (!firstSkill.insert(s->Type()).second) continue;
     auto it = resourceOf.find(s->Type());
     if (it != resourceOf.end() && s->ItemId() != it->second)
@@ -230,12 +232,16 @@ void CheckPets(Checker& c, const Tables& t) {
     if (!resourceOf.contains(p->Type())) c.Fail(where, "unknown pet type");
     if (!t.PetSkillConfig().GetOrDefault(p->Skill())) c.Fail(where, "skill " + std::to_string(p->Skill()) + " is not in PetSkillConfig");
     if (p->Level() <= 1) unlockedAtOne.insert(p->Type());
+    if (p->Level() > levelCount) c.Fail(where, "hatches only after the last level");
     const auto* piece = c.Item(where, p->Id());
     if (piece && piece->Type() != Int(ItemType::Piece)) c.Fail(where, "its piece item must be of type 4");
     c.Pairs(where, p->RewardItems(), p->RewardCounts(), false);
     if (const auto* q1 = t.PetQualityLevelConfig().GetOrDefault(1); q1 && p->Energy() > q1->Energy())
       c.Fail(where, "hatching energy above the first energy cap");
   }
+  for (const auto* egg : t.ItemConfig().DataList())
+    if (egg->Type() == Int(ItemType::Ege) && egg->Param() != 0 && !unlockedAtOne.contains(egg->Param()))
+      c.Fail(At("ItemConfig", egg->Id()), "no species of its pet type hatches from level 1");
   for (auto [type, item] : resourceOf) {
     (void)item;
     if (!unlockedAtOne.contains(type)) c.Fail("PetConfig", "no species of pet type " + std::to_string(type) + " hatches from level 1");
@@ -274,10 +280,10 @@ std::vector<std::string> ConfigValidator::Validate(const Tables& tables, int lev
   Checker c(tables);
   CheckItems(c, tables);
   CheckShops(c, tables);
-  CheckSkills(c, tables);
+  CheckSkills(c, tables, levelCount);
   CheckMap(c, tables, levelCount);
   CheckFeatures(c, tables);
-  CheckPets(c, tables);
+  CheckPets(c, tables, levelCount);
   return std::move(c.m_problems);
 }
 

@@ -75,7 +75,9 @@ const RuleCase kRules[] = {
     {"PetNotAtLevelOne", "petconfig", [](json& j) { for (auto& r : j) if (r["type"] == 3) r["level"] = 5; }, "PetConfig: no species of pet type 3 hatches from level 1"},
     {"PetLevelGap", "petlevelconfig", [](json& j) { j.erase(j.begin() + 5); }, "PetLevelConfig: id 7 where 6 was expected"},
     {"QualitySteps", "petqualitylevelconfig", [](json& j) { j[10]["quality"] = 0; }, "PetQualityLevelConfig 11: quality must be 1"},
-    {"EggIsPet", "itemconfig", [](json& j) { Row(j, "id", 500001)["id"] = 300101; }, "duplicate key"},
+    {"EggPetType", "itemconfig", [](json& j) { Row(j, "id", 500002)["param"] = 9; }, "ItemConfig 500002: egg of unknown pet type 9"},
+    {"PetIsEgg", "petconfig", [](json& j) { j[0]["id"] = 500001; }, "ItemConfig 500001: an egg id is also a pet id"},
+    {"SkillLevel", "bubbleskillconfig", [](json& j) { j[3]["level"] = 281; }, "BubbleSkillConfig 4: introduced outside the levels"},
 };
 
 class RuleTest : public ::testing::TestWithParam<RuleCase> {};
