@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/App.h"
@@ -23,7 +24,7 @@ Renderer::Renderer(const AppOptions& options) {
   m_width = options.width;
   m_height = options.height;
   if (options.headless) {
-    m_target = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+    m_target = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGB888);
     m_renderer = SDL_CreateSoftwareRenderer(m_target);
   } else {
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_width,
@@ -114,6 +115,24 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
   ++m_drawCalls;
   bool axisAligned = c[0].y == c[1].y && c[0].x == c[3].x && c[1].x == c[2].x && c[2].y == c[3].y &&
                      c[1].x > c[0].x && c[3].y > c[0].y;
+  if (axisAligned && m_target) {
+    // Software renderer: blend a cached resampled, tinted copy 1:1 (only the alpha modulates).
+    int dw = static_cast<int>(std::lround(c[1].x - c[0].x)), dh = static_cast<int>(std::lround(c[3].y - c[0].y));
+    bool scaled = dw != static_cast<int>(src.width) || dh != static_cast<int>(src.height);
+    uint32_t rgb = (static_cast<uint32_t>(tint.R8()) << 16) | (static_cast<uint32_t>(tint.G8()) << 8) | tint.B8();
+    if ((scaled || rgb != 0xFFFFFFu) && dw * dh < 512 * 512) {
+      if (Texture* baked = texture->Baked(static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
+                                          static_cast<int>(src.height), dw, dh, rgb)) {
+        if (SDL_Texture* st = baked->Get(m_renderer)) {
+          SDL_SetTextureColorMod(st, 255, 255, 255);
+          SDL_SetTextureAlphaMod(st, tint.A8());
+          SDL_Rect d{static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))), dw, dh};
+          SDL_RenderCopy(m_renderer, st, nullptr, &d);
+          return;
+        }
+      }
+    }
+  }
   if (axisAligned) {
     SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
     SDL_SetTextureAlphaMod(tex, tint.A8());
