@@ -173,7 +173,7 @@ void CheckMap(Checker& c, const Tables& t, int levelCount) {
   }
 }
 
-void CheckFeatures(Checker& c, const Tables& t) {
+void CheckFeatures(Checker& c, const Tables& t, int levelCount) {
   c.ChainFromOne("AchievementConfig", t.AchievementConfig());
   std::set<int> seenTypes;
   int previousType = 0, step = 0, counted = 0;
@@ -190,9 +190,26 @@ void CheckFeatures(Checker& c, const Tables& t) {
     if (row->Type() != Int(Game::Enum::AchievementType::AchievementCount)) ++counted;
     c.Pairs(where, row->RewardItem(), row->RewardCount(), true);
   }
-  for (const auto* row : t.AchievementConfig().DataList())
-    if (row->Type() == Int(Game::Enum::AchievementType::AchievementCount) && row->Value() > counted)
-      c.Fail(At("AchievementConfig", row->Id()), "needs more achievements than exist");
+  // Targets the player can reach, growing along a chain (the pet chains step by
+  // count and threshold together, so only their bounds are checked).
+  using Game::Enum::AchievementType;
+  const auto& levels = t.PetLevelConfig().DataList();
+  const int maxPetLevel = levels.empty() ? 0 : levels.back()->Id();
+  const int species = static_cast<int>(t.PetConfig().DataList().size());
+  int previousValue = 0;
+  for (const auto* row : t.AchievementConfig().DataList()) {
+    auto where = At("AchievementConfig", row->Id());
+    const auto type = static_cast<AchievementType>(row->Type());
+    const bool petThreshold = type == AchievementType::PetLevel || type == AchievementType::PetQuality;
+    if (row->Value() <= 0) c.Fail(where, "target must be above 0");
+    if (type == AchievementType::AchievementCount && row->Value() > counted) c.Fail(where, "needs more achievements than exist");
+    if (type == AchievementType::Level && row->Value() > levelCount) c.Fail(where, "needs more levels than exist");
+    if ((type == AchievementType::PetCount || petThreshold) && row->Value() > species) c.Fail(where, "needs more pets than species exist");
+    if (type == AchievementType::PetLevel && (row->Param() < 1 || row->Param() > maxPetLevel)) c.Fail(where, "pet level threshold outside the pet levels");
+    if (type == AchievementType::PetQuality && (row->Param() < 1 || row->Param() > 5)) c.Fail(where, "quality threshold outside 1 to 5");
+    if (!petThreshold && row->Level() > 1 && row->Value() <= previousValue) c.Fail(where, "target must grow along the chain");
+    previousValue = row->Value();
+  }
 
   c.ChainFromOne("OnlineConfig", t.OnlineConfig());
   int time = 0;
@@ -282,7 +299,7 @@ std::vector<std::string> ConfigValidator::Validate(const Tables& tables, int lev
   CheckShops(c, tables);
   CheckSkills(c, tables, levelCount);
   CheckMap(c, tables, levelCount);
-  CheckFeatures(c, tables);
+  CheckFeatures(c, tables, levelCount);
   CheckPets(c, tables, levelCount);
   return std::move(c.m_problems);
 }

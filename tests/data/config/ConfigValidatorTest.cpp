@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,22 @@ TEST(ConfigValidatorTest, EveryLocalisationKeyHasEnglishAndChineseText) {
   }
 }
 
+// The committed files are what the generator writes from its parameters.
+TEST(ConfigValidatorTest, CommittedContentIsTheGeneratorOutput) {
+  namespace fs = std::filesystem;
+  if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+  fs::path out = fs::path(::testing::TempDir()) / "bubbles_tables_generated";
+  fs::remove_all(out);
+  std::string command = "python3 \"" BUBBLES_SOURCE_DIR "/tools/tables/generate.py\" --no-texts --out \"" + out.string() + "\"";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const char* file : cfg::Tables::FILE_NAMES) {
+    std::string name = std::string(file) + ".json";
+    EXPECT_EQ(cfgtest::ReadText(out / "ConfigData" / name), cfgtest::ReadText(fs::path(BUBBLES_SOURCE_DIR) / "assets/ConfigData" / name))
+        << name << " differs from the generator's output: run tools/tables/generate.py";
+  }
+  fs::remove_all(out);
+}
+
 // One change to the committed content breaks one rule, and the validator says which.
 struct RuleCase {
   const char* name;
@@ -69,6 +86,8 @@ const RuleCase kRules[] = {
     {"RedDotNone", "reddotconfig", [](json& j) { j[0]["type"] = 0; }, "RedDotConfig 1: type is None"},
     {"AchievementReward", "achievementconfig", [](json& j) { j[0]["rewardItem"] = {400001}; }, "AchievementConfig 1: item 400001 is not a resource"},
     {"AchievementRunSplit", "achievementconfig", [](json& j) { j.back()["type"] = 1; }, "has a second run"},
+    {"AchievementTarget", "achievementconfig", [](json& j) { j[1]["value"] = j[0]["value"]; }, "AchievementConfig 2: target must grow along the chain"},
+    {"AchievementLevels", "achievementconfig", [](json& j) { for (auto& r : j) if (r["type"] == 4) r["value"] = 300; }, "needs more levels than exist"},
     {"OnlineTime", "onlineconfig", [](json& j) { j[1]["time"] = j[0]["time"]; }, "OnlineConfig 2: time must grow from row to row"},
     {"SkillBubbleType", "bubbleskillconfig", [](json& j) { j[0]["bubbleType"] = 1; }, "BubbleSkillConfig 1: bubble type must be 22"},
     {"PetSkillResource", "petskillconfig", [](json& j) { j[0]["itemId"] = 100002; }, "PetSkillConfig 1: the first skill of pet type 1 must add item 100000"},
