@@ -242,7 +242,42 @@ def build(p, scale):
     for i, (d, money) in enumerate(packs * scale):
         tables["ShopDiamondConfig"].append({"id": i + 1, "productId": "com.bubbles.diamond.%d" % (i + 1),
                                             "diamond": d, "money": money, "icon": "Texture/Shop/diamond_%d" % (i % 6 + 1)})
+    build_unread(p, tables, scale)
     return tables, t
+
+
+def build_unread(p, tables, scale):
+    """Tables the game loads and checks but never reads: small, plausible rows,
+    so every record reader meets real content. Their texts are not localised."""
+    levels = p["levels"] * scale
+    for lv in range(1, levels + 1):
+        tables["LevelConfig"].append({"level": lv, "gift": GIFTS[2] if lv % 10 == 0 else GIFTS[1] if lv % 5 == 0 else GIFTS[0]})
+    for day in range(1, 8):
+        reward, value = [(COIN, 200), (FOOD, 30), (DIAMOND, 5), (COIN, 500), (DIAMOND_PIECE, 5), (FOOD, 60), (DIAMOND, 20)][day - 1]
+        tables["SignConfig"].append({"day": day, "type": 1, "rewardId": reward, "value": value,
+                                     "midNight": 0, "night": 0})
+    box_text = ["木箱", "铁箱", "银箱", "金箱"]
+    for i, name in enumerate(box_text):
+        tables["BoxConfig"].append({"id": i + 1, "name": name, "type": i + 1, "duration": p["giftMinutes"][i],
+                                    "piece": i + 1, "pieceRange": [i + 1, 2 * (i + 1)], "coin": 100 * (i + 1) ** 2,
+                                    "diamond": 5 * i})
+    funcs = [("宠物", "Texture/Hall/btn_pet", "PetView", "BtnPet"), ("商店", "Texture/Hall/btn_shop", "ShopView", "BtnShop"),
+             ("成就", "Texture/Hall/btn_achievement", "AchievementView", "BtnAchievement"),
+             ("邮件", "Texture/Hall/btn_mail", "MailView", "BtnMail")]
+    for i, (name, res, view, node) in enumerate(funcs):
+        tables["FuncConfig"].append({"id": i + 1, "name": name, "res": res, "view": view, "node": node})
+    task_types = ["通过关卡", "使用技能泡泡", "孵化宠物", "喂养宠物", "打开礼盒", "在线时长"]
+    for i, des in enumerate(task_types):
+        tables["TaskTypeConfig"].append({"type": i + 1, "des": des})
+        tables["TaskConfig"].append({"id": i + 1, "taskName": des, "level": 1, "des": des, "types": [i + 1],
+                                     "values": [3 + 2 * i], "param": 0, "rewardItem": [COIN], "rewardCount": [100 + 50 * i]})
+    for i, (s, item_id) in enumerate(zip(p["bubbleSkills"], [BOMB, FIRE, RAINBOW, LIGHTNING])):
+        tables["GuideConfig"].append({"id": s["guideId"], "info": s["zh"], "level": s["level"], "type": 1,
+                                      "view": "GameView", "guideView": "GuideView", "position": [0, 0],
+                                      "guideNode": "MenuView/BtnSkillBubble", "guideBtn": "BtnSkillBubble", "arg": s["id"],
+                                      "content": s["desZh"], "next": 0, "onComplete": ""})
+        tables["PetSkillExchangeConfig"].append({"id": i + 1, "exchangeItemIds": [DIAMOND_PIECE], "exchangeCounts": [20 + 10 * i],
+                                                 "getItemId": item_id, "getCount": 1})
 
 
 def check_fields(tables):

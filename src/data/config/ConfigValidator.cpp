@@ -287,6 +287,18 @@ void CheckPets(Checker& c, const Tables& t, int levelCount) {
   if (previousCap != maxLevel) c.Fail("PetQualityLevelConfig", "the last cap must be the highest pet level");
 }
 
+// Nothing reads these tables, but the ids they name must still be items.
+void CheckUnread(Checker& c, const Tables& t) {
+  for (const auto* r : t.SignConfig().DataList()) c.Item(At("SignConfig", r->Day()), r->RewardId());
+  for (const auto* r : t.TaskConfig().DataList()) c.Pairs(At("TaskConfig", r->Id()), r->RewardItem(), r->RewardCount(), false);
+  for (const auto* r : t.LevelConfig().DataList()) c.Item(At("LevelConfig", r->Level()), r->Gift());
+  for (const auto* r : t.PetSkillExchangeConfig().DataList()) {
+    auto where = At("PetSkillExchangeConfig", r->Id());
+    c.Pairs(where, r->ExchangeItemIds(), r->ExchangeCounts(), false);
+    c.Item(where, r->GetItemId());
+  }
+}
+
 void Keys(std::set<std::string>& keys, const std::string& key) {
   if (!key.empty()) keys.insert(key);
 }
@@ -301,6 +313,7 @@ std::vector<std::string> ConfigValidator::Validate(const Tables& tables, int lev
   CheckMap(c, tables, levelCount);
   CheckFeatures(c, tables, levelCount);
   CheckPets(c, tables, levelCount);
+  CheckUnread(c, tables);
   return std::move(c.m_problems);
 }
 

@@ -32,8 +32,15 @@ TEST_F(ManagerTest, BuildsEveryTableFromTheCommittedContentOnce) {
   ASSERT_NE(manager.tables, nullptr);
   const auto& t = *manager.tables;
   EXPECT_EQ(&ConfigDataManager::Instance(), &manager);
-  // The tables the game reads all carry rows; the others may be empty.
   EXPECT_FALSE(t.AchievementConfig().DataList().empty());
+  EXPECT_FALSE(t.BoxConfig().DataList().empty());
+  EXPECT_FALSE(t.FuncConfig().DataList().empty());
+  EXPECT_FALSE(t.GuideConfig().DataList().empty());
+  EXPECT_EQ(t.LevelConfig().DataList().size(), 280u);
+  EXPECT_FALSE(t.SignConfig().DataList().empty());
+  EXPECT_FALSE(t.TaskConfig().DataList().empty());
+  EXPECT_FALSE(t.TaskTypeConfig().DataList().empty());
+  EXPECT_FALSE(t.PetSkillExchangeConfig().DataList().empty());
   EXPECT_FALSE(t.LevelStarConfig().DataList().empty());
   EXPECT_FALSE(t.ItemConfig().DataList().empty());
   EXPECT_FALSE(t.ItemGroupConfig().DataList().empty());
