@@ -8,7 +8,9 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/native/JavaBridge.h"
 #include "engine/native/JavaObject.h"
+#include "engine/script/ScriptDriver.h"
 #include "engine/web/Digest.h"
 
 namespace eng {
@@ -58,6 +60,21 @@ int AskWithMessageBox(const std::string& question, const std::vector<std::string
   if (SDL_ShowMessageBox(&data, &chosen) != 0) return -1;
   return chosen;
 }
+// Script command "native-choice N": the desktop side's answer to its next question.
+const bool kChoiceCommand = [] {
+  ScriptDriver::Register("native-choice", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
+    auto desktop = std::dynamic_pointer_cast<DesktopNativeSide>(JavaBridge::nativeSide());
+    if (!desktop) return "native-choice: the native side is not the desktop one";
+    if (line.args.size() != 1) return "native-choice takes one option number";
+    try {
+      desktop->PushScriptedChoice(std::stoi(line.args[0]));
+    } catch (const std::exception&) {
+      return "native-choice: not a number: " + line.args[0];
+    }
+    return {};
+  });
+  return true;
+}();
 }  // namespace
 
 DesktopNativeSide::DesktopNativeSide() {

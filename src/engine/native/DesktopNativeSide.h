@@ -3,7 +3,8 @@
 // store-page classes that the services call, answering from a thread of its own after a
 // real delay, as a phone would. It never grants a purchase or a reward silently: it asks
 // (a message box with a window; headless, the next scripted choice, else the answer that
-// grants nothing) and logs what it was asked and what it answered.
+// grants nothing) and logs what it was asked and what it answered. Scripts queue answers
+// with "native-choice N" (0: the granting option).
 #include <chrono>
 #include <condition_variable>
 #include <functional>

@@ -27,7 +27,8 @@ class JavaException : public std::runtime_error {
 template <class T>
 JavaValue ToJava(T&& v) {
   using D = std::decay_t<T>;
-  if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) return JavaValue(std::string(v));
+  if constexpr (std::is_same_v<D, std::nullptr_t>) return JavaValue{};
+  else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) return JavaValue(std::string(v));
   else if constexpr (std::is_same_v<D, bool>) return JavaValue(v);
   else if constexpr (std::is_same_v<D, long> || std::is_same_v<D, long long> || std::is_same_v<D, std::int64_t>)
     return JavaValue(static_cast<std::int64_t>(v));

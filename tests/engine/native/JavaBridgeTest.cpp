@@ -8,6 +8,7 @@
 #include "engine/native/FakeNativeSide.h"
 #include "engine/native/JavaClass.h"
 #include "engine/native/MainThreadQueue.h"
+#include "engine/script/ScriptDriver.h"
 
 namespace {
 
@@ -199,6 +200,23 @@ TEST_F(DesktopSideTest, PurchaseIsGrantedOnlyWhenTheBuyerSaysSo) {
   EXPECT_EQ(r[1].method, "onBillingErrorCallback");
   EXPECT_EQ(r[1].args, MakeJavaArgs(1));
   EXPECT_NE(r[1].thread, std::this_thread::get_id());
+}
+
+TEST_F(DesktopSideTest, ScriptsQueueTheAnswers) {
+  App app;
+  ScriptDriver driver;
+  ASSERT_TRUE(driver.LoadText("native-choice 0\nnative-choice 1\nframes 1\n"));
+  driver.Attach(app, testing::TempDir());
+  for (int i = 0; i < 10 && !app.quitRequested(); ++i) app.Step();
+  EXPECT_EQ(app.exitCode(), 0);
+  auto listener = std::make_shared<RecordingProxy>(
+      "com.orlenwick.iap.PurchasingListener",
+      std::vector<std::string>{"onProductPurchasedCallback", "onBillingErrorCallback"});
+  auto billing = JavaClass("com.orlenwick.iap.InAppPurchasing").New(nullptr, listener);
+  billing->Call<bool>("purchase", "diamond_1");
+  billing->Call<bool>("purchase", "diamond_2");
+  ASSERT_TRUE(WaitFor([&] { return listener->reports().size() == 2; }));
+  EXPECT_EQ(listener->methods(), (std::vector<std::string>{"onProductPurchasedCallback", "onBillingErrorCallback"}));
 }
 
 TEST_F(DesktopSideTest, DeviceServicesAnswerAndUnknownCallsFail) {
