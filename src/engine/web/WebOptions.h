@@ -16,7 +16,7 @@ struct WebOptions {
 
 struct DownloadOptions {
   WebOptions web;
-  // Whether a completed response's status lets the file replace the target.
+  // Whether a completed response's status lets the file replace the target; runs on the worker.
   std::function<bool(long status)> accept = [](long status) { return status == 200; };
   // When set, the received bytes must have this SHA-256 (lower-case hex) or they are refused.
   std::string sha256;

@@ -8,6 +8,8 @@
 
 #include "engine/core/App.h"
 #include "engine/core/AssetPaths.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/support/StepUntil.h"
@@ -103,6 +105,26 @@ TEST_F(AssetCatalogueTest, AsyncLoadFinishesOnALaterFrameOnTheMainThread) {
   EXPECT_TRUE(called);
   EXPECT_EQ(again->result(), got);
   EXPECT_EQ(AssetCatalogue::ReferenceCount<std::string>("LevelData/guanqiaTable_1"), 2);
+}
+
+struct Waiter : eng::Component {
+  ENG_COMPONENT(Waiter)
+ public:
+  std::string text;
+  eng::Routine Wait(std::string address) {
+    auto r = AssetCatalogue::LoadAsync<std::string>(address);
+    co_await r;
+    text = r->result() ? *r->result() : "<null>";
+  }
+};
+
+TEST_F(AssetCatalogueTest, RoutineWaitsForAnAsyncLoad) {
+  eng::App app;
+  auto* waiter = eng::GameObject::Create("waiter")->AddComponent<Waiter>();
+  waiter->StartCoroutine(waiter->Wait("LevelData/guanqiaTable_2"));
+  EXPECT_EQ(waiter->text, "");
+  ASSERT_TRUE(test::StepUntil(app, [&] { return !waiter->text.empty(); }));
+  EXPECT_EQ(waiter->text, "<level n=\"2\"/>");
 }
 
 TEST_F(AssetCatalogueTest, BatchKeepsOneSlotPerAddressInOrder) {
