@@ -189,6 +189,12 @@ TEST_F(WebClientTest, StalledAndDroppedTransfersEndWithANetworkError) {
   auto limited = Wait(eng::WebClient::Instance().Get(m_server.Url("/stall"), {}, total));
   EXPECT_TRUE(limited->networkError());
 
+  auto cancelled = eng::WebClient::Instance().Get(m_server.Url("/stall"));
+  cancelled->Cancel();
+  Wait(cancelled);
+  EXPECT_TRUE(cancelled->networkError());
+  EXPECT_EQ(cancelled->error(), "cancelled");
+
   auto dropped = Wait(eng::WebClient::Instance().Get(m_server.Url("/drop")));
   EXPECT_TRUE(dropped->networkError());
 
