@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -40,8 +41,9 @@ class EventManager : public MonoSingleton<EventManager> {
   void Register(TypedCallback<T> callback) { RegisterInternal<T>(std::move(callback)); }
   template <class T>
   void UnRegister(const TypedCallback<T>& callback) { UnRegisterInternal<T>(callback); }
-  // Queued under class T (the class the post names).
+  // Queued under class T (the class the post names). Texts are names, never payloads.
   template <class T>
+    requires(!std::is_convertible_v<T, std::string>)
   void Post(T eventHolder) { PostInternal<T>(std::move(eventHolder)); }
 
   // Callbacks registered now (for the name or class).

@@ -56,7 +56,7 @@ class EventManagerTest : public fwtest::FrameworkTest {
 };
 
 TEST_F(EventManagerTest, PostWithoutCallbacksIsDroppedAndLogged) {
-  bus().Post("DialogQuit", Text("x"));
+  bus().Post("DialogQuit");
   Toast("lost");
   EXPECT_EQ(log.Count("eventName : DialogQuit had not been registered,post was canceled"), 1);
   EXPECT_EQ(log.Count("eventName : Game.Event.ToastEvent had not been registered,post was canceled"), 1);
