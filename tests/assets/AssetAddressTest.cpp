@@ -87,7 +87,7 @@ TEST(AssetAddress, SpritesLoadWithTheirExpectedSize) {
   // Board sprites share the cell size, so that the template scale fits every kind.
   const std::map<std::string, std::pair<int, int>> expected{
       {"Sprites/Bubble/", {128, 128}}, {"Sprites/Chain/", {128, 128}}, {"Sprites/Icon/", {128, 128}},
-      {"Sprites/Background/", {750, 1334}}, {"Sprites/Map/", {750, 1334}}, {"Sprites/Aim/", {32, 32}}};
+      {"Sprites/Background/", {750, 1334}}, {"Sprites/Map/Chapter", {750, 1334}}, {"Sprites/Aim/", {32, 32}}};
   const std::map<std::string, std::pair<int, int>> exceptions{{"Sprites/Bubble/BossBubble", {384, 384}}};
   for (const auto& a : ReadList("sprites.txt")) {
     auto path = eng::AssetPaths::Resolve(a, {".png"});

@@ -533,41 +533,168 @@ CHAPTER_PALETTES = [
 ]
 
 
-def soft_background(sky_top, sky_bottom, hill_a, hill_b, seed, tile=False):
+def decor(cv, kind, x, y, k, col, dark, rng):
+    """One small decoration standing on a hill ridge at (x, y), k its scale."""
+    if kind == "bush":
+        m = np.maximum(np.maximum(cv.circle(x - 14 * k, y - 10 * k, 14 * k), cv.circle(x + 14 * k, y - 10 * k, 14 * k)), cv.circle(x, y - 20 * k, 17 * k))
+        cv.over(shade(col, 0.85), m)
+        cv.over(shade(col, 1.25), cv.circle(x - 5 * k, y - 27 * k, 6 * k), 0.6)
+    elif kind == "pine":
+        cv.over(shade(dark, 0.55), cv.rounded_rect(x - 3 * k, y - 14 * k, x + 3 * k, y, 1))
+        for i in range(3):
+            w, top = (22 - 5 * i) * k, y - (14 + 16 * i) * k
+            cv.over(shade(col, 0.8 + 0.1 * i), cv.polygon([(x - w, top), (x + w, top), (x, top - 24 * k)]))
+    elif kind == "flower":
+        cv.over(shade(dark, 0.8), cv.lines([(x, y), (x, y - 22 * k)], 2.5 * k))
+        petal = rgb(["#ff7ab0", "#fff27a", "#ffffff", "#ff9a4a"][int(rng.integers(0, 4))])
+        for i in range(5):
+            a = i * 2 * math.pi / 5
+            cv.over(petal, cv.circle(x + 6 * k * math.cos(a), y - 24 * k + 6 * k * math.sin(a), 5 * k))
+        cv.over(rgb("#ffc21f"), cv.circle(x, y - 24 * k, 3.5 * k))
+    elif kind == "candy":
+        cv.over(WHITE, cv.lines([(x, y), (x, y - 26 * k)], 3 * k))
+        cv.over(rgb(["#ff5a9a", "#5ac8ff", "#ffd21f"][int(rng.integers(0, 3))]), cv.circle(x, y - 34 * k, 11 * k))
+        cv.over(WHITE, np.clip(cv.circle(x, y - 34 * k, 7 * k) - cv.circle(x, y - 34 * k, 4.5 * k), 0, 1), 0.8)
+    elif kind == "crystal":
+        for dx, h in ((-8, 24), (0, 36), (9, 20)):
+            pts = [(x + dx * k - 5 * k, y), (x + dx * k - 5 * k, y - h * k * 0.7), (x + dx * k, y - h * k), (x + dx * k + 5 * k, y - h * k * 0.7), (x + dx * k + 5 * k, y)]
+            cv.over(shade(col, 1.2), cv.polygon(pts), 0.9)
+
+
+def soft_background(sky_top, sky_bottom, hill_a, hill_b, seed, tile=False, decor_kind="bush"):
+    """A soft landscape; with tile set the picture wraps top to bottom, so map tiles stack without a seam."""
     cv = Canvas(BW, BH, ss=1)
-    cv.over(cv.vgrad(rgb(sky_top), rgb(sky_bottom)), np.ones((BH, BW)))
+    if tile:
+        t = (0.5 - 0.5 * np.cos(2 * math.pi * cv.Y / BH))[..., None]
+        cv.over(rgb(sky_top) * (1 - t) + rgb(sky_bottom) * t, np.ones((BH, BW)))
+    else:
+        cv.over(cv.vgrad(rgb(sky_top), rgb(sky_bottom)), np.ones((BH, BW)))
     rng = np.random.default_rng(seed)
-    # soft light spots
+    copies = (-BH, 0, BH) if tile else (0,)
+
+    def wrapped(fn):
+        m = np.zeros((BH, BW))
+        for off in copies:
+            m = np.maximum(m, fn(off))
+        return m
+
     for _ in range(10):
         x, y, r = rng.uniform(0, BW), rng.uniform(0, BH), rng.uniform(60, 180)
-        cv.over(WHITE, cv.blur(cv.circle(x, y, r), 40), 0.25)
+        cv.over(WHITE, cv.blur(wrapped(lambda o: cv.circle(x, y + o, r)), 40), 0.25)
     # rolling hills in bands, lighter ones behind
     bands = 4
     for b in range(bands):
-        base_y = BH * (0.25 + 0.22 * b)
+        base_y = BH * (0.2 + 0.25 * b)
         amp = rng.uniform(30, 60)
         ph = rng.uniform(0, 6.28)
-        freq = rng.uniform(1.0, 2.0)
+        freq = rng.integers(1, 3)
         ys = base_y + amp * np.sin(cv.X / BW * 2 * math.pi * freq + ph)
-        # seamless tiling vertically: hills are periodic bands, not an open floor
-        m = np.clip((cv.Y - ys) + 0.5, 0, 1) * np.clip((ys + BH * 0.22 - cv.Y) / 60.0, 0, 1)
-        t = b / (bands - 1)
-        col = mix(rgb(hill_a), rgb(hill_b), t * 0.6)
-        col = mix(col, rgb(sky_bottom), 0.55 - 0.4 * t)
-        shade_grad = cv.vgrad(shade(col, 1.12), shade(col, 0.92), base_y - amp, base_y + BH * 0.22)
-        cv.over(shade_grad, m, 0.9)
+        depth = BH * 0.24
+        dy = (cv.Y - ys) % BH if tile else cv.Y - ys
+        m = np.clip(dy + 0.5, 0, 1) * np.clip((depth - dy) / 60.0, 0, 1)
+        tb = b / (bands - 1)
+        col = mix(rgb(hill_a), rgb(hill_b), tb * 0.6)
+        col = mix(col, rgb(sky_bottom), 0.5 - 0.35 * tb)
+        g = np.clip(dy / depth, 0, 1)[..., None]
+        cv.over(shade(col, 1.12) * (1 - g) + shade(col, 0.9) * g, m, 0.92)
+        # decorations along the ridge
+        for _ in range(int(rng.integers(2, 5))):
+            x = rng.uniform(30, BW - 30)
+            y = base_y + amp * math.sin(x / BW * 2 * math.pi * freq + ph) + 6
+            for off in copies:
+                decor(cv, decor_kind, x, (y + off), 1.3 + 0.4 * tb, col, rgb(hill_b), rng)
     # clouds
     for _ in range(6):
         x, y = rng.uniform(0, BW), rng.uniform(40, BH * 0.9)
-        m = np.zeros((BH, BW))
-        for k in range(5):
-            m = np.maximum(m, cv.circle(x + (k - 2) * 34, y + rng.uniform(-14, 10), rng.uniform(26, 44)))
-        m = cv.blur(m, 2)
-        cv.over(WHITE, m, 0.55)
+        parts = [(x + (k - 2) * 34, rng.uniform(-14, 10), rng.uniform(26, 44)) for k in range(5)]
+        m = wrapped(lambda o: np.max([cv.circle(px, y + py + o, pr) for px, py, pr in parts], axis=0))
+        cv.over(WHITE, cv.blur(m, 2), 0.55)
     # sparkles
     for _ in range(40):
         x, y, r = rng.uniform(0, BW), rng.uniform(0, BH), rng.uniform(3, 7)
-        cv.over(WHITE, cv.polygon(star_points(x, y, r, r * 0.3, 4)), rng.uniform(0.3, 0.7))
+        a = rng.uniform(0.3, 0.7)
+        cv.over(WHITE, cv.polygon(star_points(x, y, r, r * 0.3, 4)), a)
+    return cv
+
+
+CHAPTER_DECOR = ["flower", "bush", "pine", "candy", "pine", "crystal", "crystal", "bush", "pine", "flower", "crystal", "flower", "candy", "bush"]
+
+
+def map_cloud():
+    cv = Canvas(400, 200)
+    m = np.zeros((cv.H, cv.W))
+    for (x, y, r) in ((110, 120, 60), (190, 90, 75), (280, 115, 62), (160, 140, 50), (240, 145, 50)):
+        m = np.maximum(m, cv.circle(x, y, r))
+    m = m * (cv.Y < 175)
+    drop_shadow(cv, m, dy=6, radius=6, alpha=0.15)
+    cv.over(cv.vgrad(WHITE, rgb("#dfe8f6"), 20, 180), m, 0.95)
+    return cv
+
+
+def map_fog():
+    cv = Canvas(BW, 500, ss=1)
+    rng = np.random.default_rng(5)
+    m = np.zeros((cv.H, cv.W))
+    for _ in range(18):
+        x, y, r = rng.uniform(-40, BW + 40), rng.uniform(120, 400), rng.uniform(80, 150)
+        m = np.maximum(m, cv.circle(x, y, r))
+        m = np.maximum(m, cv.circle(x - BW, y, r))
+        m = np.maximum(m, cv.circle(x + BW, y, r))
+    m = np.maximum(m, (cv.Y > 250).astype(float))
+    cv.over(cv.vgrad(rgb("#f4f6fb"), rgb("#dde3ef"), 0, 500), cv.blur(m, 20))
+    return cv
+
+
+def map_pointer():
+    cv = Canvas(96, 128)
+    pin = np.maximum(cv.circle(48, 44, 36), cv.polygon([(20, 62), (76, 62), (48, 122)]))
+    drop_shadow(cv, pin, dy=4, radius=3, alpha=0.35)
+    emboss_fill(cv, pin, rgb("#ff7a6a"), rgb("#d0201a"), rgb("#7a0a0a"), width=2.5, y0=8, y1=122)
+    cv.over(WHITE, cv.circle(48, 44, 20))
+    heart(cv, 48, 45, 13)
+    return cv
+
+
+def map_point_wave():
+    cv = Canvas(160, 80)
+    ring = np.clip(cv.ellipse(80, 40, 74, 34) - cv.ellipse(80, 40, 64, 26), 0, 1)
+    cv.over(rgb("#fff6a0"), cv.blur(ring, 2), 0.95)
+    return cv
+
+
+def map_path_dot():
+    cv = Canvas(32, 32)
+    sphere(cv, 16, 16, 10, rgb("#fff2d0"), outline=rgb("#b88a4a"), gloss=0.6, spec=False)
+    return cv
+
+
+def map_start():
+    """Bottom of a chapter: a grassy ground strip; transparent above."""
+    cv = Canvas(BW, 420, ss=1)
+    ys = 170 + 30 * np.sin(cv.X / BW * 2 * math.pi * 1.5 + 0.7)
+    m = np.clip(cv.Y - ys + 0.5, 0, 1)
+    cv.over(cv.vgrad(rgb("#8ae06a"), rgb("#3a9a3a"), 140, 420), m)
+    cv.over(WHITE, np.clip(cv.Y - ys + 0.5, 0, 1) * np.clip((ys + 8 - cv.Y) / 8, 0, 1), 0.4)
+    rng = np.random.default_rng(9)
+    for _ in range(9):
+        x = rng.uniform(20, BW - 20)
+        decor(cv, "flower", x, 180 + 30 * math.sin(x / BW * 2 * math.pi * 1.5 + 0.7) + rng.uniform(20, 160), 1.2, rgb("#5ac04a"), rgb("#2a7a2a"), rng)
+    return cv
+
+
+def map_end():
+    """Top of a chapter: a rainbow arch over clouds; transparent below."""
+    cv = Canvas(BW, 420, ss=1)
+    d = np.sqrt((cv.X - BW / 2) ** 2 + (cv.Y - 420) ** 2)
+    cols = ["#ff5a5a", "#ffa83a", "#ffe04a", "#6ad04a", "#4ab0ff", "#a66aff"]
+    for i, c in enumerate(cols):
+        r0 = 330 - i * 22
+        band = np.clip(d - (r0 - 22) + 0.5, 0, 1) * np.clip(r0 - d + 0.5, 0, 1)
+        cv.over(rgb(c), band, 0.8)
+    m = np.zeros((cv.H, cv.W))
+    for (x, y, r) in ((60, 400, 90), (170, 420, 80), (580, 420, 80), (690, 400, 90), (375, 440, 70)):
+        m = np.maximum(m, cv.circle(x, y, r))
+    cv.over(WHITE, cv.blur(m, 3), 0.95)
     return cv
 
 
@@ -587,11 +714,11 @@ def level_background():
 
 
 def hall_background():
-    return soft_background("#5ab8ff", "#d8f4ff", "#7fd36a", "#3a9a4a", 101)
+    return soft_background("#5ab8ff", "#d8f4ff", "#7fd36a", "#3a9a4a", 101, decor_kind="bush")
 
 
 def login_background():
-    cv = soft_background("#ff9ad0", "#fff0f8", "#b48aff", "#6a4ad0", 202)
+    cv = soft_background("#ff9ad0", "#fff0f8", "#b48aff", "#6a4ad0", 202, decor_kind="candy")
     for i, cid in enumerate((1, 2, 3, 4, 5)):
         b = bubbles.plain(cid)
         # a few big bubbles float over the login screen
@@ -776,7 +903,15 @@ def register(out):
     out.append(("Sprites/Background/Login", login_background, "login and loading background 750x1334"))
     out.append(("Sprites/Background/Level", level_background, "level background 750x1334"))
     for n, pal in enumerate(CHAPTER_PALETTES, start=1):
-        out.append((f"Sprites/Map/Chapter{n}", lambda p=pal, k=n: soft_background(*p, seed=1000 + k), f"map chapter {n} background, 750x1334, tiles vertically"))
+        out.append((f"Sprites/Map/Chapter{n}", lambda p=pal, k=n: soft_background(*p, seed=1000 + k, tile=True, decor_kind=CHAPTER_DECOR[k - 1]),
+                    f"map chapter {n} background, 750x1334, tiles vertically (start, middle and end tiles)"))
+    out.append(("Sprites/Map/Start", map_start, "ground strip laid over a chapter's first tile, 750x420"))
+    out.append(("Sprites/Map/End", map_end, "rainbow and clouds laid over a chapter's last tile, 750x420"))
+    out.append(("Sprites/Map/Cloud", map_cloud, "drifting map cloud, 400x200"))
+    out.append(("Sprites/Map/Fog", map_fog, "fog band over locked levels, 750x500, tiles sideways"))
+    out.append(("Sprites/Map/Pointer", map_pointer, "pin over the current level"))
+    out.append(("Sprites/Map/PointWave", map_point_wave, "ring under the pin"))
+    out.append(("Sprites/Map/PathDot", map_path_dot, "dot of the path between level nodes"))
     out.append(("Sprites/Effect/Pop", fx_pop, "pop ring"))
     out.append(("Sprites/Effect/Sparkle", fx_sparkle, "sparkle"))
     out.append(("Sprites/Effect/StarTrail", fx_star_trail, "star with trail, flies right"))
