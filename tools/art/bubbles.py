@@ -352,29 +352,33 @@ def link(cv, x0, y0, x1, y1, n):
         x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
         seg = math.hypot(x1 - x0, y1 - y0) / n
         if i % 2 == 0:
-            outer = cv.ellipse(x, y, seg * 0.66, 12, ang)
-            hole = cv.ellipse(x, y, seg * 0.66 - 7, 4.5, ang)
+            outer = cv.ellipse(x, y, seg * 0.7, 17, ang)
+            hole = cv.ellipse(x, y, seg * 0.7 - 10, 6.5, ang)
             m = np.clip(outer - hole, 0, 1)
         else:
-            m = cv.ellipse(x, y, seg * 0.66, 5.5, ang)
+            m = cv.ellipse(x, y, seg * 0.7, 8, ang)
         drop_shadow(cv, m, dy=2, radius=1.2, alpha=0.45)
-        cv.over(cv.vgrad(STEEL_TOP, STEEL_BOT, y - 9, y + 9), m)
+        cv.over(cv.vgrad(STEEL_TOP, STEEL_BOT, y - 17, y + 17), m)
         edge = np.clip(m - np.clip((cv.blur(m, 0.8) - 0.5) * 3, 0, 1), 0, 1)
         cv.over(STEEL_EDGE, edge, 0.9)
 
 
-def padlock(cv, x, y):
-    shackle = np.clip(cv.ellipse(x, y - 8, 13, 15) - cv.ellipse(x, y - 8, 7.5, 9.5), 0, 1) * (cv.Y < y)
+def padlock(cv, x, y, k=1.0):
+    shackle = np.clip(cv.ellipse(x, y - 8 * k, 13 * k, 15 * k) - cv.ellipse(x, y - 8 * k, 7.5 * k, 9.5 * k), 0, 1) * (cv.Y < y)
     drop_shadow(cv, shackle, dy=2, radius=1.2, alpha=0.45)
-    cv.over(cv.vgrad(STEEL_TOP, STEEL_BOT, y - 24, y), shackle)
-    body = cv.rounded_rect(x - 18, y - 4, x + 18, y + 24, 6)
+    cv.over(cv.vgrad(STEEL_TOP, STEEL_BOT, y - 24 * k, y), shackle)
+    cv.over(STEEL_EDGE, edge_of(cv, shackle, 0.8), 0.8)
+    body = cv.rounded_rect(x - 18 * k, y - 4 * k, x + 18 * k, y + 24 * k, 6 * k)
     drop_shadow(cv, body, dy=3, radius=2, alpha=0.5)
-    cv.over(cv.vgrad(rgb("#ffe07a"), rgb("#d08a10"), y - 4, y + 24), body)
-    edge = np.clip(body - np.clip((cv.blur(body, 1) - 0.5) * 3, 0, 1), 0, 1)
-    cv.over(rgb("#6a3a00"), edge)
-    cv.over(rgb("#4a2a00"), cv.circle(x, y + 7, 4.5))
-    cv.over(rgb("#4a2a00"), cv.polygon([(x - 2.5, y + 8), (x + 2.5, y + 8), (x + 3.5, y + 18), (x - 3.5, y + 18)]))
-    cv.over(WHITE, cv.rounded_rect(x - 14, y - 1, x + 14, y + 5, 3), 0.35)
+    cv.over(cv.vgrad(rgb("#ffe07a"), rgb("#d08a10"), y - 4 * k, y + 24 * k), body)
+    cv.over(rgb("#6a3a00"), edge_of(cv, body, 1))
+    cv.over(rgb("#4a2a00"), cv.circle(x, y + 7 * k, 4.5 * k))
+    cv.over(rgb("#4a2a00"), cv.polygon([(x - 2.5 * k, y + 8 * k), (x + 2.5 * k, y + 8 * k), (x + 3.5 * k, y + 18 * k), (x - 3.5 * k, y + 18 * k)]))
+    cv.over(WHITE, cv.rounded_rect(x - 14 * k, y - 1 * k, x + 14 * k, y + 5 * k, 3 * k), 0.35)
+
+
+def edge_of(cv, m, w=1.5):
+    return np.clip(m - np.clip((cv.blur(m, w) - 0.5) * 2.5, 0, 1), 0, 1)
 
 
 def chain_piece(kind):
@@ -388,17 +392,17 @@ def chain_piece(kind):
         link(cv, 0, C, S, C, 3)
     elif kind == "ChainEnd":
         link(cv, 0, C, C + 8, C, 2)
-        cap = cv.circle(C + 12, C, 10)
+        cap = cv.circle(C + 14, C, 15)
         drop_shadow(cv, cap, dy=2, radius=1.5, alpha=0.45)
-        cv.over(cv.vgrad(STEEL_TOP, STEEL_BOT, C - 10, C + 10), cap)
-        cv.over(STEEL_EDGE, np.clip(cap - cv.circle(C + 12, C, 8), 0, 1))
-        cv.over(STEEL_EDGE, cv.circle(C + 12, C, 3.5))
+        cv.over(cv.vgrad(STEEL_TOP, STEEL_BOT, C - 15, C + 15), cap)
+        cv.over(STEEL_EDGE, np.clip(cap - cv.circle(C + 14, C, 12.5), 0, 1))
+        cv.over(STEEL_EDGE, cv.circle(C + 14, C, 5))
     else:
         dirs = {"ChainLockTwo": (180, 0), "ChainLockOne": (0,), "ChainLockAngleUp": (120, 60), "ChainLockAngleDown": (240, 300)}[kind]
         for d in dirs:
             x1, y1 = toward(d)
             link(cv, C, C, x1, y1, 2)
-        padlock(cv, C, C - 2)
+        padlock(cv, C, C - 6, 1.45)
     return cv
 
 

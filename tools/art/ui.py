@@ -225,7 +225,7 @@ def skill_icon(kind):
 def diamond_pack(n):
     cv = icon_canvas()
     spots = [(0, 0, 1.0), (-0.5, 0.35, 0.7), (0.5, 0.35, 0.7), (-0.25, -0.45, 0.6), (0.3, -0.45, 0.6), (0, 0.55, 0.65)][:n]
-    cv.over(rgb("#bff4ff"), cv.blur(cv.circle(IC, IC, 40 + 3 * n), 10), 0.6)
+    cv.over(rgb("#bff4ff"), cv.blur(cv.circle(IC, IC, 34 + 2 * n), 7), 0.6)
     for dx, dy, s in reversed(spots):
         gem(cv, IC + dx * 36, IC + dy * 36, 24 * s + 2 * n, rgb("#3ac8ff"))
     return cv
@@ -456,8 +456,7 @@ def panel(kind):
         emboss_fill(cv, m, rgb("#ff7a6a"), rgb("#e0201a"), WHITE, width=3, y0=4, y1=36)
     elif kind == "Lock":
         cv = Canvas(96, 96)
-        from bubbles import padlock
-        padlock(cv, 48, 44)
+        bubbles.padlock(cv, 48, 44, 1.6)
     elif kind == "Mask":
         cv = Canvas(16, 16, ss=1)
         cv.over(WHITE, np.ones((16, 16)))
@@ -808,12 +807,12 @@ def fx_shards(col):
     return cv
 
 
-def fx_smoke():
+def fx_smoke(col=rgb("#e8ecf8")):
     cv = Canvas(128, 128)
     m = np.zeros((cv.H, cv.W))
     for (x, y, r) in ((44, 70, 30), (70, 54, 34), (88, 78, 26), (60, 86, 26)):
         m = np.maximum(m, cv.circle(x, y, r))
-    cv.over(rgb("#e8ecf8"), cv.blur(m, 6), 0.85)
+    cv.over(col, cv.blur(m, 6), 0.85)
     return cv
 
 
@@ -921,7 +920,9 @@ def register(out):
     out.append(("Sprites/Effect/IceShards", lambda: fx_shards(rgb("#9fe6ff")), "ice shatter pieces"))
     out.append(("Sprites/Effect/StoneShards", lambda: fx_shards(rgb("#8d8f99")), "stone shatter pieces"))
     out.append(("Sprites/Effect/MirrorShards", lambda: fx_shards(rgb("#b8c8e8")), "mirror shatter pieces"))
-    out.append(("Sprites/Effect/Smoke", fx_smoke, "fog puff (random bubble, cloud, dirt)"))
+    out.append(("Sprites/Effect/SpineShards", lambda: fx_shards(rgb("#8a5aa8")), "spine bubble pieces"))
+    out.append(("Sprites/Effect/Smoke", fx_smoke, "fog puff (random bubble, cloud)"))
+    out.append(("Sprites/Effect/Dirt", lambda: fx_smoke(rgb("#b08a5a")), "dirt puff"))
     out.append(("Sprites/Effect/ArrowBeam", fx_beam, "arrow strike beam 512x64"))
     out.append(("Sprites/Effect/Glow", fx_glow, "soft white glow"))
     out.append(("Sprites/Effect/ChainBreak", fx_chain_break, "chain opening"))
