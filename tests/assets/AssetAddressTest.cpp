@@ -84,27 +84,30 @@ TEST(AssetAddress, ArtListsAndGeneratedFilesAgree) {
 }
 
 TEST(AssetAddress, SpritesLoadWithTheirExpectedSize) {
-  // Board sprites share the cell size, so that the template scale fits every kind.
-  const std::map<std::string, std::pair<int, int>> expected{
-      {"Sprites/Bubble/", {128, 128}}, {"Sprites/Chain/", {128, 128}}, {"Sprites/Icon/", {128, 128}},
-      {"Sprites/Background/", {750, 1334}}, {"Sprites/Map/Chapter", {750, 1334}}, {"Sprites/Aim/", {32, 32}}};
-  const std::map<std::string, std::pair<int, int>> exceptions{{"Sprites/Bubble/BossBubble", {384, 384}}};
+  // Board sprites share the cell size, so that one template scale fits every kind;
+  // icons share one size so that cells lay them out alike. First match wins.
+  struct Size {
+    const char* prefix;
+    const char* suffix;
+    int w, h;
+  };
+  const Size expected[] = {
+      {"Sprites/Bubble/BossBubble", "", 384, 384}, {"Sprites/Bubble/", "", 128, 128}, {"Sprites/Chain/", "", 128, 128},
+      {"Sprites/Aim/", "", 32, 32}, {"Sprites/Background/", "", 750, 1334}, {"Sprites/Map/Chapter", "", 750, 1334},
+      {"Texture/Pet/", "_big", 256, 256}, {"Texture/Pet/", "_full", 384, 384}, {"Texture/Pet/", "", 128, 128},
+      {"Texture/PetDetail/", "", 64, 64}, {"Texture/", "", 128, 128}};
   for (const auto& a : ReadList("sprites.txt")) {
     auto path = eng::AssetPaths::Resolve(a, {".png"});
     ASSERT_TRUE(path) << a;
     auto tex = eng::Texture::Load(*path);
     ASSERT_TRUE(tex) << a;
-    std::pair<int, int> size{tex->width(), tex->height()};
-    EXPECT_LE(size.first, 1024) << a;
-    EXPECT_LE(size.second, 1334) << a;
-    if (auto ex = exceptions.find(a); ex != exceptions.end()) {
-      EXPECT_EQ(size, ex->second) << a;
-      continue;
-    }
-    for (const auto& [prefix, want] : expected) {
-      if (a.rfind(prefix, 0) == 0) {
-        EXPECT_EQ(size, want) << a;
-      }
+    EXPECT_LE(tex->width(), 1024) << a;
+    EXPECT_LE(tex->height(), 1334) << a;
+    for (const auto& e : expected) {
+      const std::string suffix = e.suffix;
+      if (a.rfind(e.prefix, 0) != 0 || a.size() < suffix.size() || a.compare(a.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+      EXPECT_EQ(std::make_pair(tex->width(), tex->height()), std::make_pair(e.w, e.h)) << a;
+      break;
     }
   }
 }
@@ -153,7 +156,7 @@ TEST(AssetAddress, SoundsAreShortMonoClipsAndMusicLoopsAreLong) {
 
 TEST(AddressScanReader, FindsAddressesInTablesTemplatesAndCodeAndReportsTheMissing) {
   std::set<AddressScan::Ref> refs;
-  AddressScan::FromJson(R"([{"id": 100000, "icon": "Sprites/Icon/Item/Coin", "name": "Audio/x is not a name"},
+  AddressScan::FromJson(R"([{"id": 100000, "icon": "Texture/Item/coin", "name": "Audio/x is not a name"},
                            {"id": 1, "skillIcon": "Sprites/Missing/Skill", "list": ["Audio/game/pop"]},
                            {"id": 2, "icon": ""}])",
                         "itemconfig.json", refs);
@@ -166,7 +169,7 @@ TEST(AddressScanReader, FindsAddressesInTablesTemplatesAndCodeAndReportsTheMissi
   std::map<std::string, bool> found;
   for (const auto& r : refs) found[r.address] = AddressScan::Resolves(r.address);
   const std::map<std::string, bool> want{
-      {"Sprites/Icon/Item/Coin", true}, {"Audio/x is not a name", false}, {"Sprites/Missing/Skill", false},
+      {"Texture/Item/coin", true}, {"Audio/x is not a name", false}, {"Sprites/Missing/Skill", false},
       {"Audio/game/pop", true}, {"Sprites/UI/Panel", true}, {"Audio/notes", false}, {"Audio/ui/click", true},
       {"Audio/game/bomb", true}, {"Texture/PetDetail/quality_{0}", true}, {"Sprites/Nowhere/{0}_s", false},
       {"Sprites/UI/Star", true}};

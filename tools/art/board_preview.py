@@ -65,7 +65,7 @@ def main():
     screen.alpha_composite(load("Sprites/UI/ProgressFill", (240, 40)), (195, 62))
     for i in range(3):
         screen.alpha_composite(load("Sprites/UI/Star" if i < 2 else "Sprites/UI/StarEmpty", (44, 44)), (300 + i * 80, 40))
-    screen.alpha_composite(load("Sprites/Icon/Item/Coin", (64, 64)), (640, 50))
+    screen.alpha_composite(load("Texture/Item/coin", (64, 64)), (640, 50))
     screen.alpha_composite(load("Sprites/Effect/Great", (300, 100)), (225, 820))
     screen.convert("RGB").save(args.out, optimize=True)
     print(args.out)

@@ -13,8 +13,8 @@ FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 CELL, THUMB, COLS = 150, 112, 12
 GROUPS = [("Bubbles", "Sprites/Bubble/"), ("Chains", "Sprites/Chain/"), ("Aim and launcher", ("Sprites/Aim/", "Sprites/Launcher/")),
-          ("Item icons", "Sprites/Icon/Item/"), ("Skills, shop and chapters", ("Sprites/Icon/Skill/", "Sprites/Icon/Shop/", "Sprites/Icon/Map/")),
-          ("Pets", "Sprites/Pet/"), ("Pet detail", "Texture/PetDetail/"), ("Panels and buttons", "Sprites/UI/"),
+          ("Item icons", "Texture/Item/"), ("Skills, shop, chapters and hall", ("Texture/Skill/", "Texture/Shop/", "Texture/Map/", "Texture/Hall/")),
+          ("Pets (big; each also has full, small and piece)", "Texture/Pet/"), ("Pet detail", "Texture/PetDetail/"), ("Panels and buttons", "Sprites/UI/"),
           ("Effects", "Sprites/Effect/"), ("Backgrounds", ("Sprites/Background/", "Sprites/Map/"))]
 
 
@@ -26,7 +26,7 @@ def main():
     addresses = [line.split("\t")[0] for line in open(os.path.join(ROOT, "tools", "art", "sprites.txt")) if line.strip() and not line.startswith("#")]
     sections = []
     for title, prefix in GROUPS:
-        members = [a for a in addresses if a.startswith(prefix) and not a.endswith("_s")]
+        members = [a for a in addresses if a.startswith(prefix) and not a.endswith(("_full", "_small"))]
         if members:
             sections.append((title, members))
     label_font = ImageFont.truetype(FONT, 11)

@@ -264,27 +264,33 @@ def draw_class_symbol(cv, t, x, y, r):
         clock(cv, x, y, r)
 
 
-def pet(species, size):
-    """A round pet: body colour by its type, ears and face by its species number."""
-    t = (species - 1) % 5 + 1
-    variant = (species - 1) // 5
+def pet(ptype, look, size, piece=False):
+    """A round pet: body colour by its type, ears by its look (cat, bunny, bear, crowned dragonling)."""
+    t = ptype
     base, dark = PET_TYPES[t][1], PET_TYPES[t][2]
     cv = Canvas(size, size)
     k = size / 256.0
     cx, cy = size / 2, size * 0.56
     r = 92 * k
     ears = np.zeros((cv.H, cv.W))
-    if variant == 0:  # cat ears
+    if look == 1:  # cat ears
         for sx in (-1, 1):
             ears = np.maximum(ears, cv.polygon([(cx + sx * 30 * k, cy - 70 * k), (cx + sx * 82 * k, cy - 118 * k), (cx + sx * 84 * k, cy - 40 * k)]))
-    elif variant == 1:  # bunny ears
+    elif look == 2:  # bunny ears
         for sx in (-1, 1):
             ears = np.maximum(ears, cv.ellipse(cx + sx * 36 * k, cy - 104 * k, 18 * k, 50 * k, sx * 0.2))
-    else:  # bear ears
+    elif look == 3:  # bear ears
         for sx in (-1, 1):
             ears = np.maximum(ears, cv.circle(cx + sx * 62 * k, cy - 70 * k, 30 * k))
+    else:  # little horns and wings
+        for sx in (-1, 1):
+            ears = np.maximum(ears, cv.polygon([(cx + sx * 86 * k, cy - 10 * k), (cx + sx * 124 * k, cy - 60 * k), (cx + sx * 112 * k, cy - 6 * k),
+                                                (cx + sx * 124 * k, cy + 20 * k)]))
     cv.over(shade(base, 0.85), ears)
     cv.over(shade(dark, 0.6), edge_of(cv, ears, 1.5 * k + 0.5))
+    if look == 3:
+        for sx in (-1, 1):
+            cv.over(mix(base, WHITE, 0.6), cv.circle(cx + sx * 62 * k, cy - 70 * k, 15 * k))
     sphere(cv, cx, cy, r, base, outline=shade(dark, 0.6), gloss=0.55)
     belly = cv.ellipse(cx, cy + 34 * k, 52 * k, 40 * k)
     cv.over(mix(base, WHITE, 0.7), belly, 0.9)
@@ -294,7 +300,47 @@ def pet(species, size):
         cv.over(rgb("#ff7a9a"), cv.ellipse(cx + sx * 56 * k, cy + 8 * k, 13 * k, 7 * k), 0.6)
     mouth = cv.lines([(cx - 12 * k, cy + 6 * k), (cx, cy + 14 * k), (cx + 12 * k, cy + 6 * k)], 4 * k)
     cv.over(rgb("#202030"), mouth)
+    if look == 4:
+        for sx in (-1, 1):
+            cv.over(rgb("#fff0c0"), cv.polygon([(cx + sx * 24 * k, cy - 82 * k), (cx + sx * 40 * k, cy - 122 * k), (cx + sx * 46 * k, cy - 76 * k)]))
+        crown = cv.polygon([(cx - 30 * k, cy - 84 * k), (cx - 34 * k, cy - 116 * k), (cx - 16 * k, cy - 100 * k), (cx, cy - 122 * k),
+                            (cx + 16 * k, cy - 100 * k), (cx + 34 * k, cy - 116 * k), (cx + 30 * k, cy - 84 * k)])
+        drop_shadow(cv, crown, dy=2, radius=1.5, alpha=0.35)
+        emboss_fill(cv, crown, rgb("#fff27a"), rgb("#ffa800"), rgb("#a85a00"), width=1.5, y0=cy - 122 * k, y1=cy - 84 * k)
     draw_class_symbol(cv, t, cx, cy + 40 * k, 20 * k)
+    if piece:
+        # a pet piece: the pet behind a puzzle-piece badge
+        puzzle_piece(cv, size * 0.76, size * 0.76, size * 0.22, PET_TYPES[t][2])
+    return cv
+
+
+def hall_button(kind):
+    cv = Canvas(I, I)
+    col = {"pet": "#ff8a3a", "shop": "#3aa0ff", "achievement": "#ffc21f", "mail": "#4cd964"}[kind]
+    col = rgb(col)
+    under = cv.circle(IC, IC + 4, 56)
+    drop_shadow(cv, under, dy=2, radius=2, alpha=0.3)
+    cv.over(shade(col, 0.55), under)
+    body = cv.circle(IC, IC - 2, 56)
+    emboss_fill(cv, body, shade(col, 1.35), shade(col, 0.9), WHITE, width=4, y0=6, y1=118)
+    if kind == "pet":
+        m = cv.ellipse(IC, IC + 10, 20, 16)
+        for dx, dy in ((-22, -10), (-8, -24), (8, -24), (22, -10)):
+            m = np.maximum(m, cv.ellipse(IC + dx, IC + dy, 8, 10))
+    elif kind == "shop":
+        m = cv.rounded_rect(IC - 30, IC - 12, IC + 30, IC + 30, 8)
+        m = np.maximum(m, np.clip(cv.ellipse(IC, IC - 14, 18, 20) - cv.ellipse(IC, IC - 14, 11, 14), 0, 1) * (cv.Y < IC - 10))
+    elif kind == "achievement":
+        cup = cv.polygon([(IC - 26, IC - 30), (IC + 26, IC - 30), (IC + 20, IC), (IC + 8, IC + 10), (IC - 8, IC + 10), (IC - 20, IC)])
+        handles = np.clip(cv.circle(IC - 26, IC - 16, 12) - cv.circle(IC - 26, IC - 16, 6), 0, 1) + np.clip(cv.circle(IC + 26, IC - 16, 12) - cv.circle(IC + 26, IC - 16, 6), 0, 1)
+        m = np.maximum(np.maximum(cup, np.clip(handles, 0, 1)), cv.rounded_rect(IC - 5, IC + 6, IC + 5, IC + 22, 2))
+        m = np.maximum(m, cv.rounded_rect(IC - 20, IC + 20, IC + 20, IC + 30, 3))
+    else:
+        m = cv.rounded_rect(IC - 32, IC - 22, IC + 32, IC + 24, 6)
+        flap = cv.lines([(IC - 30, IC - 18), (IC, IC + 4), (IC + 30, IC - 18)], 5)
+        m = np.clip(m - flap * 0.9, 0, 1)
+    drop_shadow(cv, m, dy=2, radius=1.5, alpha=0.45)
+    cv.over(WHITE, m)
     return cv
 
 
@@ -515,20 +561,16 @@ def level_node(col, glow=False):
 BW, BH = 750, 1334
 
 CHAPTER_PALETTES = [
-    ("#9fe3ff", "#e9fbff", "#7fd36a", "#4aa84a"),  # meadow
-    ("#7fd0ff", "#fff2c8", "#ffe0a0", "#e0b060"),  # beach
-    ("#8fd8b8", "#e8fff0", "#4ab870", "#2a7a4a"),  # forest
-    ("#ffb8e0", "#fff0fa", "#ff8ac8", "#d85aa0"),  # candy
-    ("#b8d8ff", "#f4faff", "#e8f4ff", "#a8c8e8"),  # snow
-    ("#ffc880", "#fff0d0", "#f0b060", "#c88030"),  # desert
-    ("#b8a0ff", "#f0e8ff", "#9a7ae0", "#6a4ab0"),  # twilight
-    ("#a0f0e0", "#f0fffa", "#5ad0c0", "#2a9a8a"),  # lagoon
-    ("#ffd0a0", "#fff4e8", "#ff9a6a", "#d0603a"),  # autumn
-    ("#c0f080", "#f8ffe8", "#8ad040", "#5a9a20"),  # lime hills
-    ("#a0c0ff", "#e8f0ff", "#6a8ae0", "#3a5ab0"),  # night lake
-    ("#ffe080", "#fffae0", "#ffc040", "#d89a10"),  # honey
-    ("#f0a0c0", "#fff0f4", "#e07090", "#b04060"),  # blossom
-    ("#90e0ff", "#eaf8ff", "#40b0e0", "#1a80b0"),  # sky isles
+    ("#ffc0e0", "#fff2fa", "#7fd36a", "#3a9a4a"),  # candy forest
+    ("#7fd0ff", "#fff2c8", "#ffe0a0", "#e0b060"),  # bubble bay
+    ("#a8e8c8", "#f0fff4", "#6ac05a", "#3a7a3a"),  # mushroom valley
+    ("#c8b8ff", "#f4f0ff", "#6ad0d0", "#3a9aa8"),  # rainbow falls
+    ("#b8d8ff", "#f4faff", "#eef6ff", "#a8c8e8"),  # ice kingdom
+    ("#ffc880", "#fff0d0", "#f0b060", "#c88030"),  # desert oasis
+    ("#ff9a6a", "#ffe0c8", "#c0503a", "#7a2a2a"),  # volcano island
+    ("#5a5ab8", "#b8b0f0", "#6a5ac8", "#3a2a8a"),  # moonlight castle
+    ("#a0e0ff", "#ffffff", "#ffd0e8", "#e090c0"),  # cloud garden
+    ("#3a3a9a", "#9a80e0", "#5a4ab8", "#2a1a6a"),  # starry temple
 ]
 
 
@@ -554,6 +596,23 @@ def decor(cv, kind, x, y, k, col, dark, rng):
         cv.over(WHITE, cv.lines([(x, y), (x, y - 26 * k)], 3 * k))
         cv.over(rgb(["#ff5a9a", "#5ac8ff", "#ffd21f"][int(rng.integers(0, 3))]), cv.circle(x, y - 34 * k, 11 * k))
         cv.over(WHITE, np.clip(cv.circle(x, y - 34 * k, 7 * k) - cv.circle(x, y - 34 * k, 4.5 * k), 0, 1), 0.8)
+    elif kind == "mushroom":
+        cv.over(rgb("#fff4e0"), cv.rounded_rect(x - 5 * k, y - 20 * k, x + 5 * k, y, 3 * k))
+        cap = cv.ellipse(x, y - 22 * k, 18 * k, 12 * k) * (cv.Y < y - 18 * k)
+        cv.over(rgb("#ff4a4a"), cap)
+        for dx in (-8, 0, 8):
+            cv.over(WHITE, cv.circle(x + dx * k, y - 27 * k + abs(dx) * 0.3 * k, 2.6 * k))
+    elif kind == "bubble":
+        r = (6 + 6 * rng.random()) * k
+        cv.over(WHITE, np.clip(cv.circle(x, y - 30 * k, r) - cv.circle(x, y - 30 * k, r - 1.8), 0, 1), 0.7)
+        cv.over(WHITE, cv.circle(x - r * 0.4, y - 30 * k - r * 0.4, r * 0.25), 0.7)
+    elif kind == "cactus":
+        g = rgb("#4aa84a")
+        cv.over(g, cv.rounded_rect(x - 5 * k, y - 34 * k, x + 5 * k, y, 5 * k))
+        cv.over(g, cv.rounded_rect(x - 14 * k, y - 24 * k, x - 8 * k, y - 10 * k, 3 * k))
+        cv.over(g, cv.rounded_rect(x - 14 * k, y - 14 * k, x, y - 9 * k, 2 * k))
+        cv.over(g, cv.rounded_rect(x + 8 * k, y - 28 * k, x + 14 * k, y - 14 * k, 3 * k))
+        cv.over(g, cv.rounded_rect(x, y - 18 * k, x + 14 * k, y - 13 * k, 2 * k))
     elif kind == "crystal":
         for dx, h in ((-8, 24), (0, 36), (9, 20)):
             pts = [(x + dx * k - 5 * k, y), (x + dx * k - 5 * k, y - h * k * 0.7), (x + dx * k, y - h * k), (x + dx * k + 5 * k, y - h * k * 0.7), (x + dx * k + 5 * k, y)]
@@ -616,7 +675,7 @@ def soft_background(sky_top, sky_bottom, hill_a, hill_b, seed, tile=False, decor
     return cv
 
 
-CHAPTER_DECOR = ["flower", "bush", "pine", "candy", "pine", "crystal", "crystal", "bush", "pine", "flower", "crystal", "flower", "candy", "bush"]
+CHAPTER_DECOR = ["candy", "bubble", "mushroom", "flower", "pine", "cactus", "crystal", "crystal", "flower", "crystal"]
 
 
 def map_cloud():
@@ -868,22 +927,35 @@ def fx_dragon_fly():
     return cv
 
 
+ITEM_ICONS = [("coin", "Coin"), ("life", "Life"), ("diamond", "Diamond"), ("food", "Food"), ("time", "Time"),
+              ("diamond_piece", "DiamondPiece"), ("ad", "Ad"), ("energy", "Energy"), ("small_food", "SmallFood"),
+              ("ad_ticket", "AdTicket"), ("food_piece", "FoodPiece"), ("gift_1", "SmallGift"), ("gift_2", "NormalGift"),
+              ("gift_3", "GradeGift"), ("gift_4", "PerfectGift")]
+SKILLS = ["Bomb", "Fire", "Rainbow", "Lightning"]  # skill ids 1 to 4
+
+
 def register(out):
-    items = ["Coin", "Life", "Diamond", "Food", "Time", "DiamondPiece", "Ad", "Energy", "SmallFood", "AdTicket", "FoodPiece", "PetPiece", "Star",
-             "SmallGift", "NormalGift", "GradeGift", "PerfectGift"]
-    for it in items:
-        out.append((f"Sprites/Icon/Item/{it}", lambda k=it: item_icon(k), f"item icon {it}"))
+    for name, kind in ITEM_ICONS:
+        out.append((f"Texture/Item/{name}", lambda k=kind: item_icon(k), f"item icon: {kind}"))
     for t in range(1, 6):
-        out.append((f"Sprites/Icon/Item/Egg{t}", lambda k=t: item_icon(f"Egg{k}"), f"egg that hatches pets of type {t} ({PET_TYPES[t][0]})"))
-    for sk in ("Bomb", "Fire", "Rainbow", "Lightning"):
-        out.append((f"Sprites/Icon/Skill/{sk}", lambda k=sk: skill_icon(k), f"skill bubble {sk} (button and item icon)"))
+        out.append((f"Texture/Item/egg_{t}", lambda k=t: item_icon(f"Egg{k}"), f"egg that hatches pets of type {t} ({PET_TYPES[t][0]})"))
+    for i, sk in enumerate(SKILLS, start=1):
+        out.append((f"Texture/Item/skill_{i}", lambda k=sk: skill_icon(k), f"skill bubble {i} ({sk}) as an item"))
+        out.append((f"Texture/Skill/skill_{i}", lambda k=sk: skill_icon(k), f"skill bubble {i} ({sk}) button"))
     for n in range(1, 7):
-        out.append((f"Sprites/Icon/Shop/DiamondPack{n}", lambda k=n: diamond_pack(k), f"diamond pack, size {n} of 6"))
-    for n in range(1, 15):
-        out.append((f"Sprites/Icon/Map/Chapter{n}", lambda k=n: chapter_icon(k), f"chapter {n} icon"))
-    for s in range(1, 16):
-        out.append((f"Sprites/Pet/Pet{s}", lambda k=s: pet(k, 256), f"pet species {s} (type {(s - 1) % 5 + 1}), 256 px: big and full icon"))
-        out.append((f"Sprites/Pet/Pet{s}_s", lambda k=s: pet(k, 128), f"pet species {s}, 128 px: small icon"))
+        out.append((f"Texture/Shop/diamond_{n}", lambda k=n: diamond_pack(k), f"diamond pack, size {n} of 6"))
+    for n in range(1, len(CHAPTER_PALETTES) + 1):
+        out.append((f"Texture/Map/chapter_{n}", lambda k=n: chapter_icon(k), f"chapter {n} icon"))
+    for t in range(1, 6):
+        for look in range(1, 5):
+            p = f"Texture/Pet/pet_{t}_{look}"
+            what = f"pet of type {t} ({PET_TYPES[t][0]}), look {look}"
+            out.append((p + "_big", lambda a=t, b=look: pet(a, b, 256), what + ", list and book cells, 256"))
+            out.append((p + "_full", lambda a=t, b=look: pet(a, b, 384), what + ", detail views, 384"))
+            out.append((p + "_small", lambda a=t, b=look: pet(a, b, 128), what + ", line-up and in-level cells, 128"))
+            out.append((p + "_piece", lambda a=t, b=look: pet(a, b, 128, piece=True), what + ", its pieces as an item, 128"))
+    for kind in ("pet", "shop", "achievement", "mail"):
+        out.append((f"Texture/Hall/btn_{kind}", lambda k=kind: hall_button(k), f"hall function button: {kind}"))
     for name in ("coin", "diamond", "food", "energy", "time", "all", "born", "advance", "rest", "upgrade"):
         out.append((f"Texture/PetDetail/class_{name}", lambda k=name: class_icon(k), f"pet class icon {name}"))
     for q in range(6):
