@@ -99,7 +99,9 @@ void AddressScan::FromXml(const std::string& text, const std::string& where, std
       for (auto a : node.attributes()) {
         std::string v = a.value();
         std::string name = Lower(a.name());
-        bool named = (name.find("sprite") != std::string::npos || name.find("clip") != std::string::npos) && v.find('/') != std::string::npos;
+        // "Builtin/..." sprites are shapes the UI toolkit draws itself, not files.
+        bool named = (name.find("sprite") != std::string::npos || name.find("clip") != std::string::npos) &&
+                     v.find('/') != std::string::npos && v.rfind("Builtin/", 0) != 0;
         if (Wanted(v) || (named && !v.empty() && v.back() != '/')) out->insert({v, *where + " <" + node.name() + " " + a.name() + ">"});
       }
       return true;

@@ -19,7 +19,7 @@ class AddressScan {
   // non-empty value of an icon column whatever it looks like.
   static void FromJson(const std::string& text, const std::string& where, std::set<Ref>& out);
   // Attribute values of a template under a known content folder, and non-empty
-  // sprite or clip attributes.
+  // sprite or clip attributes except the toolkit's drawn "Builtin/" shapes.
   static void FromXml(const std::string& text, const std::string& where, std::set<Ref>& out);
   // String literals of source code under a known content folder.
   static void FromSource(const std::string& text, const std::string& where, std::set<Ref>& out);

@@ -161,6 +161,7 @@ TEST(AddressScanReader, FindsAddressesInTablesTemplatesAndCodeAndReportsTheMissi
                            {"id": 2, "icon": ""}])",
                         "itemconfig.json", refs);
   AddressScan::FromXml(R"(<Node name="Root"><Image sprite="Sprites/UI/Panel"/><Node name="Audio/notes"/>
+                          <Image sprite="Builtin/RoundRect"/><Image sprite="Sprites/Missing/Frame"/>
                           <UIAudioClipPlayer m_ClipPath="Audio/ui/click"/><Image sprite=""/></Node>)",
                        "View.ui.xml", refs);
   AddressScan::FromSource(R"(Play("Audio/game/bomb"); Load("Audio/" + name); Icon("Texture/PetDetail/quality_{0}");
@@ -170,7 +171,7 @@ TEST(AddressScanReader, FindsAddressesInTablesTemplatesAndCodeAndReportsTheMissi
   for (const auto& r : refs) found[r.address] = AddressScan::Resolves(r.address);
   const std::map<std::string, bool> want{
       {"Texture/Item/coin", true}, {"Audio/x is not a name", false}, {"Sprites/Missing/Skill", false},
-      {"Audio/game/pop", true}, {"Sprites/UI/Panel", true}, {"Audio/notes", false}, {"Audio/ui/click", true},
+      {"Audio/game/pop", true}, {"Sprites/UI/Panel", true}, {"Audio/notes", false}, {"Sprites/Missing/Frame", false}, {"Audio/ui/click", true},
       {"Audio/game/bomb", true}, {"Texture/PetDetail/quality_{0}", true}, {"Sprites/Nowhere/{0}_s", false},
       {"Sprites/UI/Star", true}};
   EXPECT_EQ(found, want);
