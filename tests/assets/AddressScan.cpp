@@ -112,9 +112,42 @@ void AddressScan::FromXml(const std::string& text, const std::string& where, std
   doc.traverse(walker);
 }
 
+// The code with its comments blanked out: an address in a comment is an example, not a load.
+static std::string WithoutComments(const std::string& text) {
+  std::string out = text;
+  enum { Code, Line, Block, Str, Chr } state = Code;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const char c = out[i];
+    const char next = i + 1 < out.size() ? out[i + 1] : '\0';
+    switch (state) {
+      case Code:
+        if (c == '/' && next == '/') state = Line, out[i] = ' ';
+        else if (c == '/' && next == '*') state = Block, out[i] = ' ';
+        else if (c == '"') state = Str;
+        else if (c == '\'') state = Chr;
+        break;
+      case Line:
+        if (c == '\n') state = Code;
+        else out[i] = ' ';
+        break;
+      case Block:
+        if (c == '*' && next == '/') state = Code, out[i] = out[i + 1] = ' ', ++i;
+        else if (c != '\n') out[i] = ' ';
+        break;
+      case Str:
+      case Chr:
+        if (c == '\\') ++i;
+        else if ((state == Str && c == '"') || (state == Chr && c == '\'') || c == '\n') state = Code;
+        break;
+    }
+  }
+  return out;
+}
+
 void AddressScan::FromSource(const std::string& text, const std::string& where, std::set<Ref>& out) {
   static const std::regex literal(R"re("((?:Sprites|Texture|Audio|Font)/[^"\\\n]*)")re");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
+  const std::string code = WithoutComments(text);
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator(); ++it) {
     std::string v = (*it)[1].str();
     if (Wanted(v)) out.insert({v, where});
   }

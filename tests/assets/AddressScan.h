@@ -21,7 +21,7 @@ class AddressScan {
   // Attribute values of a template under a known content folder, and non-empty
   // sprite or clip attributes except the toolkit's drawn "Builtin/" shapes.
   static void FromXml(const std::string& text, const std::string& where, std::set<Ref>& out);
-  // String literals of source code under a known content folder.
+  // String literals of source code under a known content folder; comments are skipped.
   static void FromSource(const std::string& text, const std::string& where, std::set<Ref>& out);
 
   // Walks a tree: *.json under ConfigData, *.xml anywhere, *.cpp and *.h.

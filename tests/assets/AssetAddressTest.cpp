@@ -165,7 +165,8 @@ TEST(AddressScanReader, FindsAddressesInTablesTemplatesAndCodeAndReportsTheMissi
                           <UIAudioClipPlayer m_ClipPath="Audio/ui/click"/><Image sprite=""/></Node>)",
                        "View.ui.xml", refs);
   AddressScan::FromSource(R"(Play("Audio/game/bomb"); Load("Audio/" + name); Icon("Texture/PetDetail/quality_{0}");
-                             Fmt("Sprites/Nowhere/{0}_s"); auto s = "Sprites/UI/Star";)",
+                             Fmt("Sprites/Nowhere/{0}_s"); auto s = "Sprites/UI/Star"; // e.g. "Sprites/Pet/Cat"
+                             /* Load("Audio/old/clip"); */ auto url = "http://x/*"; Play("Audio/ui/close");)",
                           "Thing.cpp", refs);
   std::map<std::string, bool> found;
   for (const auto& r : refs) found[r.address] = AddressScan::Resolves(r.address);
@@ -173,7 +174,7 @@ TEST(AddressScanReader, FindsAddressesInTablesTemplatesAndCodeAndReportsTheMissi
       {"Texture/Item/coin", true}, {"Audio/x is not a name", false}, {"Sprites/Missing/Skill", false},
       {"Audio/game/pop", true}, {"Sprites/UI/Panel", true}, {"Audio/notes", false}, {"Sprites/Missing/Frame", false}, {"Audio/ui/click", true},
       {"Audio/game/bomb", true}, {"Texture/PetDetail/quality_{0}", true}, {"Sprites/Nowhere/{0}_s", false},
-      {"Sprites/UI/Star", true}};
+      {"Sprites/UI/Star", true}, {"Audio/ui/close", true}};
   EXPECT_EQ(found, want);
 
   std::set<AddressScan::Ref> broken;
