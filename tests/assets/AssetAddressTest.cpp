@@ -135,15 +135,15 @@ TEST(AssetAddress, SoundsAreShortMonoClipsAndMusicLoopsAreLong) {
   for (const auto& a : ReadList("sounds.txt")) {
     auto path = eng::AssetPaths::Resolve(a, {".wav", ".ogg"});
     ASSERT_TRUE(path) << a;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fmt{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    ASSERT_TRUE(SDL_LoadWAV(path->c_str(), &spec, &buf, &len)) << a << ": " << SDL_GetError();
-    const double seconds = static_cast<double>(len) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
+    ASSERT_TRUE(SDL_LoadWAV(path->c_str(), &fmt, &buf, &len)) << a << ": " << SDL_GetError();
+    const double seconds = static_cast<double>(len) / (fmt.freq * fmt.channels * (SDL_AUDIO_BITSIZE(fmt.format) / 8));
     SDL_FreeWAV(buf);
-    EXPECT_EQ(spec.channels, 1) << a;
-    EXPECT_EQ(spec.freq, 22050) << a;
-    EXPECT_EQ(spec.format, AUDIO_S16LSB) << a;
+    EXPECT_EQ(fmt.channels, 1) << a;
+    EXPECT_EQ(fmt.freq, 22050) << a;
+    EXPECT_EQ(fmt.format, AUDIO_S16LSB) << a;
     const bool music = a == "Audio/bg_main" || a == "Audio/game/musicNei";
     if (music) {
       EXPECT_GE(seconds, 10.0) << a;

@@ -143,7 +143,7 @@ LIGHT = np.array([-0.45, -0.65, 0.62])
 LIGHT = LIGHT / np.linalg.norm(LIGHT)
 
 
-def sphere(cv, cx, cy, r, base, outline=None, gloss=1.0, spec=True):
+def sphere(cv, cx, cy, r, base, outline=None, gloss=1.0, sparkle=True):
     """A glossy ball: diffuse body, dark rim, bounce light, soft top highlight."""
     base = np.asarray(base, dtype=float)
     nx = (cv.X - cx) / r
@@ -170,7 +170,7 @@ def sphere(cv, cx, cy, r, base, outline=None, gloss=1.0, spec=True):
         m = cv.ellipse(hx, hy, r * 0.52, r * 0.30, angle=-0.45)
         fade = np.clip(1.0 - (cv.Y - (hy - r * 0.30)) / (r * 0.75), 0, 1)
         cv.over(np.ones(3), m * fade, 0.85 * gloss)
-        if spec:
+        if sparkle:
             cv.over(np.ones(3), cv.blur(cv.circle(cx - r * 0.55, cy - r * 0.05, r * 0.07), r * 0.03), 0.7 * gloss)
             cv.over(np.ones(3), cv.blur(cv.ellipse(cx + r * 0.42, cy + r * 0.52, r * 0.16, r * 0.06, angle=-0.7), r * 0.03), 0.35 * gloss)
 

@@ -28,7 +28,7 @@ def main():
     size = (int(cell * 1.04), int(cell * 1.04))
     rnd = random.Random(3)
     colours = ["Blue", "Purple", "Red", "Green", "Yellow"]
-    specials = {(2, 3): "BombBubble", (3, 8): "LightningBubble", (1, 5): "DragonRedBubble", (4, 1): "IceBubble",
+    placed = {(2, 3): "BombBubble", (3, 8): "LightningBubble", (1, 5): "DragonRedBubble", (4, 1): "IceBubble",
                 (4, 10): "StoneBubble", (5, 5): "RainbowBubble", (2, 9): "RightArrowBubble", (6, 2): "SpineBubble",
                 (6, 7): "CloudBubble", (5, 9): "ReboundBubbleLU", (3, 0): "RandomBubble_4", (7, 4): "TransparentBubble",
                 (0, 6): "JiaBubble", (1, 1): "FireBubble", (5, 0): "JianBubble"}
@@ -38,7 +38,7 @@ def main():
         for col in range(12 if row % 2 == 0 else 11):
             if row >= 7 and rnd.random() < 0.5:
                 continue
-            name = specials.get((row, col), colours[rnd.randrange(5)] + "Bubble")
+            name = placed.get((row, col), colours[rnd.randrange(5)] + "Bubble")
             x = (cell / 2 if row % 2 else 0) + (col + 0.5) * cell + cell * 0.25
             y = top + cell / 2 + pitch * row
             cells.append((x, y, name))

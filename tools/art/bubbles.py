@@ -414,7 +414,7 @@ CHAINS = ["ChainLockTwo", "ChainLockOne", "ChainLockAngleUp", "ChainLockAngleDow
 def aim_dot(base):
     cv = Canvas(32, 32)
     cv.over(base, cv.blur(cv.circle(16, 16, 11), 3), 0.6)
-    sphere(cv, 16, 16, 9, base, gloss=0.9, spec=False)
+    sphere(cv, 16, 16, 9, base, gloss=0.9, sparkle=False)
     return cv
 
 

@@ -63,17 +63,17 @@ def noise(dur):
 
 
 def lowpass(x, cutoff):
-    spec = np.fft.rfft(x)
+    bins = np.fft.rfft(x)
     f = np.fft.rfftfreq(len(x), 1 / RATE)
-    spec *= 1 / np.sqrt(1 + (f / cutoff) ** 4)
-    return np.fft.irfft(spec, len(x))
+    bins *= 1 / np.sqrt(1 + (f / cutoff) ** 4)
+    return np.fft.irfft(bins, len(x))
 
 
 def highpass(x, cutoff):
-    spec = np.fft.rfft(x)
+    bins = np.fft.rfft(x)
     f = np.fft.rfftfreq(len(x), 1 / RATE)
-    spec *= 1 / np.sqrt(1 + (cutoff / np.maximum(f, 1)) ** 4)
-    return np.fft.irfft(spec, len(x))
+    bins *= 1 / np.sqrt(1 + (cutoff / np.maximum(f, 1)) ** 4)
+    return np.fft.irfft(bins, len(x))
 
 
 def bell(freq, dur, bright=1.0):

@@ -529,7 +529,7 @@ def panel(kind):
         col = rgb("#4cd964") if kind == "ToggleOn" else rgb("#a0a8b8")
         emboss_fill(cv, m, shade(col, 0.85), shade(col, 1.2), shade(col, 0.5), width=2, y0=6, y1=58, highlight=False)
         kx = 94 if kind == "ToggleOn" else 34
-        sphere(cv, kx, 32, 24, rgb("#f4f6fa"), outline=rgb("#8a90a0"), gloss=0.5, spec=False)
+        sphere(cv, kx, 32, 24, rgb("#f4f6fa"), outline=rgb("#8a90a0"), gloss=0.5, sparkle=False)
     elif kind == "SliderKnob":
         cv = Canvas(64, 64)
         sphere(cv, 32, 32, 26, rgb("#ffd21f"), gloss=0.8)
@@ -722,7 +722,7 @@ def map_point_wave():
 
 def map_path_dot():
     cv = Canvas(32, 32)
-    sphere(cv, 16, 16, 10, rgb("#fff2d0"), outline=rgb("#b88a4a"), gloss=0.6, spec=False)
+    sphere(cv, 16, 16, 10, rgb("#fff2d0"), outline=rgb("#b88a4a"), gloss=0.6, sparkle=False)
     return cv
 
 
