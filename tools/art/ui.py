@@ -969,6 +969,8 @@ def register(out):
                  "Hand", "GuideArrow", "Frame", "ToggleOn", "ToggleOff", "SliderKnob", "LevelNode", "LevelNodeDone", "LevelNodeLocked", "LevelNodeCurrent"):
         out.append((f"Sprites/UI/{kind}", lambda k=kind: panel(k), f"UI {kind}"))
     out.append(("Sprites/UI/Star", lambda: star_icon(True), "gold star"))
+    out.append(("Sprites/UI/Logo", logo, "game title for the login and loading screens, 640x240"))
+    out.append(("Sprites/UI/GoalClear", goal_clear, "goal icon: clear the board (the dragon and boss goals show their bubbles)"))
     out.append(("Sprites/UI/StarEmpty", lambda: star_icon(False), "empty star slot"))
     out.append(("Sprites/Background/Hall", hall_background, "hall background 750x1334"))
     out.append(("Sprites/Background/Login", login_background, "login and loading background 750x1334"))
@@ -1005,6 +1007,44 @@ def register(out):
     out.append(("Sprites/Effect/Combo", lambda: fx_word("Combo", "#ffb8e0", "#ff3a8a"), "combo popup"))
     out.append(("Sprites/Effect/Add2", lambda: fx_token("+2", "#ff3b3b"), "flying token: two shots added"))
     out.append(("Sprites/Effect/Del2", lambda: fx_token("-2", "#a64dff"), "flying token: two shots taken"))
+
+
+def logo():
+    """The game's title: each letter in a bubble colour, outlined, over a soft glow."""
+    w, h = 640, 240
+    cv = Canvas(w, h)
+    word = "Bubbles"
+    cols = ["#2f8cff", "#a64dff", "#ff3b3b", "#35d04a", "#ffd21f", "#ff8a1c", "#2f8cff"]
+    size = 118
+    from PIL import ImageFont
+    from artlib import FONT_BOLD
+    font = ImageFont.truetype(FONT_BOLD, size)
+    widths = [font.getlength(ch) + 4 for ch in word]
+    x0 = (w - sum(widths)) / 2
+    xs = [x0 + sum(widths[:i]) + widths[i] / 2 for i in range(len(word))]
+    glow = np.zeros((cv.H, cv.W))
+    for i, ch in enumerate(word):
+        glow = np.maximum(glow, cv.text_stroke(ch, xs[i], 116 + (8 if i % 2 else -6), size, 14))
+    cv.over(WHITE, cv.blur(glow, 10), 0.8)
+    for i, ch in enumerate(word):
+        y = 116 + (8 if i % 2 else -6)
+        out = cv.text_stroke(ch, xs[i], y, size, 10)
+        drop_shadow(cv, out, dy=6, radius=3, alpha=0.4)
+        cv.over(rgb("#3a1a6a"), out)
+        fill = cv.text(ch, xs[i], y, size)
+        col = rgb(cols[i])
+        cv.over(cv.vgrad(shade(col, 1.5), shade(col, 0.8), y - 50, y + 50), fill)
+        cv.over(WHITE, fill * (cv.Y < y - 22), 0.3)
+    for (x, y, r, cid) in ((34, 40, 18, 1), (604, 46, 22, 3), (590, 200, 14, 4), (40, 200, 12, 5)):
+        sphere(cv, x, y, r, bubbles.COLORS[cid][1])
+    return cv
+
+
+def goal_clear():
+    cv = Canvas(I, I)
+    for (x, y, cid) in ((40, 82, 1), (88, 82, 3), (64, 42, 5)):
+        sphere(cv, x, y, 26, bubbles.COLORS[cid][1])
+    return cv
 
 
 def star_icon(gold):
