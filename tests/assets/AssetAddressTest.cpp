@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -73,10 +75,11 @@ TEST(AssetAddress, ArtListsAndGeneratedFilesAgree) {
       EXPECT_TRUE(AddressScan::Resolves(a)) << a << " in " << list;
     }
   }
-  // A file nobody listed is art nobody can find by its address.
+  // A picture or sound nobody listed is art nobody can find by its address.
   for (const char* folder : {"Sprites", "Texture", "Audio"}) {
     for (const auto& e : fs::recursive_directory_iterator(kSource / "assets" / folder)) {
-      if (!e.is_regular_file()) continue;
+      const auto ext = e.path().extension();
+      if (!e.is_regular_file() || (ext != ".png" && ext != ".wav" && ext != ".ogg")) continue;
       auto rel = fs::relative(e.path(), kSource / "assets");
       EXPECT_TRUE(listed.count(rel.replace_extension().generic_string())) << e.path() << " is not in the art lists";
     }
@@ -109,6 +112,25 @@ TEST(AssetAddress, SpritesLoadWithTheirExpectedSize) {
       EXPECT_EQ(std::make_pair(tex->width(), tex->height()), std::make_pair(e.w, e.h)) << a;
       break;
     }
+  }
+}
+
+TEST(AssetAddress, SliceBordersFitTheirSprites) {
+  auto text = eng::AssetPaths::ReadFile((kSource / "assets" / "Sprites" / "slices.json").string());
+  ASSERT_TRUE(text);
+  auto slices = nlohmann::json::parse(*text);
+  ASSERT_TRUE(slices.is_object());
+  EXPECT_FALSE(slices.empty());
+  for (auto it = slices.begin(); it != slices.end(); ++it) {
+    auto path = eng::AssetPaths::Resolve(it.key(), {".png"});
+    ASSERT_TRUE(path) << it.key();
+    auto tex = eng::Texture::Load(*path);
+    ASSERT_TRUE(tex) << it.key();
+    const auto& b = it.value();  // left, bottom, right, top
+    ASSERT_EQ(b.size(), 4u) << it.key();
+    // Something must be left in the middle to stretch.
+    EXPECT_LT(b[0].get<int>() + b[2].get<int>(), tex->width()) << it.key();
+    EXPECT_LT(b[1].get<int>() + b[3].get<int>(), tex->height()) << it.key();
   }
 }
 

@@ -927,6 +927,22 @@ def fx_dragon_fly():
     return cv
 
 
+# 9-slice borders (left, bottom, right, top, in pixels) of the stretchable UI sprites:
+# each keeps its rounded corners and edge shading outside the stretched middle.
+SLICES = {
+    **{f"Sprites/UI/Button{name}": [40, 52, 40, 40] for name in BUTTONS},
+    "Sprites/UI/Panel": [54, 54, 54, 54],
+    "Sprites/UI/PanelInner": [30, 30, 30, 30],
+    "Sprites/UI/PanelTitle": [100, 30, 100, 40],
+    "Sprites/UI/Frame": [30, 30, 30, 30],
+    "Sprites/UI/Toast": [40, 39, 40, 39],
+    "Sprites/UI/ResBar": [32, 30, 32, 30],
+    "Sprites/UI/ProgressBg": [22, 19, 22, 19],
+    "Sprites/UI/ProgressFill": [20, 19, 20, 19],
+    "Sprites/UI/TabOn": [36, 10, 36, 36],
+    "Sprites/UI/TabOff": [36, 10, 36, 36],
+}
+
 ITEM_ICONS = [("coin", "Coin"), ("life", "Life"), ("diamond", "Diamond"), ("food", "Food"), ("time", "Time"),
               ("diamond_piece", "DiamondPiece"), ("ad", "Ad"), ("energy", "Energy"), ("small_food", "SmallFood"),
               ("ad_ticket", "AdTicket"), ("food_piece", "FoodPiece"), ("gift_1", "SmallGift"), ("gift_2", "NormalGift"),
@@ -961,7 +977,7 @@ def register(out):
     for q in range(6):
         out.append((f"Texture/PetDetail/quality_{q}", lambda k=q: quality_icon(k), f"pet quality tier {q}"))
     for name, col in BUTTONS.items():
-        out.append((f"Sprites/UI/Button{name}", lambda c=col: button(c), f"{name.lower()} button, sliced (borders 40)"))
+        out.append((f"Sprites/UI/Button{name}", lambda c=col: button(c), f"{name.lower()} button, sliced"))
     for sym, col in (("close", "#ff4b4b"), ("back", "#3aa0ff"), ("pause", "#ff9a1a"), ("plus", "#4cd964"), ("settings", "#3aa0ff"),
                      ("play", "#4cd964"), ("sound", "#a65aff"), ("help", "#3aa0ff")):
         out.append((f"Sprites/UI/Button{sym.capitalize()}", lambda s=sym, c=col: round_button(c, s), f"round {sym} button"))
