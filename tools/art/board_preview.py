@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Composes a mock level screen from the generated sprites, to judge them in place.
+"""Composes mock level and hall screens from the generated sprites, to judge them in place.
 
-Usage: /usr/bin/python3 tools/art/board_preview.py [--assets DIR] [--out FILE]
+Usage: /usr/bin/python3 tools/art/board_preview.py [--assets DIR] [--out FILE] [--hall-out FILE]
 """
 import argparse
+import json
 import os
 import random
 
@@ -16,6 +17,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--assets", default=os.path.join(ROOT, "assets"))
     ap.add_argument("--out", default=os.path.join(ROOT, "tools", "art", "board_preview.png"))
+    ap.add_argument("--hall-out", default=os.path.join(ROOT, "tools", "art", "hall_preview.png"))
     args = ap.parse_args()
 
     def load(address, size=None):
@@ -69,6 +71,45 @@ def main():
     screen.alpha_composite(load("Sprites/Effect/Great", (300, 100)), (225, 820))
     screen.convert("RGB").save(args.out, optimize=True)
     print(args.out)
+    hall(load, args)
+
+
+def hall(load, args):
+    slices = json.load(open(os.path.join(args.assets, "Sprites", "slices.json")))
+
+    def sliced(address, w, h):
+        """Nine-slice scaling as a sliced image draws it."""
+        img = load(address)
+        left, bottom, right, top = slices[address]
+        out = Image.new("RGBA", (w, h))
+        cols = [(0, left, 0, left), (left, img.width - right, left, w - right), (img.width - right, img.width, w - right, w)]
+        rows = [(0, top, 0, top), (top, img.height - bottom, top, h - bottom), (img.height - bottom, img.height, h - bottom, h)]
+        for sx0, sx1, dx0, dx1 in cols:
+            for sy0, sy1, dy0, dy1 in rows:
+                out.alpha_composite(img.crop((sx0, sy0, sx1, sy1)).resize((dx1 - dx0, dy1 - dy0)), (dx0, dy0))
+        return out
+
+    screen = load("Sprites/Background/Hall")
+    screen.alpha_composite(load("Sprites/UI/Logo", (560, 210)), (95, 150))
+    for i, res in enumerate(("Texture/Item/life", "Texture/Item/coin", "Texture/Item/diamond")):
+        x = 20 + i * 240
+        screen.alpha_composite(sliced("Sprites/UI/ResBar", 200, 64), (x + 30, 26))
+        screen.alpha_composite(load(res, (70, 70)), (x, 22))
+        screen.alpha_composite(load("Sprites/UI/ButtonPlus", (44, 44)), (x + 190, 36))
+    screen.alpha_composite(sliced("Sprites/UI/Panel", 600, 520), (75, 420))
+    screen.alpha_composite(sliced("Sprites/UI/PanelTitle", 460, 110), (145, 380))
+    for i in range(3):
+        screen.alpha_composite(load("Sprites/UI/Star" if i < 2 else "Sprites/UI/StarEmpty", (110, 110)), (175 + i * 140, 540))
+    for i in range(4):
+        screen.alpha_composite(sliced("Sprites/UI/Frame", 110, 110), (120 + i * 130, 680))
+        screen.alpha_composite(load(f"Texture/Skill/skill_{i + 1}", (96, 96)), (127 + i * 130, 687))
+    screen.alpha_composite(sliced("Sprites/UI/ButtonGreen", 380, 110), (185, 820))
+    screen.alpha_composite(load("Sprites/UI/ButtonClose", (90, 90)), (615, 400))
+    for i, b in enumerate(("pet", "shop", "achievement", "mail")):
+        screen.alpha_composite(load("Texture/Hall/btn_" + b, (120, 120)), (40 + i * 180, 1170))
+    screen.alpha_composite(load("Texture/Pet/pet_2_4_full", (220, 220)), (500, 980))
+    screen.convert("RGB").save(args.hall_out, optimize=True)
+    print(args.hall_out)
 
 
 if __name__ == "__main__":
