@@ -12,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <SDL_mixer.h>
+
 #include "assets/AddressScan.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/AssetPaths.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace fs = std::filesystem;
@@ -174,6 +179,31 @@ TEST(AssetAddress, SoundsAreShortMonoClipsAndMusicLoopsAreLong) {
     }
     EXPECT_GT(seconds, 0.02) << a;
   }
+}
+
+TEST(AssetAddress, TheCatalogueLoadsEverySpriteAndTheMixerDecodesEverySound) {
+  for (const auto& a : ReadList("sprites.txt")) {
+    auto sprite = eng::AssetCatalogue::Load<eng::Sprite>(a);
+    EXPECT_TRUE(sprite) << a;
+    if (sprite) eng::AssetCatalogue::Release(sprite);
+  }
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    GTEST_SKIP() << "no audio device: " << Mix_GetError();
+  }
+  for (const auto& a : ReadList("sounds.txt")) {
+    auto clip = eng::AssetCatalogue::Load<eng::AudioClip>(a);
+    ASSERT_TRUE(clip) << a;
+    EXPECT_TRUE(clip->chunk()) << a << ": " << Mix_GetError();
+    if (a == "Audio/bg_main" || a == "Audio/game/musicNei") {
+      EXPECT_TRUE(clip->music()) << a << ": " << Mix_GetError();
+    }
+    eng::AssetCatalogue::Release(clip);
+  }
+  eng::AssetCatalogue::UnloadAll();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 TEST(AddressScanReader, FindsAddressesInTablesTemplatesAndCodeAndReportsTheMissing) {
