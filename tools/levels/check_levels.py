@@ -10,7 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from levelgrid import (ALL_CHAINS, BOSS, CLOUD, COLS, DRAGONS, FORBIDDEN_LAYOUT_KINDS,  # noqa: E402
+from levelgrid import (ALL_CHAINS, BOSS, BOSSBODY, CLOUD, COLS, DRAGONS, FORBIDDEN_LAYOUT_KINDS,  # noqa: E402
                        GUIDE_POINTS, KIND_FEATURE, LEVEL_CONST, LOCK_CHAINS, PASS_CLEAR_ALL,
                        PASS_KILL_BOSS, PASS_SAVE_DRAGON, PLAIN, PRESETS, RANDOM, ROWS, UNBREAKABLE,
                        VALID_LAYOUT_KINDS, ACTIVE_KINDS, held_cells, neighbours, on_board,
@@ -98,9 +98,15 @@ def check_layout(layout, settings=True):
             if n in bubbles:
                 errors.append("boss: cell %s next to the boss at %s is not empty" % (n, (r, c)))
 
-    # every bubble hangs; unbreakable kinds cannot hang from row 0 on their own
-    for cell in sorted(set(bubbles) - held_cells(bubbles)):
-        errors.append("hanging: bubble %d at %s hangs from nothing" % (bubbles[cell], cell))
+    # every bubble hangs, the boss with the six bodies the board puts around it;
+    # unbreakable kinds cannot hang from row 0 on their own
+    built = dict(bubbles)
+    for cell in bosses:
+        for n in neighbours(*cell):
+            built.setdefault(n, BOSSBODY)
+    for cell in sorted(set(built) - held_cells(built)):
+        errors.append("hanging: bubble %d at %s hangs from nothing" % (built[cell], cell))
+    bubbles = built
     stuck = [c for c, k in bubbles.items() if k in UNBREAKABLE and c[0] == 0]
     seen = set(stuck)
     while stuck:
@@ -164,6 +170,8 @@ def check_folder(folder):
     except (OSError, ValueError, SyntaxError) as e:
         problems.append((0, "pass-type table: %s" % e))
         table = {}
+    for level in sorted(set(table) - set(range(1, LEVEL_COUNT + 1))):
+        problems.append((level, "pass-type table: lists a level the game does not have"))
     for level, layout in layouts.items():
         if table.get(level) != layout.passType:
             problems.append((level, "pass-type table: lists %s, the layout says %d" % (

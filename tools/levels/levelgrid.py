@@ -141,7 +141,7 @@ class Layout:
 
 def write_layout(layout, path):
     rows = max(layout.rowCount, layout.last_row() + 1)
-    out = ['<?xml version="1.0" encoding="utf-8"?>', "<person>"]
+    out = ['<?xml version="1.0"?>', "<person>"]
     for r in range(rows):
         out.append('  <guanqiaTable id="%d">' % (r + 1))
         for c in range(COLS):
@@ -187,7 +187,7 @@ def read_layout(level, text):
 
 
 def write_pass_types(pass_types, path):
-    out = ['<?xml version="1.0" encoding="utf-8"?>', "<allPassType>"]
+    out = ['<?xml version="1.0"?>', "<allPassType>"]
     for level, p in pass_types:
         out.append('  <passType level="%d">%d</passType>' % (level, p))
     out.append("</allPassType>")
