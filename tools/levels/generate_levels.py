@@ -258,6 +258,20 @@ def add_chain_line(bubbles, chains, rng, rows):
         return
 
 
+def add_cloud_island(bubbles, rng, colours):
+    """A small group two rows below the body that only its cloud holds up."""
+    bottom = max(r for r, _ in bubbles)
+    r = bottom + 3
+    if r + 1 >= 100:
+        return
+    c = rng.randint(2, 8)
+    island = {(r, c): CLOUD}
+    for n in neighbours(r, c):
+        if n[0] >= r:
+            island[n] = rng.choice(colours)
+    bubbles.update(island)
+
+
 def place_specials(level, band, bubbles, chains, rng, rows, colours, forced):
     kinds = unlocked(level)
     if not kinds:
@@ -266,8 +280,9 @@ def place_specials(level, band, bubbles, chains, rng, rows, colours, forced):
     choice = []
     # the newest kind shows up more often for a while after its introduction
     newest = kinds[-1]
-    if rng.random() < 0.5:
-        choice.append(newest)
+    intro = max(v for v in LEVEL_CONST.values() if v <= level)
+    if level - intro < 5 or rng.random() < 0.5:
+        choice.append(newest)   # a new kind stays on the board for a few levels after its guide
     while len(choice) < min(count, len(kinds)):
         k = rng.choice(kinds)
         if k not in choice:
@@ -293,6 +308,8 @@ def place_specials(level, band, bubbles, chains, rng, rows, colours, forced):
             for cell in pick_cells(bubbles, rng, rng.randint(1, 3), rows, 0.3):
                 if cell not in forced:
                     bubbles[cell] = CLOUD
+            if level not in STAMPS and rng.random() < 0.35:
+                add_cloud_island(bubbles, rng, colours)
             continue
         n = {BOMB: (1, 2), TRANSPARENT: (2, 4), LIGHTNING: (1, 2), ICE: (2, 5), STONE: (2, 5),
              SPINE: (1, 3), JIA: (1, 2), JIAN: (1, 1), RANDOM: (2, 4)}[kind]
