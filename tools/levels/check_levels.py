@@ -10,7 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from levelgrid import (ALL_CHAINS, BOSS, BOSSBODY, CLOUD, COLS, DRAGONS, FORBIDDEN_LAYOUT_KINDS,  # noqa: E402
+from levelgrid import (ALL_CHAINS, BOSS, BOSSBODY, COLS, DRAGONS, FORBIDDEN_LAYOUT_KINDS,  # noqa: E402
                        GUIDE_POINTS, KIND_FEATURE, LEVEL_CONST, LOCK_CHAINS, PASS_CLEAR_ALL,
                        PASS_KILL_BOSS, PASS_SAVE_DRAGON, PLAIN, PRESETS, RANDOM, ROWS, UNBREAKABLE,
                        VALID_LAYOUT_KINDS, ACTIVE_KINDS, held_cells, neighbours, on_board,

@@ -22,7 +22,7 @@ sys.path.insert(0, HERE)
 
 import check_levels  # noqa: E402
 import playbot  # noqa: E402
-from levelgrid import (ARROWS, BOMB, CLOUD, COLS, DRAGONS, ICE, JIA, JIAN, LEVEL_CONST,  # noqa: E402
+from levelgrid import (ARROWS, BOMB, CLOUD, COLS, ICE, JIA, JIAN, LEVEL_CONST,  # noqa: E402
                        LIGHTNING, PASS_CLEAR_ALL, PASS_SAVE_DRAGON, PLAIN, PRESETS, RANDOM,
                        REBOUNDS, SPINE, STONE, TRANSPARENT, Layout, held_cells, neighbours,
                        on_board, row_width, write_layout, write_pass_types)

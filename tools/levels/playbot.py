@@ -1,14 +1,13 @@
 """A small model of a level's play and a greedy bot that aims at the largest same-colour
 group it can reach. The generator uses it to size shot counts and star thresholds, and to
-reject layouts a reasonable player could not win. It models the board's reactions, not the
-flight: a cell counts as reachable when an upward path of empty cells leads to it."""
+reject layouts a reasonable player could not win. It models the board's reactions and a
+simplified flight: straight shots from below the lowest row with side-wall bounces."""
 
 import random
 
 from levelgrid import (ARROWS, BOMB, CLOUD, DRAGONS, ICE, JIA, JIAN, LIGHTNING, LOCK_CHAINS,
-                       PASS_CLEAR_ALL, PASS_KILL_BOSS, PASS_SAVE_DRAGON, PLAIN, RANDOM, SPINE,
-                       TRANSPARENT, ACTIVE_KINDS, BOSS, REBOUNDS, COLS, ROWS, held_cells,
-                       neighbours, on_board, row_width)
+                       PASS_KILL_BOSS, PASS_SAVE_DRAGON, PLAIN, RANDOM, SPINE, TRANSPARENT,
+                       ACTIVE_KINDS, BOSS, REBOUNDS, COLS, ROWS, held_cells, neighbours)
 
 ARROW_TURN = {14: 15, 15: 17, 17: 16, 16: 14}
 GOES_OFF = {BOMB, LIGHTNING, JIA, JIAN} | set(ARROWS)
@@ -148,28 +147,54 @@ class Board:
             ring = nxt
         return found
 
-    def landing_cells(self):
-        """Empty cells a shot from below can stop in."""
-        bottom = min(self.max_row() + 1, ROWS - 1)
-        solid = {c for c, k in self.bubbles.items() if k != TRANSPARENT}
-        frontier = [((bottom, c), 0) for c in range(row_width(bottom)) if (bottom, c) not in solid]
-        seen = set(cell for cell, _ in frontier)
-        land = set()
-        while frontier:
-            cell, side = frontier.pop()
-            touching = sum(1 for n in neighbours(*cell) if n in solid)
-            if touching or cell[0] == 0:
-                land.add(cell)
-            if touching >= 2:
-                continue
-            moves = [(step(cell, "lu"), 0), (step(cell, "ru"), 0)]
-            if side < 2:
-                moves += [(step(cell, "l"), side + 1), (step(cell, "r"), side + 1)]
-            for n, s in moves:
-                if on_board(*n) and n not in solid and n not in seen:
-                    seen.add(n)
-                    frontier.append((n, s))
-        return [c for c in land if self.bubbles.get(c, TRANSPARENT) == TRANSPARENT]
+    def landing_cells(self, step_degrees=2.0):
+        """Landing cells of straight shots from the emit point below the lowest row, with
+        side-wall bounces; a bubble is hit when its centre comes within 0.6 cell widths of
+        the flight line. Transparent bubbles let the shot through."""
+        import math
+        pitch = 0.8660254
+        top = self.max_row()
+        solid = [c for c, k in self.bubbles.items() if k != TRANSPARENT]
+        exposed = [c for c in solid if any(n not in self.bubbles or self.bubbles[n] == TRANSPARENT
+                                            for n in neighbours(*c)) or c[0] == top]
+        centres = [(c, (c[1] + 0.5 + 0.5 * (c[0] % 2), -c[0] * pitch)) for c in exposed]
+        emit = (6.0, -(top + 7) * pitch)
+        lands = set()
+        angle = 12.0
+        while angle <= 168.0:
+            ex, ey = emit
+            dx, dy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+            for _ in range(4):
+                best_t, best = None, None
+                for cell, (cx, cy) in centres:
+                    t0 = (cx - ex) * dx + (cy - ey) * dy
+                    if t0 <= 0:
+                        continue
+                    h2 = (cx - ex) ** 2 + (cy - ey) ** 2 - t0 * t0
+                    if h2 <= 0.36:
+                        t = t0 - math.sqrt(0.36 - h2)
+                        if best_t is None or t < best_t:
+                            best_t, best = t, cell
+                wall_x = 11.5 if dx > 0 else 0.5
+                t_wall = (wall_x - ex) / dx if abs(dx) > 1e-9 else float("inf")
+                t_top = (0.0 - ey) / dy
+                if best_t is not None and best_t <= min(t_wall, t_top):
+                    hx, hy = ex + dx * best_t, ey + dy * best_t
+                    options = [n for n in neighbours(*best) if self.bubbles.get(n, TRANSPARENT) == TRANSPARENT]
+                    if options:
+                        lands.add(min(options, key=lambda n: (n[1] + 0.5 + 0.5 * (n[0] % 2) - hx) ** 2
+                                      + (-n[0] * pitch - hy) ** 2))
+                    break
+                if t_top <= t_wall:
+                    x = ex + dx * t_top
+                    row0 = [(0, c) for c in range(COLS) if self.bubbles.get((0, c), TRANSPARENT) == TRANSPARENT]
+                    if row0:
+                        lands.add(min(row0, key=lambda n: abs(n[1] + 0.5 - x)))
+                    break
+                ex, ey = ex + dx * t_wall, ey + dy * t_wall
+                dx = -dx
+            angle += step_degrees
+        return list(lands)
 
     # reactions
     def _remove(self, cell):
