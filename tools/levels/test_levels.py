@@ -136,6 +136,44 @@ class RuleTest(unittest.TestCase):
                 self.assertEqual(check_levels.check_layout(lay), [])
 
 
+class PlayModelTest(unittest.TestCase):
+    """The reactions the bot relies on when it sizes a level."""
+
+    def board(self, cells, chains=None, passType=1):
+        lay = read_layout(200, GOOD)
+        lay.bubbles = dict(cells)
+        lay.chains = dict(chains or {})
+        lay.passType = passType
+        return playbot.Board(lay, __import__("random").Random(0))
+
+    def test_shots(self):
+        row0 = {(0, c): 1 for c in range(12)}
+        # (what, cells, chains, shot cell, colour, popped, dropped, extra check)
+        cases = [
+            ("three in a row pop, the group below falls", {**row0, (0, 3): 2, (0, 4): 2, (1, 3): 3, (2, 3): 3},
+             {}, (1, 4), 2, 3, 2, None),
+            ("a link keeps its bubble out of the group", {**row0, (0, 3): 2, (0, 4): 2},
+             {(0, 4): 2100, (0, 5): 2500, (0, 3): 1400}, (1, 3), 2, 0, 0, None),
+            ("a popped lock opens its whole line", {**row0, (0, 3): 2, (0, 4): 2, (1, 2): 2, (1, 3): 2},
+             {(0, 3): 1400, (0, 4): 2100, (0, 5): 2500}, (1, 4), 2, 4, 0, "unlocked"),
+            ("touching a cloud drops its island and the shot", {**row0, (4, 5): 26, (4, 6): 3, (5, 5): 3},
+             {}, (4, 4), 5, 1, 3, None),
+            ("a bomb blasts two rings: four top cells and the shot", {**row0, (1, 5): 22}, {}, (2, 5), 4, 5, 0, None),
+        ]
+        for what, cells, chains, cell, colour, popped, dropped, check in cases:
+            with self.subTest(what):
+                b = self.board(cells, chains)
+                ctx = b.shoot(cell, colour)
+                self.assertEqual((ctx["pop"], ctx["drop"]), (popped, dropped), what)
+                if check == "unlocked":
+                    self.assertEqual(b.chains, {})
+
+    def test_dragons_freed_by_a_fall_win_the_level(self):
+        b = self.board({(0, 0): 1, (0, 1): 1, (1, 0): 3, (2, 0): 8}, passType=0)
+        b.shoot((0, 2), 1)
+        self.assertTrue(b.won())
+
+
 class CommittedLevelsTest(unittest.TestCase):
     def test_every_committed_level_keeps_every_rule(self):
         self.assertEqual(check_levels.check_folder(ASSETS), [])
