@@ -236,25 +236,24 @@ def pick_cells(bubbles, rng, count, rows, low=0.4, plain_only=True, min_row=2):
 
 
 def add_chain_line(bubbles, chains, rng, rows):
-    """A straight lock-link-end line over bubbles: 1400, 2100..., 2500 (or mirrored)."""
+    """A straight lock-link-end line over plain bubbles: along the row, or down or up a
+    diagonal. The end chain points back along the line."""
+    lines = {  # direction: (step, lock, link, end)
+        "r": ("r", 1400, 2100, 2500), "l": ("l", 1300, 2100, 2400),
+        "rd": ("rd", 1800, 2200, 2600), "ru": ("ru", 1600, 2300, 2800),
+    }
     for _ in range(30):
-        r = rng.randint(max(2, rows // 3), rows - 1)
-        length = rng.randint(3, 5)
-        w = row_width(r)
-        c0 = rng.randint(0, w - length)
-        line = [(r, c0 + i) for i in range(length)]
-        if any(bubbles.get(x) not in PLAIN or x in chains for x in line):
+        step_name, lock, link, end = lines[rng.choice(sorted(lines))]
+        cell = (rng.randint(max(2, rows // 3), rows - 1), rng.randint(0, 11))
+        line = [cell]
+        for _ in range(rng.randint(2, 4)):
+            line.append(playbot.step(line[-1], step_name))
+        if any(not on_board(*x) or bubbles.get(x) not in PLAIN or x in chains for x in line):
             continue
-        if rng.random() < 0.5:
-            chains[line[0]] = 1400
-            for x in line[1:-1]:
-                chains[x] = 2100
-            chains[line[-1]] = 2500
-        else:
-            chains[line[-1]] = 1300
-            for x in line[1:-1]:
-                chains[x] = 2100
-            chains[line[0]] = 2400
+        chains[line[0]] = lock
+        for x in line[1:-1]:
+            chains[x] = link
+        chains[line[-1]] = end
         return
 
 
@@ -289,6 +288,8 @@ def place_specials(level, band, bubbles, chains, rng, rows, colours, forced):
             choice.append(k)
     if rng.random() < 0.25 and level > 10:
         choice = choice[:-1]
+    if level >= LEVEL_CONST["CHAIN"] and "chain" not in choice and rng.random() < 0.35:
+        choice.append("chain")
     for kind in choice:
         if kind == "chain":
             for _ in range(rng.randint(1, 2)):
