@@ -53,6 +53,11 @@ STAMP_CHAINS = {151: {(12, 5): 1400, (12, 6): 1600, (11, 6): 1500, (10, 6): 2900
 # Levels whose teaching spot is a detached island held by its cloud: the body stops above it.
 ISLAND_TOP = {41: 31}
 
+# Level 3's simulated aim points 2 units left and 2.6 to 3.6 up from the launcher
+# (cell width 0.625): about 123 degrees.
+HINTED_AIM_LEVEL = 3
+HINTED_AIM_ANGLE = 123.0
+
 SHAPES = ["rect", "pyramid", "triangle", "zigzag", "columns", "holes", "diamond", "wave", "mirror"]
 SPARSE_SHAPES = ["columns", "zigzag", "triangle", "wave"]
 
@@ -388,6 +393,16 @@ def build(level, params, attempt):
                     bubbles[cell] = colour
                     forced.add(cell)
 
+    if level == HINTED_AIM_LEVEL:
+        # the tutorial's simulated aim sweeps up and to the left: its first red shot pops there
+        probe = Layout(level)
+        probe.bubbles = bubbles
+        landing = playbot.Board(probe, rng).landing_cell(HINTED_AIM_ANGLE)
+        if landing:
+            near = [n for n in neighbours(*landing) if n in bubbles][:2]
+            for n in near:
+                bubbles[n] = PRESETS[level][0]
+                forced.add(n)
     place_specials(level, band, bubbles, chains, rng, rows, colours, forced)
     passType = PASS_CLEAR_ALL
     if level >= params["firstDragonLevel"] and level not in STAMPS and rng.random() < params["dragonShare"]:

@@ -3,12 +3,14 @@ group it can reach. The generator uses it to size shot counts and star threshold
 reject layouts a reasonable player could not win. It models the board's reactions and a
 simplified flight: straight shots from below the lowest row with side-wall bounces."""
 
+import math
 import random
 
 from levelgrid import (ARROWS, BOMB, CLOUD, DRAGONS, ICE, JIA, JIAN, LIGHTNING, LOCK_CHAINS,
                        PASS_KILL_BOSS, PASS_SAVE_DRAGON, PLAIN, RANDOM, SPINE, TRANSPARENT,
                        ACTIVE_KINDS, BOSS, REBOUNDS, COLS, ROWS, held_cells, neighbours)
 
+PITCH = 0.8660254   # row pitch in cell widths
 ARROW_TURN = {14: 15, 15: 17, 17: 16, 16: 14}
 GOES_OFF = {BOMB, LIGHTNING, JIA, JIAN} | set(ARROWS)
 NO_BREAK = {BOSS, 28} | set(REBOUNDS)
@@ -151,50 +153,59 @@ class Board:
         """Landing cells of straight shots from the emit point below the lowest row, with
         side-wall bounces; a bubble is hit when its centre comes within 0.6 cell widths of
         the flight line. Transparent bubbles let the shot through."""
-        import math
-        pitch = 0.8660254
-        top = self.max_row()
-        solid = [c for c, k in self.bubbles.items() if k != TRANSPARENT]
-        exposed = [c for c in solid if any(n not in self.bubbles or self.bubbles[n] == TRANSPARENT
-                                            for n in neighbours(*c)) or c[0] == top]
-        centres = [(c, (c[1] + 0.5 + 0.5 * (c[0] % 2), -c[0] * pitch)) for c in exposed]
-        emit = (6.0, -(top + 7) * pitch)
         lands = set()
+        centres = self._exposed_centres()
         angle = 12.0
         while angle <= 168.0:
-            ex, ey = emit
-            dx, dy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
-            for _ in range(4):
-                best_t, best = None, None
-                for cell, (cx, cy) in centres:
-                    t0 = (cx - ex) * dx + (cy - ey) * dy
-                    if t0 <= 0:
-                        continue
-                    h2 = (cx - ex) ** 2 + (cy - ey) ** 2 - t0 * t0
-                    if h2 <= 0.36:
-                        t = t0 - math.sqrt(0.36 - h2)
-                        if best_t is None or t < best_t:
-                            best_t, best = t, cell
-                wall_x = 11.5 if dx > 0 else 0.5
-                t_wall = (wall_x - ex) / dx if abs(dx) > 1e-9 else float("inf")
-                t_top = (0.0 - ey) / dy
-                if best_t is not None and best_t <= min(t_wall, t_top):
-                    hx, hy = ex + dx * best_t, ey + dy * best_t
-                    options = [n for n in neighbours(*best) if self.bubbles.get(n, TRANSPARENT) == TRANSPARENT]
-                    if options:
-                        lands.add(min(options, key=lambda n: (n[1] + 0.5 + 0.5 * (n[0] % 2) - hx) ** 2
-                                      + (-n[0] * pitch - hy) ** 2))
-                    break
-                if t_top <= t_wall:
-                    x = ex + dx * t_top
-                    row0 = [(0, c) for c in range(COLS) if self.bubbles.get((0, c), TRANSPARENT) == TRANSPARENT]
-                    if row0:
-                        lands.add(min(row0, key=lambda n: abs(n[1] + 0.5 - x)))
-                    break
-                ex, ey = ex + dx * t_wall, ey + dy * t_wall
-                dx = -dx
+            cell = self.landing_cell(angle, centres)
+            if cell:
+                lands.add(cell)
             angle += step_degrees
         return list(lands)
+
+    def _exposed_centres(self):
+        """Centres (in cell widths) of the bubbles a shot can touch."""
+        top = self.max_row()
+        solid = [c for c, k in self.bubbles.items() if k != TRANSPARENT]
+        exposed = [c for c in solid if c[0] == top or any(
+            self.bubbles.get(n, TRANSPARENT) == TRANSPARENT for n in neighbours(*c))]
+        return [(c, (c[1] + 0.5 + 0.5 * (c[0] % 2), -c[0] * PITCH)) for c in exposed]
+
+    def landing_cell(self, angle, centres=None):
+        """Where a shot at `angle` degrees (90 is straight up) settles, or None."""
+        pitch = PITCH
+        top = self.max_row()
+        if centres is None:
+            centres = self._exposed_centres()
+        ex, ey = 6.0, -(top + 7) * pitch
+        dx, dy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        for _ in range(4):
+            best_t, best = None, None
+            for cell, (cx, cy) in centres:
+                t0 = (cx - ex) * dx + (cy - ey) * dy
+                if t0 <= 0:
+                    continue
+                h2 = (cx - ex) ** 2 + (cy - ey) ** 2 - t0 * t0
+                if h2 <= 0.36:
+                    t = t0 - math.sqrt(0.36 - h2)
+                    if best_t is None or t < best_t:
+                        best_t, best = t, cell
+            t_wall = ((11.5 if dx > 0 else 0.5) - ex) / dx if abs(dx) > 1e-9 else float("inf")
+            t_top = (0.0 - ey) / dy
+            if best_t is not None and best_t <= min(t_wall, t_top):
+                hx, hy = ex + dx * best_t, ey + dy * best_t
+                options = [n for n in neighbours(*best) if self.bubbles.get(n, TRANSPARENT) == TRANSPARENT]
+                if not options:
+                    return None
+                return min(options, key=lambda n: (n[1] + 0.5 + 0.5 * (n[0] % 2) - hx) ** 2
+                           + (-n[0] * pitch - hy) ** 2)
+            if t_top <= t_wall:
+                x = ex + dx * t_top
+                row0 = [(0, c) for c in range(COLS) if self.bubbles.get((0, c), TRANSPARENT) == TRANSPARENT]
+                return min(row0, key=lambda n: abs(n[1] + 0.5 - x)) if row0 else None
+            ex, ey = ex + dx * t_wall, ey + dy * t_wall
+            dx = -dx
+        return None
 
     # reactions
     def _remove(self, cell):
