@@ -211,7 +211,7 @@ def colour_cells(cells, colours, bias, cap, rng, pattern):
     return kinds
 
 
-def connect(bubbles, rng, colours, forbid=()):
+def connect(bubbles, rng, colours):
     """Hangs every loose group: a strand of colour bubbles up to the nearest bubble or row 0."""
     for _ in range(50):
         held = held_cells(bubbles)
@@ -225,7 +225,7 @@ def connect(bubbles, rng, colours, forbid=()):
                 break
             if any(n in bubbles and n not in loose for n in ups):
                 break
-            nxt = rng.choice([n for n in ups if n not in forbid] or ups)
+            nxt = rng.choice(ups)
             if nxt not in bubbles:
                 bubbles[nxt] = rng.choice(colours)
             cell = nxt
@@ -377,12 +377,9 @@ def build(level, params, attempt):
             bubbles.pop(cell, None)
     chains = dict(STAMP_CHAINS.get(level, {}))
     forced.update(chains)
-    island = set()
     if level in ISLAND_TOP:
-        island = {c for c in stamp}
-        top = ISLAND_TOP[level]
         for c in list(bubbles):
-            if c[0] >= top and c not in island:
+            if c[0] >= ISLAND_TOP[level] and c not in stamp:
                 del bubbles[c]
     if level in PRESETS and level <= 5:
         bottom = max(r for r, _ in bubbles)
@@ -408,11 +405,7 @@ def build(level, params, attempt):
     if level >= params["firstDragonLevel"] and level not in STAMPS and rng.random() < params["dragonShare"]:
         if place_dragons(bubbles, rng, rows, rng.randint(*band["dragons"]), forced):
             passType = PASS_SAVE_DRAGON
-    if level == 81:
-        for cell in ((13, 4), (13, 6)):
-            if bubbles.get(cell) == RANDOM:
-                bubbles[cell] = 1
-    connect(bubbles, rng, colours, forbid={c for c in neighbours(33, 5)} if level == 41 else ())
+    connect(bubbles, rng, colours)
     for cell in [c for c in chains if c not in bubbles]:
         del chains[cell]
 
