@@ -64,7 +64,9 @@ TEST_P(AimTouches, SlopeLimitsDecideWhetherAnAimShows) {
   // A shown aim turns the launcher's particle (a slope of 0.2 then needs too many bounces
   // to keep a path, which the segment cap test covers).
   EXPECT_EQ(launcher.rotations.size(), GetParam().shown ? 1u : 0u);
-  if (!GetParam().shown) EXPECT_FALSE(map->CanHandle());
+  if (!GetParam().shown) {
+    EXPECT_FALSE(map->CanHandle());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, AimTouches,
