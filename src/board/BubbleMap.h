@@ -195,7 +195,13 @@ class BubbleMap {
 
   // Groups, floating bubbles and rings.
   Rings GetEqualBubblePointsWithLength(Vector2Int point, int& count, std::vector<Vector2Int>& equalBubblePoints) const;
-  Rings GetEqualBubblePointsWithLength(Vector2Int point, int color, std::vector<Vector2Int>& equalBubblePoints) const;
+  // The colour form (rainbow shot) takes the colour as ColorId, so that an int passed for
+  // the count form can never be taken for a colour.
+  struct ColorId {
+    int value;
+    constexpr explicit ColorId(int v) : value(v) {}
+  };
+  Rings GetEqualBubblePointsWithLength(Vector2Int point, ColorId color, std::vector<Vector2Int>& equalBubblePoints) const;
   std::vector<Vector2Int> GetEqualBubblePoints(Vector2Int point) const;
   std::vector<std::vector<Vector2Int>> CalculateSuspendBubbles() const;
   Rings GetSurroundPointsWithLength(Vector2Int point, int length) const;

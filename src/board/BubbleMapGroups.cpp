@@ -54,8 +54,9 @@ BubbleMap::Rings BubbleMap::GetEqualBubblePointsWithLength(Vector2Int point, int
   return rings;
 }
 
-BubbleMap::Rings BubbleMap::GetEqualBubblePointsWithLength(Vector2Int point, int color,
+BubbleMap::Rings BubbleMap::GetEqualBubblePointsWithLength(Vector2Int point, ColorId colorId,
                                                            std::vector<Vector2Int>& points) const {
+  const int color = colorId.value;
   points.clear();
   Rings rings;
   if (!IsOnBoard(point.x, point.y)) return rings;

@@ -128,6 +128,8 @@ class BoardFixture : public ::testing::Test {
 
   // Builds the board from rows of cell values (chain id + bubble id).
   void Build(const std::vector<std::vector<int>>& cells, int level = 1) {
+    map->ReleaseAllBubbles();  // as level play does before a restart
+    map->ReleaseAllChains();
     Game::LevelConfig cfg;
     cfg.level = level;
     for (auto& row : cells) {
