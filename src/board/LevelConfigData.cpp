@@ -254,7 +254,12 @@ void LevelConfigData::StringToFile(const std::string& content, const std::string
     out.flush();
     if (!out) throw std::runtime_error("cannot write " + temp);
   }
-  std::filesystem::rename(temp, filename);
+  std::error_code ec;
+  std::filesystem::rename(temp, filename, ec);
+  if (ec) {
+    std::filesystem::remove(temp);  // the old file stays as it was
+    throw std::filesystem::filesystem_error("cannot replace " + filename, ec);
+  }
 }
 
 std::string LevelConfigData::FileToString(const std::string& filename) {
