@@ -16,6 +16,26 @@ using Marks = std::array<uint8_t, BubbleMap::RowCount * BubbleMap::ColCount>;
 inline int Index(Vector2Int p) { return p.x * BubbleMap::ColCount + p.y; }
 
 bool IsCloud(const Bubble* b) { return b && b->m_bubbleType == BubbleType::BUBBLE_CLOUD; }
+
+// The on-board neighbours of every cell by flat index, in neighbour order, built once.
+struct NeighbourTable {
+  uint16_t cells[BubbleMap::RowCount * BubbleMap::ColCount][6];
+  uint8_t count[BubbleMap::RowCount * BubbleMap::ColCount];
+  NeighbourTable() {
+    for (int r = 0; r < BubbleMap::RowCount; ++r)
+      for (int c = 0; c < BubbleMap::ColCount; ++c) {
+        Vector2Int around[6];
+        int i = r * BubbleMap::ColCount + c;
+        count[i] = static_cast<uint8_t>(BubbleMap::SurroundPoints({r, c}, around));
+        for (int k = 0; k < count[i]; ++k) cells[i][k] = static_cast<uint16_t>(Index(around[k]));
+      }
+  }
+};
+
+const NeighbourTable& Neighbours() {
+  static const NeighbourTable table;
+  return table;
+}
 bool IsColorBubble(const Bubble* b) { return dynamic_cast<const ColorBubble*>(b) != nullptr; }
 
 }  // namespace
@@ -109,25 +129,25 @@ std::vector<Vector2Int> BubbleMap::GetEqualBubblePoints(Vector2Int point) const 
 }
 
 std::vector<std::vector<Vector2Int>> BubbleMap::CalculateSuspendBubbles() const {
+  const NeighbourTable& nb = Neighbours();
+  const BubblePtr* cells = &m_bubbles[0][0];
   Marks held{};
-  std::array<Vector2Int, RowCount * ColCount> stack;
-  std::array<int, RowCount * ColCount> group;
+  int stack[RowCount * ColCount];
+  int group[RowCount * ColCount];
   // Marks the whole group of start; a group of clouds only is unmarked again, so it falls.
-  auto gather = [&](Vector2Int startCell) {
+  auto gather = [&](int start) {
     int top = 0, size = 0;
     bool allClouds = true;
-    stack[top++] = startCell;
-    held[Index(startCell)] = 1;
+    stack[top++] = start;
+    held[start] = 1;
     while (top > 0) {
-      Vector2Int cell = stack[--top];
-      group[size++] = Index(cell);
-      if (!IsCloud(m_bubbles[cell.x][cell.y].get())) allClouds = false;
-      Vector2Int around[6];
-      int n = SurroundPoints(cell, around);
-      for (int i = 0; i < n; ++i) {
-        Vector2Int q = around[i];
-        if (!m_bubbles[q.x][q.y] || held[Index(q)]) continue;
-        held[Index(q)] = 1;
+      const int cell = stack[--top];
+      group[size++] = cell;
+      if (allClouds && !IsCloud(cells[cell].get())) allClouds = false;
+      for (int k = 0; k < nb.count[cell]; ++k) {
+        const int q = nb.cells[cell][k];
+        if (!cells[q] || held[q]) continue;
+        held[q] = 1;
         stack[top++] = q;
       }
     }
@@ -135,15 +155,17 @@ std::vector<std::vector<Vector2Int>> BubbleMap::CalculateSuspendBubbles() const 
       for (int i = 0; i < size; ++i) held[group[i]] = 0;
   };
   for (int c = 0; c < ColCount; ++c)
-    if (m_bubbles[0][c] && !held[Index({0, c})]) gather({0, c});
+    if (cells[c] && !held[c]) gather(c);
   for (int r = std::min(m_currentMaxRow, RowCount - 1); r >= 0; --r)
-    for (int c = 0; c < ColCount; ++c)
-      if (IsCloud(m_bubbles[r][c].get()) && !held[Index({r, c})]) gather({r, c});
+    for (int c = 0; c < ColCount; ++c) {
+      const int i = r * ColCount + c;
+      if (!held[i] && IsCloud(cells[i].get())) gather(i);
+    }
   std::vector<std::vector<Vector2Int>> result(1);
   const int lastRow = std::min(m_currentMaxRow + 1, RowCount - 1);
   for (int r = 0; r <= lastRow; ++r)
     for (int c = 0; c < ColCount; ++c)
-      if (m_bubbles[r][c] && !held[Index({r, c})]) result[0].push_back({r, c});
+      if (m_bubbles[r][c] && !held[r * ColCount + c]) result[0].push_back({r, c});
   return result;
 }
 

@@ -30,7 +30,8 @@ std::optional<int> ParseInt(std::string_view text) {
 
 pugi::xml_document Parse(std::string_view text, std::string_view what, std::string_view source) {
   pugi::xml_document doc;
-  pugi::xml_parse_result ok = doc.load_buffer(text.data(), text.size());
+  // Cells and settings are plain numbers: no end-of-line or attribute normalisation needed.
+  pugi::xml_parse_result ok = doc.load_buffer(text.data(), text.size(), pugi::parse_minimal | pugi::parse_escapes);
   if (!ok)
     throw LevelDataError(eng::Format("{0} {1}: {2} at offset {3}", what, source, ok.description(),
                                      static_cast<long long>(ok.offset)));
@@ -148,6 +149,8 @@ LevelConfig LevelConfigData::ParseLevelData(std::string_view text, int level, st
       if (row > BubbleMap::RowCount)
         throw LevelDataError(eng::Format("level layout {0}: more than {1} rows", source, BubbleMap::RowCount));
       std::vector<int> bubbles, chains;
+      bubbles.reserve(BubbleMap::ColCount);
+      chains.reserve(BubbleMap::ColCount);
       int cell = 0;
       for (pugi::xml_node c : child.children()) {
         if (c.type() != pugi::node_element) continue;
