@@ -13,6 +13,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Game {
 
@@ -28,6 +29,27 @@ eng::Routine GroundRoutine(BubblePtr self, BubbleMap* map, void (*finish)(Bubble
 void Bubble::Init(eng::Transform* t) {
   m_gameObject = t ? &t->gameObject() : nullptr;
   OnInit();
+}
+
+void Bubble::OnInit() {
+  m_spriteRenderers.clear();
+  InitSpriteRenderer(transform());
+}
+
+void Bubble::InitSpriteRenderer(eng::Transform* t) {
+  if (!t) return;
+  if (auto* sr = t->gameObject().GetComponent<eng::SpriteRenderer>()) m_spriteRenderers.push_back(sr);
+  for (int i = 0; i < t->childCount(); ++i) InitSpriteRenderer(t->GetChild(i));
+}
+
+void Bubble::ShowToGuide() {
+  for (auto& sr : m_spriteRenderers)
+    if (sr) sr->sortingOrder = 24;
+}
+
+void Bubble::RevertFromGuide() {
+  for (auto& sr : m_spriteRenderers)
+    if (sr) sr->sortingOrder = 1;
 }
 
 eng::Transform* Bubble::transform() const {

@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+namespace eng { class SpriteRenderer; }
+
 namespace Game {
 
 class BubbleMap;
@@ -41,12 +43,17 @@ class Bubble : public std::enable_shared_from_this<Bubble> {
   eng::Transform* transform() const;
   eng::GameObject* gameObject() const { return m_gameObject.get(); }
 
-  // Binding hook, called when the bubble is bound to its scene object.
-  virtual void OnInit() {}
+  // Binding hook, called when the bubble is bound to its scene object: collects the sprite
+  // renderers of the object (physics parts belong to the fall driver).
+  virtual void OnInit();
   // Hit radius of the aim.
   virtual float collideWidth() const { return Width * COLLIDE_WITH_PERCENT; }
-  virtual void ShowToGuide() {}
-  virtual void RevertFromGuide() {}
+  // Lifts the bubble above the tutorial mask (drawing order 24) and back (1).
+  virtual void ShowToGuide();
+  virtual void RevertFromGuide();
+  // Appends the sprite renderers of transform and its descendants, depth first.
+  void InitSpriteRenderer(eng::Transform* transform);
+  std::vector<eng::Handle<eng::SpriteRenderer>> m_spriteRenderers;  // weak: the pooled object owns them
   // Board set-up hook after the whole layout is placed (random bubbles only).
   virtual void Init(BubbleMap& bubbleMap) { (void)bubbleMap; }
   // Destroyed by a special effect: breaks under the chain rule.

@@ -207,6 +207,10 @@ LevelConfig LevelConfigData::GetLevelData(int level, bool missingIsEmpty) {
   return ParseLevelData(*text, level, address);
 }
 
+std::shared_ptr<LevelDataRequest> LevelConfigData::GetLevelDataAsync(int level, bool missingIsEmpty) {
+  return std::make_shared<LevelDataRequest>(level, missingIsEmpty);
+}
+
 std::string LevelConfigData::LevelDataToXml(const LevelConfig& config) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("person");

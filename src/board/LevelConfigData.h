@@ -3,6 +3,7 @@
 // table ("LevelData/passType"). Reading validates the layout: a broken file is an error
 // naming the file, the row and the cell, never a half-read board. Writing goes through a
 // temporary file and a rename, so a crash never leaves a torn file.
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "board/LevelConfig.h"
+#include "board/LevelDataRequest.h"
 #include "engine/core/Routine.h"
 
 namespace Game {
@@ -38,6 +40,8 @@ class LevelConfigData {
   // The layout of a level from its file. A missing file is an error unless
   // missingIsEmpty (the editor's new level), which gives an empty layout of that level.
   static LevelConfig GetLevelData(int level, bool missingIsEmpty = false);
+  // The same as a request waited on across frames (the editor passes missingIsEmpty).
+  static std::shared_ptr<LevelDataRequest> GetLevelDataAsync(int level, bool missingIsEmpty = false);
   // Parses layout text; source names the file in error messages.
   static LevelConfig ParseLevelData(std::string_view text, int level, std::string_view source);
   static PassTypes ParsePassTypes(std::string_view text, std::string_view source);

@@ -5,7 +5,10 @@
 #include <random>
 
 #include "board/LevelConfigData.h"
+#include "engine/core/App.h"
 #include "engine/core/AssetPaths.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 using namespace Game;
 namespace fs = std::filesystem;
@@ -205,6 +208,33 @@ TEST_F(LevelConfigDataTest, SavingWritesThePassTypesFirstAndKeepsOneEntryPerLeve
       LevelConfigData::FileToString((dir / "LevelData" / "passType.xml").string()), "written");
   EXPECT_EQ(table, (LevelConfigData::PassTypes{{5, 2}, {6, 2}}));
   EXPECT_FALSE(fs::exists(dir / "LevelData" / "guanqiaTable_6.xml.tmp"));
+}
+
+eng::Routine LoadLevel(int level, std::shared_ptr<LevelDataRequest>& out) {
+  out = LevelConfigData::GetLevelDataAsync(level);
+  co_await out;
+}
+
+TEST_F(LevelConfigDataTest, RequestsCompleteOnALaterFrameWithALayoutOrAnError) {
+  eng::App app;
+  eng::AssetPaths::AddRootFront(BUBBLES_TEST_DATA_DIR);
+  eng::GameObject* host = eng::GameObject::Create("Loader");
+  std::shared_ptr<LevelDataRequest> good, missing;
+  host->transform().StartCoroutine(LoadLevel(5, good));
+  host->transform().StartCoroutine(LoadLevel(404, missing));
+  EXPECT_FALSE(good->IsDone());
+  app.Step();
+  ASSERT_TRUE(good->IsDone());
+  ASSERT_TRUE(good->Result());
+  EXPECT_EQ(good->Result()->fireBubbleCount, 25);
+  EXPECT_FALSE(missing->Result());
+  EXPECT_NE(missing->error().find("guanqiaTable_404"), std::string::npos);
+
+  // The pass-type table loads once through the loaders' routine.
+  eng::Routine init = LevelConfigData::Init();
+  host->transform().StartCoroutine(std::move(init));
+  app.Step();
+  EXPECT_EQ(LevelConfigData::GetPassType(2), 2);
 }
 
 TEST_F(LevelConfigDataTest, FileHelpersRefuseAnEmptyName) {
