@@ -26,11 +26,6 @@ eng::Routine GroundRoutine(BubblePtr self, BubbleMap* map, void (*finish)(Bubble
 
 }  // namespace
 
-void Bubble::Init(eng::Transform* t) {
-  m_gameObject = t ? &t->gameObject() : nullptr;
-  OnInit();
-}
-
 void Bubble::OnInit() {
   m_spriteRenderers.clear();
   InitSpriteRenderer(transform());
@@ -50,10 +45,6 @@ void Bubble::ShowToGuide() {
 void Bubble::RevertFromGuide() {
   for (auto& sr : m_spriteRenderers)
     if (sr) sr->sortingOrder = 1;
-}
-
-eng::Transform* Bubble::transform() const {
-  return m_gameObject ? &m_gameObject->transform() : nullptr;
 }
 
 void Bubble::RemoveFromGrid(BubbleMap& m) {
@@ -153,7 +144,7 @@ void Bubble::OnGround(BubbleMap& m) {
   eng::Transform* t = transform();
   auto finish = [](Bubble& b, BubbleMap& map) { b.DoOnGround(map); };
   if (t && t->gameObject().activeInHierarchy() && eng::App::TryCurrent()) {
-    t->StartCoroutine(GroundRoutine(self, &m, finish));
+    StartCoroutine(GroundRoutine(self, &m, finish));
   } else {
     DoOnGround(m);
   }

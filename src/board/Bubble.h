@@ -11,6 +11,7 @@
 #include "board/Vector2Int.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "framework/core/MonoAdapterObject.h"
 
 namespace eng { class SpriteRenderer; }
 
@@ -18,7 +19,7 @@ namespace Game {
 
 class BubbleMap;
 
-class Bubble : public std::enable_shared_from_this<Bubble> {
+class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_from_this<Bubble> {
  public:
   static constexpr float COLLIDE_WITH_PERCENT = 0.6f;
   static constexpr float NORMAL_SCALE = 1.04f;
@@ -38,14 +39,12 @@ class Bubble : public std::enable_shared_from_this<Bubble> {
   bool m_isItem = false;
   Vector2Int m_point;
 
-  // Binds the bubble to its scene object and runs OnInit.
-  void Init(eng::Transform* transform);
-  eng::Transform* transform() const;
-  eng::GameObject* gameObject() const { return m_gameObject.get(); }
+  // Binding to a scene object (Init(transform)) comes from MonoAdapterObject.
+  using MonoAdapterObject::Init;
 
   // Binding hook, called when the bubble is bound to its scene object: collects the sprite
   // renderers of the object (physics parts belong to the fall driver).
-  virtual void OnInit();
+  void OnInit() override;
   // Hit radius of the aim.
   virtual float collideWidth() const { return Width * COLLIDE_WITH_PERCENT; }
   // Lifts the bubble above the tutorial mask (drawing order 24) and back (1).
@@ -117,7 +116,6 @@ class Bubble : public std::enable_shared_from_this<Bubble> {
  private:
   static inline const float s_divider = Width * 0.86602545f;
   static inline const float s_editDivider = EditWidth * 0.86602545f;
-  eng::Handle<eng::GameObject> m_gameObject;
 };
 
 using BubblePtr = std::shared_ptr<Bubble>;

@@ -4,11 +4,6 @@
 
 namespace Game {
 
-void BubbleScore::Init(eng::Transform* t) {
-  m_gameObject = t ? &t->gameObject() : nullptr;
-  OnInit();
-}
-
 void BubbleScore::OnInit() { textNode = transform() ? transform()->Find("Root/Text") : nullptr; }
 
 void BubbleScore::SetScore(int score) { m_text = std::to_string(score); }

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "framework/pool/TfObject.h"
 
 namespace Game {
 
-class BubbleScore {
+class BubbleScore : public Framework::TfObject {
  public:
-  void Init(eng::Transform* transform);
-  eng::Transform* transform() const { return m_gameObject ? &m_gameObject->transform() : nullptr; }
-  void OnInit();
+  // Finds "Root/Text".
+  void OnInit() override;
   void SetScore(int score);
   // The animation event "end".
   void OnPlayEndEvent();
@@ -22,7 +22,6 @@ class BubbleScore {
   std::function<void()> OnComplete;
 
  private:
-  eng::Handle<eng::GameObject> m_gameObject;
   std::string m_text;
 };
 

@@ -8,15 +8,6 @@
 
 namespace Game {
 
-void Chain::Init(eng::Transform* t) {
-  m_gameObject = t ? &t->gameObject() : nullptr;
-  OnInit();
-}
-
-eng::Transform* Chain::transform() const {
-  return m_gameObject ? &m_gameObject->transform() : nullptr;
-}
-
 void Chain::OnInit() {
   m_Body = transform() ? transform()->Find("Body") : nullptr;
 }

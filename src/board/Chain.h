@@ -5,12 +5,13 @@
 #include "board/BubbleEvent.h"
 #include "board/Vector2Int.h"
 #include "engine/core/GameObject.h"
+#include "framework/pool/TfObject.h"
 
 namespace Game {
 
 class BubbleMap;
 
-class Chain {
+class Chain : public Framework::TfObject {
  public:
   virtual ~Chain() = default;
 
@@ -19,13 +20,8 @@ class Chain {
   Vector2Int m_point;
   eng::Transform* m_Body = nullptr;
 
-  // Binds the chain to its scene object and runs OnInit.
-  void Init(eng::Transform* transform);
-  eng::Transform* transform() const;
-  eng::GameObject* gameObject() const { return m_gameObject.get(); }
-
-  // Finds "Body".
-  virtual void OnInit();
+  // Finds "Body" once bound (Init(transform) comes from TfObject).
+  void OnInit() override;
   // Stores the type; the kinds turn the body to match it.
   virtual void SetChainType(int chainType) { m_chainType = chainType; }
   // Falls away with its bubble: empties its cell; the action returns it to the factory.
@@ -53,9 +49,6 @@ class Chain {
   void PlayChainEffect(BubbleMap& m);
   // Turns the body: rotations about x and z in degrees; flip makes its y scale negative.
   void TurnBody(float aboutX, float aboutZ, int flip);  // flip: -1 flip, 1 unflip, 0 keep
-
- private:
-  eng::Handle<eng::GameObject> m_gameObject;
 };
 
 }  // namespace Game

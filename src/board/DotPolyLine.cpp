@@ -11,11 +11,6 @@
 
 namespace Game {
 
-void DotPolyLine::LineDot::Init(eng::Transform* t) {
-  m_gameObject = t ? &t->gameObject() : nullptr;
-  OnInit();
-}
-
 void DotPolyLine::LineDot::OnInit() {
   m_colors.clear();
   for (int i = 0; i <= 5; ++i)

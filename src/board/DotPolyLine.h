@@ -9,24 +9,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "framework/pool/TfObject.h"
 
 namespace Game {
 
 class DotPolyLine {
  public:
   // One dot; its children "Color0" to "Color5" show the colour whose index they carry.
-  class LineDot {
+  class LineDot : public Framework::TfObject {
    public:
-    void Init(eng::Transform* transform);
-    eng::Transform* transform() const { return m_gameObject ? &m_gameObject->transform() : nullptr; }
-    void OnInit();
+    // Finds the six colour children.
+    void OnInit() override;
     // A colour outside 1 to 5 takes a random one.
     void SetColor(int color);
     int color() const { return m_shownColor; }
     std::vector<eng::Transform*> m_colors;
 
    private:
-    eng::Handle<eng::GameObject> m_gameObject;
     int m_shownColor = 0;
   };
 
