@@ -1,5 +1,5 @@
 #pragma once
-// The base of the four arrow kinds (reactions in part 2).
+// The base of the four arrow kinds; its own reactions are not written yet, so it reacts as the base bubble.
 #include "board/Bubble.h"
 
 namespace Game {

@@ -1,5 +1,5 @@
 #pragma once
-// Blasts two rings around it when touched or hit (reactions in part 2).
+// Blasts two rings around it when touched or hit; its own reactions are not written yet, so it reacts as the base bubble.
 #include "board/Bubble.h"
 
 namespace Game {

@@ -1,5 +1,5 @@
 #pragma once
-// One of the six cells around a boss (reactions in part 2).
+// One of the six cells around a boss; its own reactions are not written yet, so it reacts as the base bubble.
 #include "board/Bubble.h"
 
 namespace Game {

@@ -1,5 +1,5 @@
 #pragma once
-// The boss: dies only by falling (reactions in part 2).
+// The boss: dies only by falling; its own reactions are not written yet, so it reacts as the base bubble.
 #include "board/Bubble.h"
 
 namespace Game {

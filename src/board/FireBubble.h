@@ -1,5 +1,5 @@
 #pragma once
-// Launcher bubble that burns through the board (reactions in part 2).
+// Launcher bubble that burns through the board; its own reactions are not written yet, so it reacts as the base bubble.
 #include "board/Bubble.h"
 
 namespace Game {

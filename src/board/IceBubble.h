@@ -1,5 +1,5 @@
 #pragma once
-// Thaws into the colour of a pop next to it (reactions in part 2).
+// Thaws into the colour of a pop next to it; its own reactions are not written yet, so it reacts as the base bubble.
 #include "board/Bubble.h"
 
 namespace Game {

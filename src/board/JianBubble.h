@@ -1,5 +1,5 @@
 #pragma once
-// The minus bubble: takes 2 shots when touched or hit (reactions in part 2).
+// The minus bubble: takes 2 shots when touched or hit; its own reactions are not written yet, so it reacts as the base bubble.
 #include "board/Bubble.h"
 
 namespace Game {

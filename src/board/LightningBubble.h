@@ -1,5 +1,5 @@
 #pragma once
-// Strikes its whole row when touched or hit (reactions in part 2).
+// Strikes its whole row when touched or hit; its own reactions are not written yet, so it reacts as the base bubble.
 #include "board/Bubble.h"
 
 namespace Game {

@@ -1,6 +1,6 @@
 #pragma once
-// A colour bubble that draws a colour 1 to 5 when made (its new colour after every shot
-// comes in part 2).
+// A colour bubble that draws a colour 1 to 5 when made (the new colour after every shot
+// is not written yet).
 #include "board/ColorBubble.h"
 
 namespace Game {

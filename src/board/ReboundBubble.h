@@ -1,5 +1,5 @@
 #pragma once
-// The base of the mirror kinds, which bounce the aim (mirror lines in part 2).
+// The base of the mirror kinds, which bounce the aim; the mirror lines are not written yet.
 #include "board/Bubble.h"
 
 namespace Game {

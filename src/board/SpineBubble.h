@@ -1,5 +1,5 @@
 #pragma once
-// The thorn bubble: pierces a shot landing next to it (reactions in part 2).
+// The thorn bubble: pierces a shot landing next to it; its own reactions are not written yet, so it reacts as the base bubble.
 #include "board/Bubble.h"
 
 namespace Game {

@@ -1,5 +1,5 @@
 #pragma once
-// Only falls or breaks (reactions in part 2).
+// Only falls or breaks; its own reactions are not written yet, so it reacts as the base bubble.
 #include "board/Bubble.h"
 
 namespace Game {
