@@ -177,6 +177,12 @@ class BubbleMap {
   // The rotation last given to the launcher's aim particle (degrees).
   float lastParticleRotation() const { return m_lastParticleRotation; }
 
+  // The step between segments and the two segment kinds; the mirror rebounds continue a
+  // path through them (isFirst false), with the path so far in list.
+  void OnTouchCalculate(bool isFirst, eng::Vector3 E, eng::Vector3 P, float k, std::vector<eng::Vector3>& list);
+  void OnTouchCalculateUp(eng::Vector3 E, eng::Vector3 P, float k, bool isFirst, std::vector<eng::Vector3>& list);
+  void OnTouchCalculateDown(eng::Vector3 E, eng::Vector3 P, float k, std::vector<eng::Vector3>& list);
+
   // Hit searches and snapping (also used by the mirror rebounds).
   struct Hit {
     bool found = false;
@@ -228,9 +234,6 @@ class BubbleMap {
 
  private:
   using V3 = eng::Vector3;
-  void OnTouchCalculate(bool isFirst, V3 E, V3 P, float k, std::vector<V3>& list);
-  void OnTouchCalculateUp(V3 E, V3 P, float k, bool isFirst, std::vector<V3>& list);
-  void OnTouchCalculateDown(V3 E, V3 P, float k, std::vector<V3>& list);
   void LandAt(V3 E, V3 P, Vector2Int hit, std::vector<V3>& list);
   void StorePath(std::vector<V3>& list);
   bool Skippable(const Bubble& b) const;

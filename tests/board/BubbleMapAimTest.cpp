@@ -160,6 +160,39 @@ TEST_F(AimTest, FireModeEndsOnTheTopVisibleLineWithoutALandingCell) {
   EXPECT_NEAR(map->m_finalPosition.y, map->GetBoundPositionY(map->GetMinVisibleRow()), 1e-4);
 }
 
+// A path sent downward (as a mirror does) that reaches the bottom line between the walls
+// leaves the board: a flag, never a cell of the grid.
+TEST_F(AimTest, ADownwardPathLeavesThroughTheBottomOrLandsOnABubble) {
+  Place({{0, 0, 1}, {5, 2, 3}});
+  map->SetDropBottomY(-20);
+  map->m_finalPoint = {3, 3};
+  std::vector<eng::Vector3> list{{0, -60, 0}};
+  map->m_touchCount = 1;
+  map->OnTouchCalculate(false, {1, -2, 0}, {2, -12, 0}, -10, list);
+  ASSERT_TRUE(map->CanHandle());
+  EXPECT_TRUE(map->IsBottomExit());
+  EXPECT_EQ(map->m_finalPoint, (Vector2Int{3, 3}));
+  const float yb = -20 + 0.3125f;
+  ExpectNear(map->m_finalPosition, {1 + (yb + 2) / -10.0f, yb});
+  EXPECT_EQ(map->m_linePositions->size(), 3u);
+  ExpectNear(map->m_pointSign->localPosition(), {map->GetRightBoundPosition(0).x, yb});
+
+  // Flatter, it meets the right wall first, bounces and then leaves.
+  std::vector<eng::Vector3> bounced{{0, -60, 0}};
+  map->OnTouchCalculate(false, {1, -2, 0}, {2, -7, 0}, -5, bounced);
+  ASSERT_EQ(map->m_linePositions->size(), 4u);
+  EXPECT_NEAR((*map->m_linePositions)[2].x, map->GetRightBoundPosition(0).x, 1e-5);
+  EXPECT_TRUE(map->IsBottomExit());
+
+  // Straight down onto the bubble at (5, 2): it lands above it, and the flag is cleared.
+  eng::Vector3 top = map->GetBubblePosition(5, 2) + eng::Vector3{0.01f, 3, 0};
+  std::vector<eng::Vector3> again{{0, -60, 0}};
+  map->OnTouchCalculate(false, top, top + eng::Vector3{-0.001f, -1, 0}, 1000, again);
+  EXPECT_FALSE(map->IsBottomExit());
+  EXPECT_EQ(map->GetBubble(map->m_finalPoint), nullptr);
+  EXPECT_LT(map->m_finalPoint.x, 5);
+}
+
 // Wherever the player aims on whatever board, the landing cell is on the board, free, and
 // touches a bubble or the top row; geometry uses rest positions, so moved nodes change nothing.
 TEST_F(AimTest, TheLandingCellIsNeverOccupied) {
