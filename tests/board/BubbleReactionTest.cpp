@@ -184,6 +184,36 @@ TEST_F(ReactionTest, OpeningALockRunsAlongItsLinksWaveByWave) {
   EXPECT_NE(map->GetBubble({5, 3})->OnLightning(*map), nullptr);
 }
 
+struct LockCase {
+  const char* name;
+  std::vector<std::tuple<int, int, int>> chains;  // row, col, chain id
+  Vector2Int lock;
+  std::vector<bool> children;  // per child: a real opening (true) or a null step
+};
+
+class LockSteps : public ReactionTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockSteps, ALockOpensTheNeighboursOfItsDirections) {
+  std::vector<std::vector<int>> rows(100, std::vector<int>(12, 0));
+  for (auto [r, c, id] : GetParam().chains) rows[r][c] = id;
+  Build(rows);
+  Chain* lock = map->GetChain(GetParam().lock);
+  ASSERT_NE(lock, nullptr);
+  auto e = lock->OnUnLock(*map);
+  ASSERT_EQ(e->nextEvents.size(), GetParam().children.size());
+  for (size_t i = 0; i < e->nextEvents.size(); ++i) EXPECT_EQ(e->nextEvents[i] != nullptr, GetParam().children[i]) << i;
+  for (auto [r, c, id] : GetParam().chains) EXPECT_EQ(map->GetChain({r, c}), nullptr) << r << "," << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, LockSteps,
+    ::testing::Values(LockCase{"NothingOnTheLeft", {{4, 4, 1000}, {4, 5, 2400}}, {4, 4}, {false, true}},
+                      LockCase{"LeftEdge", {{4, 0, 1300}}, {4, 0}, {false}},
+                      LockCase{"BottomRow", {{99, 3, 1800}}, {99, 3}, {false}},
+                      LockCase{"FacingLocks", {{4, 4, 1400}, {4, 5, 1300}}, {4, 4}, {true}},
+                      LockCase{"OddRowUpRight", {{5, 4, 1600}, {4, 5, 2900}}, {5, 4}, {true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReactionTest, AFallTakesItsChainAndScoresWhenItLands) {
   Place({{0, 0, 1}, {2, 3, 4 + ChainType::CHAIN_END_LEFT}});
   Bubble* b = map->GetBubble({2, 3});
