@@ -177,7 +177,7 @@ std::vector<eng::Vector3> Bubble::ShakePath(eng::Vector3 p0, eng::Vector3 n, int
 BubbleEventPtr Bubble::OnShake(BubbleMap& m, Bubble* collideBubble, int distance) {
   (void)m;
   auto self = shared_from_this();
-  BubblePtr other = collideBubble ? collideBubble->shared_from_this() : nullptr;
+  BubblePtr other = collideBubble ? collideBubble->weak_from_this().lock() : nullptr;
   auto e = MakeBubbleEvent();
   e->action = [self, other, distance] {
     eng::Transform* t = self->transform();

@@ -297,6 +297,23 @@ TEST_F(ReactionTest, StabRemovesTheShotQuietly) {
   EXPECT_EQ(effects.Count(EffectType::Pop), 1);
 }
 
+TEST_F(ReactionTest, AShakeMovesAwayFromTheShotAndLeavesTheGridAlone) {
+  Place({{0, 4, 1}, {0, 5, 2}});
+  std::vector<std::vector<eng::Vector3>> paths;
+  Bubble::s_pathTween = [&](eng::GameObject&, std::vector<eng::Vector3> path, float seconds) {
+    EXPECT_FLOAT_EQ(seconds, 0.75f);
+    paths.push_back(std::move(path));
+  };
+  Bubble* shot = map->GetBubble({0, 5});
+  Bubble* neighbour = map->GetBubble({0, 4});
+  PlayWaves({shot->OnShake(*map, shot, 1), neighbour->OnShake(*map, shot, 2)});
+  Bubble::s_pathTween = nullptr;
+  EXPECT_EQ(map->GetLeftBubbleCount(), 2);
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_NEAR(paths[0][1].y - paths[0][0].y, 0.18f, 1e-5);  // the shot itself: straight up first
+  EXPECT_NEAR(paths[1][1].x - paths[1][0].x, -0.144f, 1e-5);  // the neighbour: away to the left
+}
+
 TEST(BubbleShakeTest, PathSwingsAroundTheRestPositionAndEndsThere) {
   const eng::Vector3 p0{1, 2, 0};
   auto path = Bubble::ShakePath(p0, {0, 1, 0}, 1);
