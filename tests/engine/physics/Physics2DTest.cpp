@@ -94,7 +94,9 @@ TEST_F(Physics2DTest, FallingBodyRaisesOneEnterPerContactBeginAfterTheStep) {
     EXPECT_GE(rec->Count("exit Ground"), enters - 1);
     EXPECT_LE(rec->Count("exit Ground"), enters);
     EXPECT_FALSE(rec->worldLockedInCallback);
-    if (c.bounciness == 0) EXPECT_NEAR(ball->transform().position().y, 0.4f, 0.05f);  // resting
+    if (c.bounciness == 0) {
+      EXPECT_NEAR(ball->transform().position().y, 0.4f, 0.05f);  // resting on the ground
+    }
     Destroy(ball);
     Destroy(groundRec);
     app.Step();
