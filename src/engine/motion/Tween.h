@@ -61,6 +61,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool IsActive() const { return !m_killed; }
   bool IsPlaying() const { return !m_killed && !m_paused; }
   bool IsComplete() const { return m_completed; }
+  // Over (completed or killed): a routine may co_await a TweenPtr.
+  bool IsDone() const { return m_killed; }
   float Duration(bool includeLoops = true) const;
   float Elapsed(bool includeLoops = true) const;
   float Delay() const { return m_delay; }
