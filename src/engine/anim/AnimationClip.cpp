@@ -62,6 +62,8 @@ AnimationClip AnimationClip::FromXml(const pugi::xml_node& state) {
     ev.time = e.attribute("t").as_float();
     ev.function = e.attribute("function").as_string("InvokeEvent");
     ev.parameter = e.attribute("parameter").as_string();
+    if (ev.time < 0 || ev.time > clip.length + 1e-5f)  // it would never be raised
+      throw std::runtime_error("state \"" + clip.name + "\": event \"" + ev.parameter + "\" lies outside its length");
     clip.events.push_back(std::move(ev));
   }
   std::stable_sort(clip.events.begin(), clip.events.end(), [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });

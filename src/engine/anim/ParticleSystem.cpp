@@ -12,13 +12,14 @@ namespace eng {
 namespace {
 constexpr float kGravity = -9.81f;
 
+// Shared while some component holds it, so its pixels never outlive the renderer.
 std::shared_ptr<Sprite> Disc() {
-  static std::shared_ptr<Sprite> disc = [] {
-    auto s = Sprite::FromTexture(Texture::Circle(64), "particle");
-    s->pixelsPerUnit = 64;  // one unit across, scaled by the particle's size
-    return s;
-  }();
-  return disc;
+  static std::weak_ptr<Sprite> cache;
+  if (auto s = cache.lock()) return s;
+  auto s = Sprite::FromTexture(Texture::Circle(64), "particle");
+  s->pixelsPerUnit = 64;
+  cache = s;
+  return s;
 }
 }  // namespace
 
@@ -100,7 +101,8 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Draw(RenderContext& ctx) {
-  std::shared_ptr<Sprite> s = sprite ? sprite : Disc();
+  if (!sprite && !m_disc) m_disc = Disc();
+  const std::shared_ptr<Sprite>& s = sprite ? sprite : m_disc;
   if (!s->texture || m_particles.empty()) return;
   Matrix2D toWorld = worldSpace ? Matrix2D{} : transform().LocalToWorld();
   Matrix2D m = ctx.worldToScreen * toWorld;

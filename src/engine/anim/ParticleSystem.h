@@ -72,6 +72,7 @@ class ParticleSystem : public Renderer2D {
   float Random01() { return std::uniform_real_distribution<float>(0, 1)(m_rng); }
 
   std::vector<Particle> m_particles;
+  std::shared_ptr<Sprite> m_disc;
   std::mt19937 m_rng{1};
   float m_time = 0;
   float m_emitDebt = 0;

@@ -16,13 +16,14 @@ namespace {
 constexpr float kTimeSlack = 1e-5f;
 const std::string kNoName;
 
+// Shared while some component holds it, so its pixels never outlive the renderer.
 std::shared_ptr<Sprite> Disc() {
-  static std::shared_ptr<Sprite> disc = [] {
-    auto s = Sprite::FromTexture(Texture::Circle(128), "disc");
-    s->pixelsPerUnit = 160;
-    return s;
-  }();
-  return disc;
+  static std::weak_ptr<Sprite> cache;
+  if (auto s = cache.lock()) return s;
+  auto s = Sprite::FromTexture(Texture::Circle(128), "disc");
+  s->pixelsPerUnit = 160;
+  cache = s;
+  return s;
 }
 }  // namespace
 
@@ -222,7 +223,8 @@ SkeletonAnimation::Pose SkeletonAnimation::CurrentPose() const {
 }
 
 void SkeletonAnimation::Draw(RenderContext& ctx) {
-  std::shared_ptr<Sprite> s = sprite ? sprite : Disc();
+  if (!sprite && !m_disc) m_disc = Disc();
+  const std::shared_ptr<Sprite>& s = sprite ? sprite : m_disc;
   if (!s->texture) return;
   Pose pose = CurrentPose();
   Vector2 size = s->worldSize();

@@ -63,6 +63,7 @@ class SkeletonAnimation : public Renderer2D {
   void EndEntry(const std::shared_ptr<TrackEntry>& e);
 
   std::shared_ptr<const SkeletonData> m_data;
+  std::shared_ptr<Sprite> m_disc;
   std::map<int, Track> m_tracks;
   int m_generation = 0;  // bumped whenever tracks are replaced, to stop a stale pass
 };

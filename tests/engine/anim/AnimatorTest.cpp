@@ -141,6 +141,7 @@ TEST(AnimatorController, BrokenFilesAreRefusedWithTheReason) {
       {"<Animator default='B'><State name='A' length='1'/></Animator>", "\"B\" is missing"},
       {"<Animator><State name='A' length='0'/></Animator>", "no length"},
       {"<Animator><State name='A' length='1' next='C'/></Animator>", "missing state \"C\""},
+      {"<Animator><State name='A' length='1'><Event t='1.5' parameter='end'/></State></Animator>", "outside its length"},
   };
   for (const auto& c : cases) {
     try {
