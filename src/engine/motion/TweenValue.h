@@ -1,5 +1,8 @@
 #pragma once
-// The arithmetic a value tween needs of its value type: float, Vector2, Vector3, Color.
+// The arithmetic a value tween needs of its value type: float, int (rounded, for rolling
+// numbers), Vector2, Vector3, Color.
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -18,6 +21,14 @@ struct TweenValue<Color> {
   static Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
   static Color Sub(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
   static Color Scale(const Color& a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+};
+
+template <>
+struct TweenValue<int> {
+  static int Lerp(int a, int b, float t) { return static_cast<int>(std::lround(a + (b - a) * static_cast<double>(t))); }
+  static int Add(int a, int b) { return a + b; }
+  static int Sub(int a, int b) { return a - b; }
+  static int Scale(int a, float s) { return static_cast<int>(std::lround(a * static_cast<double>(s))); }
 };
 
 }  // namespace eng

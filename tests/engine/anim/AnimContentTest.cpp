@@ -5,7 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/AnimationEventReceiver.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/AssetPaths.h"
 
@@ -43,6 +48,39 @@ TEST(AnimContent, EveryFileUnderAnimReads) {
     }
   }
   EXPECT_GT(files, 0);
+}
+
+class EndCounter : public Component, public IAnimationEventReceiver {
+  ENG_COMPONENT(EndCounter)
+
+ public:
+  int ends = 0;
+  void OnAnimationEvent(const std::string&, const std::string& parameter) override { ends += parameter == "end"; }
+};
+
+TEST(AnimContent, AnimatorReadsItsClipByAddressAndWarnsOfAMissingOne) {
+  App app;
+  std::vector<std::string> warnings;
+  auto previous = Log::SetSink([&](LogLevel level, const std::string& text) {
+    if (level == LogLevel::Warning) warnings.emplace_back(text);
+  });
+  struct Case { const char* address; int ends; bool warned; };
+  const Case cases[] = {{"Anim/Effect/Pop", 1, false}, {"Anim/Effect/NoSuchClip", 0, true}};
+  for (const auto& c : cases) {
+    warnings.clear();
+    GameObject* go = GameObject::Create("Effect");
+    go->SetActive(false);
+    auto* counter = go->AddComponent<EndCounter>();
+    go->AddComponent<Animator>()->controller = c.address;
+    go->SetActive(true);
+    app.StepSeconds(1);
+    EXPECT_EQ(counter->ends, c.ends) << c.address;
+    EXPECT_EQ(!warnings.empty(), c.warned) << c.address;
+    if (c.warned && !warnings.empty()) {
+      EXPECT_NE(warnings[0].find(c.address), std::string::npos);
+    }
+  }
+  Log::SetSink(previous);
 }
 
 }  // namespace

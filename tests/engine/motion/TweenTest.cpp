@@ -141,8 +141,15 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndBackOvershoots) {
   app.StepFrames(30);
   EXPECT_NEAR(tf.localScale().x, 1 + 2 * EaseEvaluate(Tweens::defaultEase, 0.5f), 1e-3f);
   EXPECT_NEAR(value, 20, 1e-3f);
+  // A rolling number passes through whole values only and lands on the target.
+  int count = 0;
+  std::vector<int> seen;
+  Tweens::To<int>([&] { return count; }, [&](const int& v) { count = v; seen.push_back(v); }, 7, 0.1f)
+      ->SetEase(Ease::Linear);
   app.StepFrames(30);
   EXPECT_NEAR(value, 10, 1e-3f);
+  EXPECT_EQ(count, 7);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
 
 TEST_F(TweenTest, ScaledAndUnscaledTime) {
