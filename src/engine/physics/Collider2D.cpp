@@ -16,6 +16,27 @@ Collider2D::Collider2D(const Collider2D& o)
       m_bounciness(o.m_bounciness),
       m_density(o.m_density) {}
 
+void Collider2D::SetTrigger(bool on) {
+  m_isTrigger = on;
+  if (m_fixture) m_fixture->SetSensor(on);
+}
+
+void Collider2D::SetFriction(float f) {
+  m_friction = f;
+  if (m_fixture) m_fixture->SetFriction(f);
+}
+
+void Collider2D::SetBounciness(float b) {
+  m_bounciness = b;
+  if (m_fixture) m_fixture->SetRestitution(b);
+}
+
+void Collider2D::SetDensity(float d) {
+  m_density = d;
+  if (m_fixture) m_fixture->SetDensity(d);
+  if (Rigidbody2D* rb = attachedRigidbody()) rb->SetMass(rb->mass());  // recomputes the inertia
+}
+
 void Collider2D::OnEnable() { Physics2DWorld::Get().Register(this); }
 
 void Collider2D::OnDisable() {

@@ -20,22 +20,25 @@ class Collider2D : public Component {
   Collider2D() = default;
   Collider2D(const Collider2D& o);
 
+  // Material and trigger changes apply in place (contacts stay); shape changes rebuild.
   bool isTrigger() const { return m_isTrigger; }
-  void SetTrigger(bool on) { m_isTrigger = on; m_dirty = true; }
+  void SetTrigger(bool on);
   Vector2 offset() const { return m_offset; }
   void SetOffset(Vector2 o) { m_offset = o; m_dirty = true; }
   float friction() const { return m_friction; }
-  void SetFriction(float f) { m_friction = f; m_dirty = true; }
+  void SetFriction(float f);
   float bounciness() const { return m_bounciness; }
-  void SetBounciness(float b) { m_bounciness = b; m_dirty = true; }
+  void SetBounciness(float b);
   float density() const { return m_density; }
-  void SetDensity(float d) { m_density = d; m_dirty = true; }
+  void SetDensity(float d);
 
   // The body this collider moves with, or null when static.
   Rigidbody2D* attachedRigidbody() const;
   // Whether a world point lies inside the collider (as last built).
   bool OverlapPoint(Vector2 worldPoint) const;
 
+  // Rebuilds the shape before the next step (after a size or radius change).
+  void MarkDirty() { m_dirty = true; }
   // For the world.
   b2Fixture* fixture() const { return m_fixture; }
 
@@ -46,7 +49,6 @@ class Collider2D : public Component {
   // Creates this collider's fixture on body. scale: the object's world scale; local: the
   // collider's placement relative to the body (for a collider on a child of the body).
   virtual b2Fixture* CreateFixture(b2Body& body, const b2FixtureDef& def, Vector2 scale, const Matrix2D& local) = 0;
-  void MarkDirty() { m_dirty = true; }
 
  private:
   friend class Physics2DWorld;

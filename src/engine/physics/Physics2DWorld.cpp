@@ -103,7 +103,14 @@ void Physics2DWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || a > 15 || b < 0 || b > 15) return;
   if (ignore) { m_ignore[a] |= 1u << b; m_ignore[b] |= 1u << a; }
   else { m_ignore[a] &= ~(1u << b); m_ignore[b] &= ~(1u << a); }
-  for (Collider2D* c : m_colliders) c->m_dirty = true;
+  // New filters in place: contacts that remain allowed are kept.
+  for (Collider2D* c : m_colliders) {
+    if (!c->m_fixture) continue;
+    int layer = std::clamp(c->gameObject().layer, 0, 15);
+    b2Filter f = c->m_fixture->GetFilterData();
+    f.maskBits = MaskFor(layer);
+    c->m_fixture->SetFilterData(f);
+  }
 }
 bool Physics2DWorld::GetIgnoreLayerCollision(int a, int b) const {
   return a >= 0 && a <= 15 && b >= 0 && b <= 15 && (m_ignore[a] & (1u << b)) != 0;
@@ -112,16 +119,21 @@ uint16_t Physics2DWorld::MaskFor(int layer) const { return static_cast<uint16_t>
 
 int Physics2DWorld::bodyCount() const { return m_world->GetBodyCount(); }
 
+// Colliders on a body's object and below change body when the body comes or goes;
+// everything else keeps its fixtures (and so its contacts).
+static void MarkSubtreeDirty(Rigidbody2D& rb) {
+  for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>(true)) c->MarkDirty();
+}
+
 void Physics2DWorld::Register(Rigidbody2D* rb) {
   if (std::find(m_bodies.begin(), m_bodies.end(), rb) == m_bodies.end()) m_bodies.push_back(rb);
-  // Colliders on the object and below now belong to this body.
-  for (Collider2D* c : m_colliders) c->m_dirty = true;
+  MarkSubtreeDirty(*rb);
 }
 
 void Physics2DWorld::Unregister(Rigidbody2D* rb) {
   std::erase(m_bodies, rb);
   DestroyBody(*rb);
-  for (Collider2D* c : m_colliders) c->m_dirty = true;
+  MarkSubtreeDirty(*rb);
 }
 
 void Physics2DWorld::Register(Collider2D* c) {

@@ -103,6 +103,23 @@ TEST_F(Physics2DTest, FallingBodyRaisesOneEnterPerContactBeginAfterTheStep) {
   }
 }
 
+TEST_F(Physics2DTest, ARestingContactSurvivesChangesElsewhere) {
+  GameObject* ball = MakeBall({0, 1, 0});
+  auto* rec = ball->AddComponent<Recorder>();
+  app.StepSeconds(1);
+  ASSERT_EQ(rec->Count("enter Ground"), 1);
+  for (int i = 0; i < 3; ++i) MakeBall({3.0f + i, 2, 0});   // bodies come...
+  app.Step();
+  ground->GetComponent<BoxCollider2D>()->SetFriction(0.9f);  // materials change in place
+  Physics2DWorld::Get().IgnoreLayerCollision(5, 6);
+  app.StepSeconds(1);
+  EXPECT_EQ(rec->Count("enter Ground"), 1);
+  EXPECT_EQ(rec->Count("exit Ground"), 0);
+  ground->GetComponent<BoxCollider2D>()->SetEnabled(false);  // ...and go: the contact ends once
+  app.StepFrames(2);
+  EXPECT_EQ(rec->Count("exit Ground"), 1);
+}
+
 TEST_F(Physics2DTest, FirstEnterCarriesTheImpactAndReceiversMayChangeTheWorld) {
   GameObject* ball = MakeBall({0, 3, 0});
   auto* rec = ball->AddComponent<Recorder>();
