@@ -197,4 +197,27 @@ TEST_F(TweenTest, RotationsPunchesAndPaths) {
   EXPECT_NEAR(Vector3::Distance(tf.localPosition(), {2, 0, 0}), 0, 1e-4f);
 }
 
+class Host : public Component {
+  ENG_COMPONENT(Host)
+};
+
+Routine AwaitTween(TweenPtr tween, int64_t* at) {
+  co_await tween;
+  *at = Time::frameCount();
+}
+
+TEST_F(TweenTest, ARoutineCanAwaitATween) {
+  auto* host = go->AddComponent<Host>();
+  int64_t done = -1, killed = -1;
+  host->StartCoroutine(AwaitTween(DOScale(tf, 2.0f, 0.25f), &done));
+  auto endless = DOLocalMoveX(tf, 1, 0.1f)->SetLoops(-1);
+  host->StartCoroutine(AwaitTween(endless, &killed));
+  app.StepFrames(20);
+  EXPECT_EQ(done - m_frame0, 16);  // tweens run after routines: seen on the next frame
+  EXPECT_EQ(killed, -1);
+  endless->Kill();
+  app.Step();
+  EXPECT_EQ(killed - m_frame0, 21);
+}
+
 }  // namespace
