@@ -30,6 +30,7 @@ void Sequence::Add(float start, TweenPtr tween, Action<> callback) {
 void Sequence::ShiftAll(float seconds) {
   for (auto& i : m_items) i.start += seconds;
   m_duration += seconds;
+  m_lastStart += seconds;
 }
 
 SequencePtr Sequence::Append(TweenPtr tween) {
@@ -51,6 +52,7 @@ SequencePtr Sequence::Prepend(TweenPtr tween) {
   return Self();
 }
 SequencePtr Sequence::AppendInterval(float seconds) {
+  m_lastStart = m_duration;  // a Join after an interval starts with it
   m_duration += std::max(0.0f, seconds);
   return Self();
 }
