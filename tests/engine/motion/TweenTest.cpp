@@ -49,6 +49,21 @@ TEST_F(TweenTest, SequenceCallbacksFireAtTheirTimes) {
   EXPECT_EQ(tf.localPosition(), Vector3(1, 3, 0));
 }
 
+TEST_F(TweenTest, PrependShiftsTheTimelineAndJoinFollowsAnInterval) {
+  auto seq = Tweens::Sequence();
+  seq->Append(DOLocalMoveX(tf, 1, 0.25f)->OnComplete(Mark("a")))
+      ->AppendInterval(0.25f)
+      ->Join(DOScale(tf, 2.0f, 0.1f)->OnComplete(Mark("b")))  // with the interval, at 0.25
+      ->Prepend(DOLocalMoveY(tf, 1, 0.1f)->OnComplete(Mark("c")))
+      ->PrependInterval(0.1f);
+  seq->OnComplete(Mark("done"));
+  EXPECT_NEAR(seq->Duration(), 0.7f, 1e-5f);
+  app.StepFrames(50);
+  struct Case { const char* name; int64_t frame; };
+  const Case cases[] = {{"c", 12}, {"a", 27}, {"b", 33}, {"done", 42}};
+  for (const auto& c : cases) EXPECT_EQ(fired[c.name], std::vector<int64_t>{c.frame}) << c.name;
+}
+
 TEST_F(TweenTest, TweenOnDestroyedTargetStopsSilentlyAndItsSequenceGoesOn) {
   GameObject* other = GameObject::Create("Other");
   auto alone = DOLocalMove(other->transform(), {5, 0, 0}, 1.0f)->OnComplete(Mark("aloneDone"))->OnUpdate(Mark("upd"));
