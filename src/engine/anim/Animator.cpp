@@ -26,15 +26,25 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
   if (m_controller && !m_controller->defaultState.empty() && isActiveAndEnabled()) Play(m_controller->defaultState);
 }
 
-void Animator::Awake() {
-  if (!m_controller && !controller.empty()) m_controller = AnimatorController::Load(controller);
+bool Animator::EnsureController() {
+  if (controller.empty() || controller == m_loadedAddress) return false;
+  m_loadedAddress = controller;
+  m_controller = AnimatorController::Load(controller);
+  return true;
 }
 
+void Animator::Awake() { EnsureController(); }
+
 void Animator::OnEnable() {
+  EnsureController();
   if (m_controller && !m_controller->defaultState.empty()) Play(m_controller->defaultState);
 }
 
-void Animator::Update() { Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void Animator::Update() {
+  // The address may be set after the component woke (added to an active object by code).
+  if (EnsureController() && m_controller && !m_controller->defaultState.empty()) Play(m_controller->defaultState);
+  Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void Animator::Play(const std::string& state, float normalizedTime) {
   const AnimationClip* clip = m_controller ? m_controller->Find(state) : nullptr;

@@ -32,7 +32,7 @@ class Animator : public Component {
   bool unscaledTime = false;
 
   Animator() = default;
-  Animator(const Animator& o) : Component(o), controller(o.controller), speed(o.speed), unscaledTime(o.unscaledTime), m_controller(o.m_controller) {}
+  Animator(const Animator& o) : Component(o), controller(o.controller), speed(o.speed), unscaledTime(o.unscaledTime), m_controller(o.m_controller), m_loadedAddress(o.m_loadedAddress) {}
 
   void SetController(std::shared_ptr<const AnimatorController> c);
   const AnimatorController* controllerData() const { return m_controller.get(); }
@@ -56,8 +56,10 @@ class Animator : public Component {
  private:
   friend struct AnimatorStateWait;
   void Raise(float from, float to);  // events in (from, to]; from < 0 includes time 0
+  bool EnsureController();           // loads `controller` when it changed; true if it did
 
   std::shared_ptr<const AnimatorController> m_controller;
+  std::string m_loadedAddress;
   const AnimationClip* m_clip = nullptr;
   float m_time = 0;
   bool m_fresh = false;  // not advanced yet since Play

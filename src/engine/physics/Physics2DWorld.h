@@ -8,7 +8,8 @@
 //      and trigger) to the objects' handlers.
 // Box2D's callbacks only queue: nothing outside this file runs inside the step, so
 // receivers may create, move and destroy bodies freely. Each frame, in the input phase,
-// pointer notices (IMouseHandler) go to the collider under the pointer.
+// pointer notices (IMouseHandler) go to the collider under the pointer. An exit whose
+// other collider was destroyed is not delivered: there is nothing left to name.
 #include <map>
 #include <memory>
 #include <utility>
@@ -45,7 +46,7 @@ class Physics2DWorld : public AppService {
   void Step(float dt);
   // Brings bodies and fixtures up to date with the components (done before every step and query).
   void Sync();
-  // Colliders that contain a world point, topmost (greatest sorting by z, then newest) first.
+  // Colliders that contain a world point, nearest the camera (smallest z) first.
   std::vector<Collider2D*> OverlapPointAll(Vector2 worldPoint);
   Collider2D* OverlapPoint(Vector2 worldPoint);
   // Pointer notices for this frame (the input phase calls it).

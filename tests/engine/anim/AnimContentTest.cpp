@@ -69,10 +69,8 @@ TEST(AnimContent, AnimatorReadsItsClipByAddressAndWarnsOfAMissingOne) {
   for (const auto& c : cases) {
     warnings.clear();
     GameObject* go = GameObject::Create("Effect");
-    go->SetActive(false);
     auto* counter = go->AddComponent<EndCounter>();
-    go->AddComponent<Animator>()->controller = c.address;
-    go->SetActive(true);
+    go->AddComponent<Animator>()->controller = c.address;  // set after the component woke
     app.StepSeconds(1);
     EXPECT_EQ(counter->ends, c.ends) << c.address;
     EXPECT_EQ(!warnings.empty(), c.warned) << c.address;
