@@ -37,15 +37,18 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
       timeScale(o.timeScale),
       color(o.color),
       sprite(o.sprite),
-      m_data(o.m_data) {}
+      m_data(o.m_data),
+      m_loadedAddress(o.m_loadedAddress) {}
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
   m_data = std::move(data);
   ClearTracks();
 }
 
-void SkeletonAnimation::Awake() {
-  if (!m_data && !skeletonDataAsset.empty()) m_data = SkeletonData::Load(skeletonDataAsset);
+bool SkeletonAnimation::EnsureData() {
+  if (skeletonDataAsset.empty() || skeletonDataAsset == m_loadedAddress) return false;
+  m_loadedAddress = skeletonDataAsset;
+  m_data = SkeletonData::Load(skeletonDataAsset);
   if (!sprite && m_data && !m_data->sprite.empty()) {
     if (auto path = AssetPaths::Resolve(m_data->sprite, {".png"})) {
       if (auto tex = Texture::Load(*path)) {
@@ -54,13 +57,21 @@ void SkeletonAnimation::Awake() {
       }
     }
   }
+  return true;
 }
 
+void SkeletonAnimation::Awake() { EnsureData(); }
+
 void SkeletonAnimation::OnEnable() {
+  EnsureData();
   if (!startingAnimation.empty() && m_data) SetAnimation(0, startingAnimation, startingLoop);
 }
 
-void SkeletonAnimation::Update() { Advance(Time::deltaTime()); }
+void SkeletonAnimation::Update() {
+  // The address may be set after the component woke (added to an active object by code).
+  if (EnsureData() && !startingAnimation.empty() && m_data) SetAnimation(0, startingAnimation, startingLoop);
+  Advance(Time::deltaTime());
+}
 
 std::shared_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, const std::string& name, bool loop) {
   const SkeletonAnimationData* anim = m_data ? m_data->Find(name) : nullptr;

@@ -62,7 +62,10 @@ class SkeletonAnimation : public Renderer2D {
   std::shared_ptr<TrackEntry> MakeEntry(int track, const std::string& name, bool loop);
   void EndEntry(const std::shared_ptr<TrackEntry>& e);
 
+  bool EnsureData();  // loads skeletonDataAsset when it changed; true if it did
+
   std::shared_ptr<const SkeletonData> m_data;
+  std::string m_loadedAddress;
   std::shared_ptr<Sprite> m_disc;
   std::map<int, Track> m_tracks;
   int m_generation = 0;  // bumped whenever tracks are replaced, to stop a stale pass
