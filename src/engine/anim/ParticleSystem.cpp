@@ -1,5 +1,7 @@
 #include "engine/anim/ParticleSystem.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -16,8 +18,19 @@ constexpr float kGravity = -9.81f;
 std::shared_ptr<Sprite> Disc() {
   static std::weak_ptr<Sprite> cache;
   if (auto s = cache.lock()) return s;
-  auto s = Sprite::FromTexture(Texture::Circle(64), "particle");
-  s->pixelsPerUnit = 64;
+  // A glow: bright core, soft edge, so sparkles and trails blend into each other.
+  constexpr int kSize = 64;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* px = static_cast<Uint32*>(surface->pixels);
+  float r = kSize * 0.5f;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      float d = std::sqrt((x + 0.5f - r) * (x + 0.5f - r) + (y + 0.5f - r) * (y + 0.5f - r)) / r;
+      float a = d >= 1 ? 0 : std::pow(1 - d, 1.5f);
+      px[y * (surface->pitch / 4) + x] = (static_cast<Uint32>(a * 255.0f) << 24) | 0x00FFFFFFu;
+    }
+  auto s = Sprite::FromTexture(std::make_shared<Texture>(surface), "particle");
+  s->pixelsPerUnit = 40;  // the glow spreads past a size of one unit; its bright core is about one
   cache = s;
   return s;
 }
