@@ -203,3 +203,24 @@ TEST_F(Physics2DTest, PointerNoticesGoToTheColliderUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The physics service adds hooks of an earlier phase when it is first needed; made from an
+// update hook, that must not run the update hooks a second time in the frame.
+TEST(Physics2DService, MadeFromAnUpdateHookRunsEveryHookOnce) {
+  App app;
+  int runs = 0;
+  app.AddHook(Phase::Update, [&] {
+    if (runs++ == 0) {
+      GameObject* b = GameObject::Create("Late");
+      b->AddComponent<Rigidbody2D>();
+      b->AddComponent<CircleCollider2D>();
+    }
+  });
+  app.Step();
+  EXPECT_EQ(runs, 1);
+  EXPECT_NE(Physics2DWorld::Find(), nullptr);
+}
+
+}  // namespace
