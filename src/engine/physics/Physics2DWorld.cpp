@@ -439,6 +439,11 @@ Collider2D* Physics2DWorld::OverlapPoint(Vector2 p) {
 void Physics2DWorld::UpdatePointer() {
   if (m_colliders.empty() && !m_hover && !m_pressed) return;
   Vector2 screen = Input::mousePosition();
+  // An idle pointer that has not moved changes nothing worth a query (touch screens).
+  bool idle = !Input::GetMouseButtonDown(0) && !Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0);
+  if (idle && m_pointerQueried && screen == m_lastPointer) return;
+  m_pointerQueried = true;
+  m_lastPointer = screen;
   Vector3 w = Camera::MainScreenToWorld({screen.x, screen.y, 0});
   Collider2D* hit = m_colliders.empty() ? nullptr : OverlapPoint({w.x, w.y});
   auto each = [](const Handle<Collider2D>& c, auto fn) {

@@ -90,6 +90,8 @@ class Physics2DWorld : public AppService {
   uint32_t m_ignore[32] = {};
   bool m_stepping = false;
   Handle<Collider2D> m_hover, m_pressed;
+  Vector2 m_lastPointer;
+  bool m_pointerQueried = false;
 };
 
 struct Physics2DWorld::ContactNotice {
