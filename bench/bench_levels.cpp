@@ -6,6 +6,7 @@
 
 #include "../tests/support/LevelRules.h"
 #include "board/LevelConfigData.h"
+#include "framework/constant/GameConst.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void BM_LoadAndValidateAllLevels(benchmark::State& state) {
     size_t problems = 0;
     auto table = Game::LevelConfigData::ParsePassTypes(
         Game::LevelConfigData::FileToString(kLevelDir + "/passType.xml"), "LevelData/passType");
-    for (int level = 1; level <= 280; ++level) {
+    for (int level = 1; level <= Game::Framework::GameConst::LevelCount; ++level) {
       const std::string path = kLevelDir + "/guanqiaTable_" + std::to_string(level) + ".xml";
       Game::LevelConfig cfg =
           Game::LevelConfigData::ParseLevelData(Game::LevelConfigData::FileToString(path), level, path);

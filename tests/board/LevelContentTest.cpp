@@ -6,13 +6,14 @@
 #include "BoardFixture.h"
 #include "board/Bubble.h"
 #include "board/LevelConfigData.h"
+#include "framework/constant/GameConst.h"
 #include "support/LevelRules.h"
 
 namespace {
 
 using board_test::BoardFixture;
 
-constexpr int kLevelCount = 280;
+constexpr int kLevelCount = Game::Framework::GameConst::LevelCount;
 const std::string kLevelDir = std::string(BUBBLES_SOURCE_DIR) + "/assets/LevelData";
 
 std::string LevelPath(int level) { return kLevelDir + "/guanqiaTable_" + std::to_string(level) + ".xml"; }

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "board/BubbleType.h"
 #include "board/LevelConfig.h"
+#include "framework/constant/LevelConst.h"
 
 namespace level_rules {
 
@@ -17,7 +19,7 @@ using Cell = std::pair<int, int>;
 
 inline constexpr int kRows = 100;
 inline constexpr int kCols = 12;
-inline constexpr int kChainLevel = 151;
+inline constexpr int kChainLevel = Game::Framework::LevelConst::CHAIN;
 inline constexpr int kGuideVisibleRows = 8;
 
 inline bool OnBoard(int r, int c) { return r >= 0 && r < kRows && c >= 0 && c < (r % 2 ? kCols - 1 : kCols); }
@@ -34,20 +36,23 @@ inline std::vector<Cell> Neighbours(int r, int c) {
 
 // The level from which a bubble kind may stand in a layout.
 inline int FeatureLevel(int kind) {
+  using namespace Game::BubbleType;
+  using L = Game::Framework::LevelConst;
   switch (kind) {
-    case 22: return 6;                                // bomb
-    case 32: return 11;                               // transparent
-    case 13: return 16;                               // lightning
-    case 18: return 21;                               // ice
-    case 14: case 15: case 16: case 17: return 31;    // arrows
-    case 26: return 41;                               // cloud
-    case 20: return 56;                               // stone
-    case 21: return 71;                               // spine
-    case 11: return 91;                               // add
-    case 12: return 101;                              // delete
-    case 19: return 121;                              // random
-    case 29: case 30: case 31: return 181;            // mirrors
-    case 27: return 1000;                             // boss
+    case BUBBLE_BOMB: return L::BOMB;
+    case BUBBLE_TRANSPARENT: return L::TRANSPARENT;
+    case BUBBLE_LIGHTNING: return L::LIGHTNING;
+    case BUBBLE_ICE: return L::ICE;
+    case BUBBLE_JIANTOU_RIGHT: case BUBBLE_JIANTOU_LEFT: case BUBBLE_JIANTOU_RIGHTUP: case BUBBLE_JIANTOU_LEFTUP:
+      return L::ARROW;
+    case BUBBLE_CLOUD: return L::CLOUD;
+    case BUBBLE_STONE: return L::STONE;
+    case BUBBLE_SPINE: return L::SPINE;
+    case BUBBLE_JIA_RED: return L::ADD;
+    case BUBBLE_JIAN_PURPLE: return L::DEL;
+    case BUBBLE_RANDOM: return L::RANDOM;
+    case BUBBLE_REBOUND_H: case BUBBLE_REBOUND_LU: case BUBBLE_REBOUND_RU: return L::REBOUND;
+    case BUBBLE_BOSS: return L::BOSS;
     default: return 1;
   }
 }
