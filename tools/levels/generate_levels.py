@@ -325,9 +325,11 @@ def place_specials(level, band, bubbles, chains, rng, rows, colours, forced):
                 bubbles[cell] = kind
 
 
-def place_dragons(bubbles, rng, rows, count, forced):
+def place_dragons(bubbles, rng, rows, count, forced, row_shares):
+    """Dragons low in the body free easily with a fall; later chapters hide them higher up."""
     placed = 0
-    pool = [c for c, k in bubbles.items() if k in PLAIN and c[0] >= max(1, rows // 3) and c not in forced]
+    lo, hi = max(1, int(rows * row_shares[0])), max(1, int(rows * row_shares[1]))
+    pool = [c for c, k in bubbles.items() if k in PLAIN and lo <= c[0] <= hi and c not in forced]
     rng.shuffle(pool)
     for cell in pool[:count]:
         bubbles[cell] = bubbles[cell] + 5
@@ -341,6 +343,9 @@ def build(level, params, attempt):
     stamp = STAMPS.get(level, {})
     stamp_rows = [r for r, _ in stamp]
     rows = rng.randint(*band["rows"])
+    finale = level in params["chapterEnds"]
+    if finale:
+        rows = band["rows"][1] + 2   # a chapter ends on a bigger clear-all board
     if stamp:
         rows = ISLAND_TOP.get(level, min(stamp_rows) + (1 if min(stamp_rows) >= 20 else 0))
         rows = max(rows, 1)
@@ -402,8 +407,9 @@ def build(level, params, attempt):
                 forced.add(n)
     place_specials(level, band, bubbles, chains, rng, rows, colours, forced)
     passType = PASS_CLEAR_ALL
-    if level >= params["firstDragonLevel"] and level not in STAMPS and rng.random() < params["dragonShare"]:
-        if place_dragons(bubbles, rng, rows, rng.randint(*band["dragons"]), forced):
+    if (level >= params["firstDragonLevel"] and level not in STAMPS and not finale
+            and rng.random() < params["dragonShare"]):
+        if place_dragons(bubbles, rng, rows, rng.randint(*band["dragons"]), forced, band["dragonRows"]):
             passType = PASS_SAVE_DRAGON
     connect(bubbles, rng, colours)
     for cell in [c for c in chains if c not in bubbles]:
