@@ -141,6 +141,31 @@ Vector2 TextRenderer::Measure(const std::string& utf8, const std::string& fontPa
   return {static_cast<float>(l.width), static_cast<float>(l.height)};
 }
 
+int TextRenderer::MeasureWidth(const std::string& utf8, const std::string& fontPath, int size) {
+  if (utf8.empty()) return 0;
+  if (size <= 0) size = 1;
+  TTF_Font* primary = GetFont(fontPath.empty() ? DefaultFontPath() : fontPath, size, 0);
+  if (!primary) return 0;
+  TTF_Font* fallback = GetFont(FallbackFontPath(), size, 0);
+  int total = 0;
+  TTF_Font* runFont = nullptr;
+  std::string run;
+  auto flush = [&] {
+    int w = 0, h = 0;
+    if (!run.empty() && runFont && TTF_SizeUTF8(runFont, run.c_str(), &w, &h) == 0) total += w;
+    run.clear();
+  };
+  for (auto& cp : Decode(utf8)) {
+    TTF_Font* f = primary;
+    if (cp.cp > 0xFFFF || !TTF_GlyphIsProvided32(primary, cp.cp))
+      if (fallback && TTF_GlyphIsProvided32(fallback, cp.cp)) f = fallback;
+    if (f != runFont) { flush(); runFont = f; }
+    run.append(utf8, cp.begin, cp.end - cp.begin);
+  }
+  flush();
+  return total;
+}
+
 void TextRenderer::BeginFrame() {
   ++m_frame;
   if (m_frame % 60 != 0) return;

@@ -29,6 +29,8 @@ class TextRenderer {
   // fontPath empty means the default font.
   const Line& RenderLine(const std::string& utf8, const std::string& fontPath, int size, int outline = 0);
   Vector2 Measure(const std::string& utf8, const std::string& fontPath, int size);
+  // Width in pixels of one line, measured without rendering it (for wrapping and layout).
+  int MeasureWidth(const std::string& utf8, const std::string& fontPath, int size);
   int LineHeight(const std::string& fontPath, int size);
   // Frees lines unused for a while; called by the renderer each frame.
   void BeginFrame();
