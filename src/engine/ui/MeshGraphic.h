@@ -27,12 +27,17 @@ class MeshGraphic : public Graphic {
   Texture* mainTexture() const override { return m_texture.get(); }
   void OnPopulateMesh(VertexHelper& vh) override;
 
+  // Templates: vertices="x,y;x,y;..." (local), triangles="0,1,2,...", colors="#hex;#hex;...",
+  // uvs="u,v;...", texture="address", normalized="true" (vertices as fractions of the rectangle).
+  static void DescribeFields(FieldList<MeshGraphic>& f);
+
  private:
   std::vector<Vector2> m_vertices;
   std::vector<int> m_triangles;
   std::vector<Color> m_colors;
   std::vector<Vector2> m_uvs;
   std::shared_ptr<Texture> m_texture;
+  bool m_normalized = false;  // vertices are fractions of the rectangle (0,0 bottom left)
 };
 
 }  // namespace eng

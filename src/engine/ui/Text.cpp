@@ -221,19 +221,24 @@ void Text::Draw(Renderer& renderer, float alpha) {
     float w = l.widths[i];
     float x = col == 0 ? r.xMin() : col == 1 ? r.center().x - w * 0.5f : r.xMax() - w;
     float lineTop = top - i * l.lineHeight;
-    auto drawLine = [&](int outlinePx, Color tint) {
-      const auto& line = tr.RenderLine(l.lines[i], font, px, outlinePx);
-      if (!line.texture) return;
-      float o = static_cast<float>(outlinePx) / scale;
-      float lw = line.width / scale, lh = line.height / scale;
-      Vector2 bl{x - o, lineTop + o - lh}, tr2{x - o + lw, lineTop + o};
+    const auto& line = tr.RenderLine(l.lines[i], font, px, 0);
+    if (!line.texture) continue;
+    float lw = line.width / scale, lh = line.height / scale;
+    Rect src(0, 0, static_cast<float>(line.width), static_cast<float>(line.height));
+    auto drawAt = [&](float dx, float dy, Color tint) {
+      Vector2 bl{x + dx, lineTop - lh + dy}, tr2{x + dx + lw, lineTop + dy};
       Vector2 corners[4] = {m.MultiplyPoint(bl), m.MultiplyPoint({tr2.x, bl.y}), m.MultiplyPoint(tr2),
                             m.MultiplyPoint({bl.x, tr2.y})};
-      renderer.DrawQuad(line.texture.get(), Rect(0, 0, static_cast<float>(line.width), static_cast<float>(line.height)),
-                        corners, tint);
+      renderer.DrawQuad(line.texture.get(), src, corners, tint);
     };
-    if (m_OutlineWidth > 0 && outline.a > 0.001f) drawLine(std::max(1, static_cast<int>(std::lround(m_OutlineWidth * scale))), outline);
-    drawLine(0, fill);
+    // The outline is the line itself drawn around the fill in eight directions: unlike a
+    // stroked font it stays aligned across runs of the fallback font.
+    if (m_OutlineWidth > 0 && outline.a > 0.001f) {
+      float o = static_cast<float>(m_OutlineWidth);
+      static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+      for (auto& d : kDirs) drawAt(d[0] * o, d[1] * o, outline);
+    }
+    drawAt(0, 0, fill);
   }
 }
 
