@@ -49,8 +49,9 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 }
 
 void RectTransform::SetPivot(Vector2 v) {
-  Vector2 s = size();
-  m_anchoredPosition += Mul(v - m_pivot, s);
+  // The pivot's point moves by (v - pivot) x size, of which the anchor reference point moves
+  // by (v - pivot) x anchor span: the anchored position takes the rest, the size delta part.
+  m_anchoredPosition += Mul(v - m_pivot, m_sizeDelta);
   m_pivot = v;
 }
 
