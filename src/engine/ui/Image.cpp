@@ -129,6 +129,8 @@ void Image::PopulateFilled(VertexHelper& vh, Rect r) {
     return;
   }
   // Radial: a fan from the centre to the rectangle's edge, swept from the origin's side.
+  // Angles are measured as if the rectangle were square, so each quarter of the amount fills
+  // exactly one quadrant whatever the aspect.
   static constexpr float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
   float start = kStart[std::clamp(m_FillOrigin, 0, 3)];
   float sweep = 360.0f * amount * (m_FillClockwise ? -1.0f : 1.0f);
@@ -136,8 +138,8 @@ void Image::PopulateFilled(VertexHelper& vh, Rect r) {
   float hw = r.width * 0.5f, hh = r.height * 0.5f;
   auto edge = [&](float deg) {
     float a = deg * kDeg2Rad, dx = std::cos(a), dy = std::sin(a);
-    float k = 1.0f / std::max(std::fabs(dx) / std::max(hw, 1e-6f), std::fabs(dy) / std::max(hh, 1e-6f));
-    return Vector2{c.x + dx * k, c.y + dy * k};
+    float k = 1.0f / std::max(std::fabs(dx), std::fabs(dy));
+    return Vector2{c.x + dx * k * hw, c.y + dy * k * hh};
   };
   auto uvOf = [&](Vector2 p) {
     return Vector2{u0 + (u1 - u0) * (p.x - r.x) / std::max(r.width, 1e-6f),
@@ -147,14 +149,10 @@ void Image::PopulateFilled(VertexHelper& vh, Rect r) {
   const int steps = 48;
   for (int i = 0; i <= steps; ++i) angles.push_back(start + sweep * i / steps);
   // The corners must be vertices, or the fan cuts them off.
-  float cornerAngles[4] = {std::atan2(hh, hw) * kRad2Deg, 180 - std::atan2(hh, hw) * kRad2Deg,
-                           180 + std::atan2(hh, hw) * kRad2Deg, 360 - std::atan2(hh, hw) * kRad2Deg};
-  for (float ca : cornerAngles)
-    for (float k = -720; k <= 720; k += 360) {
-      float a = ca + k;
-      float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
-      if (a > lo && a < hi) angles.push_back(a);
-    }
+  float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
+  for (float ca : {45.0f, 135.0f, 225.0f, 315.0f})
+    for (float k = -720; k <= 720; k += 360)
+      if (ca + k > lo && ca + k < hi) angles.push_back(ca + k);
   std::sort(angles.begin(), angles.end());
   int centre = vh.currentVertCount();
   vh.AddVert(c, m_Color, uvOf(c));
