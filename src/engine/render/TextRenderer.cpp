@@ -62,6 +62,17 @@ std::string TextRenderer::FallbackFontPath() {
   return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 }
 
+// Resolving a font address touches the file system: once per renderer is enough.
+const std::string& TextRenderer::DefaultPath() {
+  if (m_defaultPath.empty()) m_defaultPath = DefaultFontPath();
+  return m_defaultPath;
+}
+
+const std::string& TextRenderer::FallbackPath() {
+  if (m_fallbackPath.empty()) m_fallbackPath = FallbackFontPath();
+  return m_fallbackPath;
+}
+
 TTF_Font* TextRenderer::GetFont(const std::string& path, int size, int outline) {
   std::string key = path + "#" + std::to_string(size) + "#" + std::to_string(outline);
   auto it = m_fonts.find(key);
@@ -74,14 +85,14 @@ TTF_Font* TextRenderer::GetFont(const std::string& path, int size, int outline) 
 }
 
 int TextRenderer::LineHeight(const std::string& fontPath, int size) {
-  TTF_Font* f = GetFont(fontPath.empty() ? DefaultFontPath() : fontPath, size, 0);
+  TTF_Font* f = GetFont(fontPath.empty() ? DefaultPath() : fontPath, size, 0);
   return f ? TTF_FontLineSkip(f) : size;
 }
 
 const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, const std::string& fontPath, int size,
                                                    int outline) {
   if (size <= 0) size = 1;
-  std::string path = fontPath.empty() ? DefaultFontPath() : fontPath;
+  std::string path = fontPath.empty() ? DefaultPath() : fontPath;
   std::string key = path + '\x1f' + std::to_string(size) + '\x1f' + std::to_string(outline) + '\x1f' + utf8;
   auto it = m_lines.find(key);
   if (it != m_lines.end()) { it->second.lastUsedFrame = m_frame; return it->second; }
@@ -89,7 +100,7 @@ const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, cons
   Line line;
   line.lastUsedFrame = m_frame;
   TTF_Font* primary = GetFont(path, size, outline);
-  TTF_Font* fallback = GetFont(FallbackFontPath(), size, outline);
+  TTF_Font* fallback = GetFont(FallbackPath(), size, outline);
   line.height = primary ? TTF_FontHeight(primary) : size;
   if (!utf8.empty() && primary) {
     // Runs of code points that one font draws.
@@ -144,9 +155,9 @@ Vector2 TextRenderer::Measure(const std::string& utf8, const std::string& fontPa
 int TextRenderer::MeasureWidth(const std::string& utf8, const std::string& fontPath, int size) {
   if (utf8.empty()) return 0;
   if (size <= 0) size = 1;
-  TTF_Font* primary = GetFont(fontPath.empty() ? DefaultFontPath() : fontPath, size, 0);
+  TTF_Font* primary = GetFont(fontPath.empty() ? DefaultPath() : fontPath, size, 0);
   if (!primary) return 0;
-  TTF_Font* fallback = GetFont(FallbackFontPath(), size, 0);
+  TTF_Font* fallback = GetFont(FallbackPath(), size, 0);
   int total = 0;
   TTF_Font* runFont = nullptr;
   std::string run;

@@ -42,6 +42,9 @@ class TextRenderer {
  private:
   TextRenderer();
   TTF_Font* GetFont(const std::string& path, int size, int outline);
+  const std::string& DefaultPath();
+  const std::string& FallbackPath();
+  std::string m_defaultPath, m_fallbackPath;
   std::unordered_map<std::string, TTF_Font*> m_fonts;
   std::unordered_map<std::string, Line> m_lines;
   Line m_empty;

@@ -42,6 +42,7 @@ class InputField : public Selectable, public IPointerClickHandler {
  protected:
   void Start() override { UpdateLabel(); }
   void Update() override;
+  bool WantsFrameCallbacks() const override { return true; }
   void OnDisable() override;
   void OnCloned(const CloneMap& map) override;
 

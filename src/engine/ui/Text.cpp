@@ -175,12 +175,13 @@ Text::Layout Text::MakeLayout(float width, float height, float pixelScale) const
 const Text::Layout& Text::CurrentLayout() const {
   Rect r = GetPixelAdjustedRect();
   float scale = PixelScale();
+  // A compact key: the layout is remade only when something it depends on changed.
   std::string key = m_Text;
-  key += '\x1f' + m_Font + '\x1f' + std::to_string(m_FontSize) + '\x1f' + std::to_string(r.width) + '\x1f' +
-         std::to_string(r.height) + '\x1f' + std::to_string(scale) + '\x1f' + std::to_string(m_LineSpacing) +
-         (m_BestFit ? "b" + std::to_string(m_MinSize) + "-" + std::to_string(m_MaxSize) : "") +
-         (m_HorizontalOverflow == HorizontalWrapMode::Wrap ? "w" : "o") +
-         (m_VerticalOverflow == VerticalWrapMode::Truncate ? "t" : "v");
+  auto put = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  key += '\x1f';
+  key += m_Font;
+  put(m_FontSize); put(r.width); put(r.height); put(scale); put(m_LineSpacing);
+  put(m_BestFit); put(m_MinSize); put(m_MaxSize); put(m_HorizontalOverflow); put(m_VerticalOverflow);
   if (key != m_layoutKey) {
     m_layout = MakeLayout(r.width, r.height, scale);
     m_layoutKey = std::move(key);

@@ -7,6 +7,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/MeshBakery.h"
 
 namespace eng {
 
@@ -37,12 +38,14 @@ class UISystem : public AppService {
   void UpdateLayout();
   void Draw(Renderer& renderer);
 
+  MeshBakery& bakery() { return m_bakery; }
   // Number of graphics drawn in the last Draw (benchmarks).
   int lastGraphicCount() const { return m_lastGraphics; }
 
  private:
   std::vector<Handle<Canvas>> m_canvases;
   int m_lastGraphics = 0;
+  MeshBakery m_bakery;
 };
 
 }  // namespace eng

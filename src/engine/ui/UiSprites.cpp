@@ -101,12 +101,9 @@ std::shared_ptr<Sprite> UiSprites::RoundedRect(int width, int height, int radius
       auto c = static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f);
       px[y * (s->pitch / 4) + x] = (static_cast<uint32_t>(a * 255.0f) << 24) | (c << 16) | (c << 8) | c;
     }
-  auto sprite = MakeSprite(s, "RoundRect", static_cast<float>(radius + 2));
-  if (gloss > 0) {
-    // The gradient lives in the stretched middle; borders only keep the corners.
-    sprite->border = {static_cast<float>(radius + 2), static_cast<float>(radius + 2),
-                      static_cast<float>(radius + 2), static_cast<float>(radius + 2)};
-  }
+  // Borders just past the corner's curve, leaving at least a pixel of middle to stretch.
+  int border = std::min(radius + 2, (std::min(width, height) - 1) / 2);
+  auto sprite = MakeSprite(s, "RoundRect", static_cast<float>(border));
   return sprite;
 }
 
