@@ -9,6 +9,13 @@ namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
+void RectTransform::OnCloned(const CloneMap& map) {
+  Canvas* own = m_drivingCanvas;
+  m_drivingCanvas = nullptr;
+  if (own)
+    if (Object* o = map.Find(own)) m_drivingCanvas = static_cast<Canvas*>(o);
+}
+
 Vector2 RectTransform::ParentSize() const {
   auto* p = dynamic_cast<RectTransform*>(parent());
   return p ? p->size() : Vector2{0, 0};

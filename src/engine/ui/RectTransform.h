@@ -56,7 +56,11 @@ class RectTransform : public Transform {
   void SetLocalPosition(Vector3 p) override;
 
   // Set by a root canvas: the canvas drives this node's rectangle from the screen.
-  void SetDrivingCanvas(const Canvas* canvas) { m_drivingCanvas = canvas; }
+  void SetDrivingCanvas(Canvas* canvas) { m_drivingCanvas = canvas; }
+
+ protected:
+  // A copy follows its own canvas (the copied component), never the original's.
+  void OnCloned(const CloneMap& map) override;
 
  private:
   Vector2 ParentSize() const;
@@ -68,7 +72,7 @@ class RectTransform : public Transform {
   Vector2 m_sizeDelta{100, 100};
   Vector2 m_anchoredPosition{};
   float m_z = 0;
-  const Canvas* m_drivingCanvas = nullptr;
+  Canvas* m_drivingCanvas = nullptr;  // the canvas component on this same node
 };
 
 }  // namespace eng

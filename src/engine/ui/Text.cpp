@@ -191,11 +191,19 @@ const Text::Layout& Text::CurrentLayout() const {
 
 float Text::GetPreferredSize(int axis) const {
   if (axis == 0) {
-    Layout l;
-    LayoutAtSize(m_FontSize, 1e9f, 1e9f, PixelScale(), l);
-    float w = 0;
-    for (float x : l.widths) w = std::max(w, x);
-    return std::ceil(w);
+    float scale = PixelScale();
+    std::string key = m_Text + '\x1f' + m_Font;
+    key.append(reinterpret_cast<const char*>(&m_FontSize), sizeof m_FontSize);
+    key.append(reinterpret_cast<const char*>(&scale), sizeof scale);
+    if (key != m_preferredKey) {
+      Layout l;
+      LayoutAtSize(m_FontSize, 1e9f, 1e9f, scale, l);
+      float w = 0;
+      for (float x : l.widths) w = std::max(w, x);
+      m_preferredWidth = std::ceil(w);
+      m_preferredKey = std::move(key);
+    }
+    return m_preferredWidth;
   }
   const Layout& l = CurrentLayout();
   return std::ceil(l.lines.size() * l.lineHeight);

@@ -88,6 +88,8 @@ class Text : public Graphic, public ILayoutElement {
   // The last layout and what it was made for.
   mutable Layout m_layout;
   mutable std::string m_layoutKey;
+  mutable float m_preferredWidth = 0;
+  mutable std::string m_preferredKey;
 };
 
 }  // namespace eng

@@ -116,3 +116,18 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaler,
                          });
 
 }  // namespace
+
+namespace {
+
+TEST_F(RectTransformTest, ACopiedCanvasFollowsItsOwnCanvas) {
+  Node("Child", 100, 100, 50, 50);
+  eng::GameObject* copy = eng::GameObject::Instantiate(*canvasObject);
+  eng::DestroyImmediate(canvasObject);
+  canvasObject = nullptr;
+  auto* root = dynamic_cast<RectTransform*>(&copy->transform());
+  EXPECT_FLOAT_EQ(root->WorldRect().width, 720);  // reads the copy's canvas, not the freed one
+  copy->GetComponent<eng::Canvas>()->scaleFactorOverride = 2;
+  EXPECT_FLOAT_EQ(root->size().x, 360);
+}
+
+}  // namespace
