@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/App.h"
@@ -23,7 +24,7 @@ Renderer::Renderer(const AppOptions& options) {
   m_width = options.width;
   m_height = options.height;
   if (options.headless) {
-    m_target = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+    m_target = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGB888);
     m_renderer = SDL_CreateSoftwareRenderer(m_target);
   } else {
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_width,
@@ -114,6 +115,26 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
   ++m_drawCalls;
   bool axisAligned = c[0].y == c[1].y && c[0].x == c[3].x && c[1].x == c[2].x && c[2].y == c[3].y &&
                      c[1].x > c[0].x && c[3].y > c[0].y;
+  if (axisAligned && m_target) {
+    // Software renderer: blend a cached resampled, tinted copy 1:1 (only the alpha modulates).
+    int dw = static_cast<int>(std::lround(c[1].x - c[0].x)), dh = static_cast<int>(std::lround(c[3].y - c[0].y));
+    bool scaled = dw != static_cast<int>(src.width) || dh != static_cast<int>(src.height);
+    uint32_t rgb = (static_cast<uint32_t>(tint.R8()) << 16) | (static_cast<uint32_t>(tint.G8()) << 8) | tint.B8();
+    if ((scaled || rgb != 0xFFFFFFu) && dw * dh < 512 * 512) {
+      if (Texture* baked = texture->Baked(static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
+                                          static_cast<int>(src.height), dw, dh, rgb)) {
+        BlendInto(baked->surface(), static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))),
+                  tint.A8());
+        return;
+      }
+    }
+  }
+  if (axisAligned && m_target && src.x == 0 && src.y == 0 && static_cast<int>(src.width) == texture->width() &&
+      static_cast<int>(src.height) == texture->height()) {
+    BlendInto(texture->surface(), static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))),
+              tint.A8());
+    return;
+  }
   if (axisAligned) {
     SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
     SDL_SetTextureAlphaMod(tex, tint.A8());
@@ -135,6 +156,51 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
   SDL_SetTextureAlphaMod(tex, 255);
   int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(m_renderer, tex, v, 4, idx, 6);
+}
+
+namespace {
+// Most sprite pixels are fully transparent or opaque: those skip the arithmetic.
+void BlendRow(const uint32_t* __restrict s, uint32_t* __restrict d, int n, uint32_t am) {
+  for (int i = 0; i < n; ++i) {
+    uint32_t p = s[i];
+    uint32_t a = p >> 24;
+    if (am != 255) a = (a * am + 127) / 255;
+    if (a == 0) continue;
+    if (a == 255) { d[i] = p | 0xFF000000u; continue; }
+    uint32_t q = d[i], ia = 255 - a;
+    uint32_t rb = (p & 0xFF00FFu) * a + (q & 0xFF00FFu) * ia + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    uint32_t g = (p & 0x00FF00u) * a + (q & 0x00FF00u) * ia + 0x008000u;
+    g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
+    d[i] = 0xFF000000u | rb | g;
+  }
+}
+}  // namespace
+
+void Renderer::BlendInto(SDL_Surface* src, int x, int y, uint8_t alphaMod) {
+  // Straight-alpha source over the opaque target; SDL's queued draws are flushed first so
+  // the order of drawing holds.
+  if (!src || alphaMod == 0) return;
+  SDL_RenderFlush(m_renderer);
+  SDL_Rect clipRect{0, 0, m_width, m_height};
+  if (!m_clips.empty()) {
+    const Rect& r = m_clips.back();
+    SDL_Rect cr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(FlipY(r.y + r.height))),
+                static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    SDL_IntersectRect(&clipRect, &cr, &clipRect);
+  }
+  int x0 = std::max(x, clipRect.x), y0 = std::max(y, clipRect.y);
+  int x1 = std::min(x + src->w, clipRect.x + clipRect.w), y1 = std::min(y + src->h, clipRect.y + clipRect.h);
+  if (x0 >= x1 || y0 >= y1) return;
+  const int sstride = src->pitch / 4, dstride = m_target->pitch / 4;
+  const auto* sp = static_cast<const uint32_t*>(src->pixels);
+  auto* dp = static_cast<uint32_t*>(m_target->pixels);
+  const uint32_t am = alphaMod;
+  for (int yy = y0; yy < y1; ++yy) {
+    const uint32_t* s = sp + (yy - y) * sstride + (x0 - x);
+    uint32_t* d = dp + yy * dstride + x0;
+    BlendRow(s, d, x1 - x0, am);
+  }
 }
 
 void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {

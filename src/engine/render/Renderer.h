@@ -2,6 +2,7 @@
 // The one SDL renderer: a window (accelerated when there is a display) or, headless, a
 // software renderer drawing into a surface. Drawing calls take screen pixels with the
 // origin at the bottom left; clip rectangles nest.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ class Renderer {
 
  private:
   void ApplyClip();
+  void BlendInto(SDL_Surface* src, int x, int y, uint8_t alphaMod);
   float FlipY(float y) const { return static_cast<float>(m_height) - y; }
 
   SDL_Window* m_window = nullptr;

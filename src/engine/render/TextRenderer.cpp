@@ -53,13 +53,19 @@ TextRenderer::~TextRenderer() {
 }
 
 std::string TextRenderer::DefaultFontPath() {
-  if (auto p = AssetPaths::Resolve("Font/DejaVuSans", {".ttf"})) return *p;
-  return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static const std::string path = [] {
+    if (auto p = AssetPaths::Resolve("Font/DejaVuSans", {".ttf"})) return *p;
+    return std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  }();
+  return path;
 }
 
 std::string TextRenderer::FallbackFontPath() {
-  if (auto p = AssetPaths::Resolve("Font/WenQuanYiMicroHei", {".ttc", ".ttf"})) return *p;
-  return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  static const std::string path = [] {
+    if (auto p = AssetPaths::Resolve("Font/WenQuanYiMicroHei", {".ttc", ".ttf"})) return *p;
+    return std::string("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+  }();
+  return path;
 }
 
 // Resolving a font address touches the file system: once per renderer is enough.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 
@@ -66,6 +67,38 @@ std::shared_ptr<Texture> Texture::Circle(int diameter) {
   auto t = std::make_shared<Texture>(s);
   t->name = "circle";
   return t;
+}
+
+Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h, uint32_t rgb) {
+  if (!m_surface || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  char key[96];
+  std::snprintf(key, sizeof key, "%d,%d,%d,%d,%d,%d,%06x", srcX, srcY, srcW, srcH, w, h, rgb & 0xFFFFFFu);
+  auto it = m_baked.find(key);
+  if (it != m_baked.end()) return it->second.get();
+  if (m_baked.size() >= 256) m_baked.clear();
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Rect s{srcX, srcY, srcW, srcH};
+  SDL_Rect d{0, 0, w, h};
+  SDL_SetSurfaceBlendMode(m_surface, SDL_BLENDMODE_NONE);
+  if (srcW == w && srcH == h) SDL_BlitSurface(m_surface, &s, out, &d);
+  else SDL_SoftStretchLinear(m_surface, &s, out, &d);
+  SDL_SetSurfaceBlendMode(m_surface, SDL_BLENDMODE_BLEND);
+  if ((rgb & 0xFFFFFFu) != 0xFFFFFFu) {
+    Uint32 r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    auto* px = static_cast<Uint32*>(out->pixels);
+    int stride = out->pitch / 4;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        Uint32 p = px[y * stride + x];
+        Uint32 pr = ((p >> 16) & 0xFF) * r / 255, pg = ((p >> 8) & 0xFF) * g / 255, pb = (p & 0xFF) * b / 255;
+        px[y * stride + x] = (p & 0xFF000000u) | (pr << 16) | (pg << 8) | pb;
+      }
+    }
+  }
+  auto t = std::make_unique<Texture>(out);
+  Texture* raw = t.get();
+  m_baked.emplace(key, std::move(t));
+  return raw;
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
