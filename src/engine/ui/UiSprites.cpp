@@ -7,7 +7,10 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/AssetPaths.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/FieldList.h"
@@ -76,6 +79,27 @@ std::shared_ptr<Sprite> Shape(std::string_view name) {
   return nullptr;
 }
 
+// 9-slice borders of the content's sprites by address, from "Sprites/slices.json"
+// (left, bottom, right, top in pixels), read once.
+const std::map<std::string, SpriteBorder, std::less<>>& Slices() {
+  static std::map<std::string, SpriteBorder, std::less<>> s_slices = [] {
+    std::map<std::string, SpriteBorder, std::less<>> out;
+    auto path = AssetPaths::Resolve("Sprites/slices.json", {});
+    if (!path) return out;
+    auto text = AssetPaths::ReadFile(*path);
+    auto j = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    if (!j.is_object()) {
+      Log::Warning("Sprites/slices.json is not a JSON object; sprites load without borders");
+      return out;
+    }
+    for (auto& [address, v] : j.items())
+      if (v.is_array() && v.size() == 4 && v[0].is_number())
+        out[address] = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+    return out;
+  }();
+  return s_slices;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> UiSprites::RoundedRect(int width, int height, int radius, float gloss, int outline) {
@@ -116,6 +140,8 @@ std::shared_ptr<Sprite> UiSprites::Load(std::string_view address) {
   if (!sprite && !address.starts_with("Builtin/")) {
     if (auto path = AssetPaths::Resolve(address, {".png", ".jpg"}))
       if (auto tex = Texture::Load(*path)) sprite = Sprite::FromTexture(tex, std::string(address));
+    if (sprite)
+      if (auto it = Slices().find(address); it != Slices().end()) sprite->border = it->second;
   }
   if (sprite) cache.sprites.emplace(std::string(address), sprite);
   return sprite;

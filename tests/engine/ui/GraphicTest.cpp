@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetPaths.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MeshGraphic.h"
@@ -93,6 +94,15 @@ TEST_F(GraphicTest, SlicedImagesKeepTheirCornersAtAnySize) {
   img->rectTransform()->SetSizeDelta({40, 40});
   img->OnPopulateMesh(vh);
   EXPECT_NEAR(MeshArea(vh), 40 * 40, 0.5);
+}
+
+TEST_F(GraphicTest, ContentSpritesCarryTheirSliceBorders) {
+  eng::AssetPaths::AddRootBack(BUBBLES_SOURCE_DIR "/assets");
+  auto panel = eng::UiSprites::Load("Sprites/UI/Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->border.empty());
+  EXPECT_EQ(eng::UiSprites::Load("Sprites/UI/Panel"), panel);  // one copy per address
+  EXPECT_EQ(eng::UiSprites::Load("Sprites/UI/NoSuchSprite"), nullptr);
 }
 
 TEST_F(GraphicTest, CustomMeshesRefuseOutOfRangeIndices) {
