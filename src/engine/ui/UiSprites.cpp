@@ -84,12 +84,13 @@ std::shared_ptr<Sprite> Shape(std::string_view name) {
 const std::map<std::string, SpriteBorder, std::less<>>& Slices() {
   static std::map<std::string, SpriteBorder, std::less<>> s_slices = [] {
     std::map<std::string, SpriteBorder, std::less<>> out;
-    auto path = AssetPaths::Resolve("Sprites/slices.json", {});
+    constexpr const char* kAddress = "Sprites/slices.json";
+    auto path = AssetPaths::Resolve(kAddress, {});
     if (!path) return out;
     auto text = AssetPaths::ReadFile(*path);
     auto j = nlohmann::json::parse(text.value_or(""), nullptr, false);
     if (!j.is_object()) {
-      Log::Warning("Sprites/slices.json is not a JSON object; sprites load without borders");
+      Log::Warning(std::string(kAddress) + ": not a JSON object; sprites load without borders");
       return out;
     }
     for (auto& [address, v] : j.items())
