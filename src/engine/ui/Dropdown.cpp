@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -100,6 +102,15 @@ void Dropdown::Show() {
   list->SetActive(true);
   list->transform().SetAsLastSibling();
   m_list = Handle<GameObject>(list);
+}
+
+void Dropdown::Update() {
+  GameObject* list = m_list.get();
+  if (!list || !Input::GetMouseButtonDown(0)) return;
+  GameObject* pressed = EventSystem::current().currentSelectedGameObject();
+  for (GameObject* g = pressed; g; g = g->parentObject())
+    if (g == list || g == &gameObject()) return;
+  Hide();
 }
 
 void Dropdown::Hide() {

@@ -44,6 +44,9 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
  protected:
   void Start() override;
+  // Closes the open list when a press lands outside it and outside the dropdown.
+  void Update() override;
+  bool WantsFrameCallbacks() const override { return true; }
   void OnDisable() override;
   void OnCloned(const CloneMap& map) override;
 

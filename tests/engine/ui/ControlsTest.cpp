@@ -119,6 +119,13 @@ TEST_F(ControlsTest, ADropdownListsItsOptionsAndTakesAChoice) {
   EXPECT_EQ(chosen, std::vector<int>{2});
   EXPECT_EQ(caption->text(), "Hard 困难");
   EXPECT_FALSE(dropdown->IsExpanded());
+  // A press anywhere else closes an open list without choosing.
+  dropdown->Show();
+  Frame();
+  Tap({20, 20});
+  Frame();
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_EQ(chosen, std::vector<int>{2});
   eng::Templates::ClearCache();
 }
 
