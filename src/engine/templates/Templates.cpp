@@ -37,11 +37,14 @@ std::map<std::string, std::shared_ptr<const TemplateDocument>, std::less<>>& Cac
 
 class Reader {
  public:
-  Reader(std::string_view text, TemplateDocument& doc) : m_text(text), m_doc(doc) {}
+  Reader(std::string_view text, TemplateDocument& doc) : m_doc(doc) {
+    for (size_t i = 0; i < text.size(); ++i)
+      if (text[i] == '\n') m_newlines.push_back(i);
+  }
 
   int Line(const pugi::xml_node& n) const {
     auto off = static_cast<size_t>(std::max<ptrdiff_t>(0, n.offset_debug()));
-    return 1 + static_cast<int>(std::count(m_text.begin(), m_text.begin() + std::min(off, m_text.size()), '\n'));
+    return 1 + static_cast<int>(std::lower_bound(m_newlines.begin(), m_newlines.end(), off) - m_newlines.begin());
   }
   [[noreturn]] void Fail(const pugi::xml_node& n, const std::string& msg) const {
     throw TemplateError(m_doc.Where(Line(n)) + msg);
@@ -109,7 +112,7 @@ class Reader {
   }
 
  private:
-  std::string_view m_text;
+  std::vector<size_t> m_newlines;  // offsets, for line numbers
   TemplateDocument& m_doc;
 };
 
