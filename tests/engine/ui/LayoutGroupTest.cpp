@@ -7,6 +7,9 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
 #include "UiTestSupport.h"
 
 namespace {
@@ -137,6 +140,26 @@ TEST_F(LayoutTest, FitterGrowsAColumnToItsChildrenAndSkipsIgnoredOnes) {
   // The top stays where the pivot holds it.
   EXPECT_FLOAT_EQ(content->WorldRect().yMax(), 600);
   EXPECT_FLOAT_EQ(badge->size().x, 30);  // untouched by the group
+}
+
+TEST_F(LayoutTest, AFittedTextGrowsWithItsWrappedLines) {
+  RectTransform* node = Node("Tip", 360, 640, 200, 10);
+  auto* text = node->gameObject().AddComponent<eng::Text>();
+  text->SetFontSize(24);
+  text->SetText("one");
+  auto* fitter = node->gameObject().AddComponent<eng::ContentSizeFitter>();
+  fitter->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
+  eng::LayoutRebuilder::Rebuild(node->gameObject());
+  float oneLine = node->size().y;
+  EXPECT_NEAR(oneLine, text->CurrentLayout().lineHeight, 1.0f);
+  text->SetText("one two three four five six seven eight nine ten");
+  eng::LayoutRebuilder::Rebuild(node->gameObject());
+  EXPECT_EQ(node->size().y, std::ceil(text->CurrentLayout().lines.size() * text->CurrentLayout().lineHeight));
+  EXPECT_GT(text->CurrentLayout().lines.size(), 2u);
+  fitter->horizontalFit = eng::ContentSizeFitter::FitMode::PreferredSize;  // one long line now
+  eng::LayoutRebuilder::Rebuild(node->gameObject());
+  EXPECT_EQ(text->CurrentLayout().lines.size(), 1u);
+  EXPECT_NEAR(node->size().y, oneLine, 1.0f);
 }
 
 }  // namespace
