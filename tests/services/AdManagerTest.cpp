@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <atomic>
 #include <thread>
 
 #include "engine/core/GameObject.h"
@@ -299,6 +300,30 @@ TEST_F(AdsTest, ADestroyedManagerDropsItsQueuedReportsAndANewOneStartsEmpty) {
   fresh->GetAdsRewarded(kUnit);
   EXPECT_EQ(fake->CallsTo(kAd, "createRewarded").size(), 2u);
   EXPECT_NE(fake->LastProxy(kRewardedListener), oldListener);
+}
+
+TEST_F(AdsTest, ReportsRacingTheManagersEndNeverReachAGoneFacade) {
+  AdManager* manager = AdManager::Instance();
+  std::vector<std::shared_ptr<eng::JavaProxy>> listeners;
+  int loaded = 0;
+  for (int i = 0; i < 4; ++i) {
+    manager->GetAdsRewarded("unit-" + std::to_string(i))->OnAdLoaded += [&] { ++loaded; };
+    listeners.push_back(fake->LastProxy(kRewardedListener));
+  }
+  std::atomic<int> sent{0};
+  std::vector<std::thread> natives;
+  for (auto& listener : listeners)
+    natives.emplace_back([&sent, listener] {
+      for (int n = 0; n < 2000; ++n, ++sent) listener->Invoke("onRewardedAdLoaded");
+    });
+  while (sent < 1000) std::this_thread::yield();
+  Step();
+  int beforeEnd = loaded;
+  eng::DestroyImmediate(&manager->gameObject());
+  for (auto& t : natives) t.join();
+  Step(2);
+  EXPECT_GT(beforeEnd, 0);
+  EXPECT_EQ(loaded, beforeEnd) << "nothing runs once the manager is gone";
 }
 
 TEST_F(AdsTest, InertClientsCloseOneFrameLaterOrRefuse) {
