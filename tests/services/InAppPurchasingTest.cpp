@@ -112,6 +112,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"HistoryRestored", {{"onPurchaseHistoryRestoredCallback", 0}}, 0, {}, PurchaseState::Pending}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PurchasingTest, EveryBillingCodeReachesTheCallerUnchangedAndIsKept) {
+  // The billing module's codes, including the negative ones of a lost service.
+  const std::vector<int> codes = {-3, -2, -1, 1, 2, 3, 4, 5, 6, 7, 8, 12};
+  for (int code : codes) {
+    Outcome out;
+    Buy("diamond_1", out);
+    Report(Listener(), "onBillingErrorCallback", eng::MakeJavaArgs(code));
+    Step();
+    EXPECT_EQ(out.errors, std::vector<int>{code});
+    EXPECT_EQ(out.successes, 0);
+    const PurchaseRecord& last = Iap()->ledger().records().back();
+    EXPECT_EQ(last.state, PurchaseState::Failed);
+    EXPECT_EQ(last.errorCode, code);
+  }
+  EXPECT_EQ(Iap()->ledger().records().size(), codes.size());
+  EXPECT_TRUE(Iap()->GetPaidUngranted().empty());
+}
+
 TEST_F(PurchasingTest, ASecondPurchaseAbandonsTheFirstAndTakesItsReport) {
   Outcome first, second;
   Buy("diamond_1", first);
