@@ -73,6 +73,8 @@ struct RewardedCase {
   int opened;
   std::vector<bool> closes;
 };
+inline void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RewardedOutcomeTest : public ServicesTest, public ::testing::WithParamInterface<RewardedCase> {};
 
@@ -222,6 +224,8 @@ struct InterstitialCase {
   double secondsBeforeLateClose;     // then one more onAdClosed (negative: none)
   int closedAfterTwoMinutes;
 };
+inline void PrintTo(const InterstitialCase& c, std::ostream* os) { *os << c.name; }
+
 
 class InterstitialShowingTest : public ServicesTest, public ::testing::WithParamInterface<InterstitialCase> {};
 

@@ -29,6 +29,8 @@ struct RewardedFlow {
   int choice;
   bool rewarded;
 };
+inline void PrintTo(const RewardedFlow& c, std::ostream* os) { *os << "choice " << c.choice; }
+
 
 class DesktopRewardedFlowTest : public DesktopFlowTest, public ::testing::WithParamInterface<RewardedFlow> {};
 

@@ -75,6 +75,8 @@ struct ReportCase {
   std::vector<int> errors;
   PurchaseState state;
 };
+inline void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PurchaseReportTest : public PurchasingTest, public ::testing::WithParamInterface<ReportCase> {};
 
