@@ -132,6 +132,28 @@ TEST_F(PurchasingTest, EveryBillingCodeReachesTheCallerUnchangedAndIsKept) {
   EXPECT_TRUE(Iap()->GetPaidUngranted().empty());
 }
 
+TEST_F(PurchasingTest, OldFinishedRecordsGoOpenOnesStayAndSequencesNeverRepeat) {
+  Outcome paid;
+  Buy("diamond_9", paid);
+  Report(Listener(), "onProductPurchasedCallback");
+  Step();
+  const int paidSequence = Iap()->GetPaidUngranted().at(0).sequence;
+  for (size_t i = 0; i < PurchaseLedger::kFinishedKept + 5; ++i) {
+    Outcome out;
+    Buy("diamond_1", out);
+    Report(Listener(), "onBillingErrorCallback", eng::MakeJavaArgs(1));
+    Step();
+  }
+  EXPECT_EQ(Iap()->ledger().records().size(), PurchaseLedger::kFinishedKept + 1);
+  ASSERT_EQ(Iap()->GetPaidUngranted().size(), 1u);
+  EXPECT_EQ(Iap()->GetPaidUngranted()[0].sequence, paidSequence);
+  const int lastBefore = Iap()->ledger().records().back().sequence;
+  Restart();
+  Outcome out;
+  Buy("diamond_2", out);
+  EXPECT_GT(Iap()->ledger().records().back().sequence, lastBefore);
+}
+
 TEST_F(PurchasingTest, ASecondPurchaseAbandonsTheFirstAndTakesItsReport) {
   Outcome first, second;
   Buy("diamond_1", first);
