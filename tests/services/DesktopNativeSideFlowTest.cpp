@@ -59,6 +59,22 @@ TEST_P(DesktopRewardedFlowTest, LoadsShowsAndClosesARewardedAdvert) {
 INSTANTIATE_TEST_SUITE_P(Choices, DesktopRewardedFlowTest,
                          ::testing::Values(RewardedFlow{0, true}, RewardedFlow{1, false}, RewardedFlow{2, false}));
 
+TEST_F(DesktopFlowTest, AnInterstitialBetweenLevelsEndsOnce) {
+  AdsInterstitial* ad = AdManager::Instance()->GetAdsInterstitial(Framework::AdConst::Interstitial());
+  bool loaded = false;
+  int closed = 0;
+  ad->OnAdLoaded = [&] { loaded = true; };
+  ad->OnAdClosed = [&] { ++closed; };
+  ad->Load();
+  ASSERT_TRUE(test::StepUntil(app(), [&] { return loaded; }));
+  ASSERT_TRUE(ad->IsLoad());
+  ad->Show();
+  ASSERT_TRUE(test::StepUntil(app(), [&] { return closed > 0; }));
+  Step(10);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(ad->IsLoad()) << "shown, so no longer loaded";
+}
+
 TEST_F(DesktopFlowTest, APurchaseIsPaidGrantedAndConsumedOnlyWhenTheStoreSaysBought) {
   InAppPurchasing* iap = InAppPurchasing::Instance();
   iap->Create();
