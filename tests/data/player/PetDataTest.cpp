@@ -44,6 +44,7 @@ TEST_F(PetDataTest, StoredSlotsArePaddedAndUnknownPetsSkipped) {
   PetData::ResetInstance();
   eng::PlayerPrefs::SetString("KEY_PET", R"([{"id":4,"baseId":300101,"level":3,"qualityLevel":1},
       {"id":9,"baseId":999999,"level":2,"qualityLevel":1},{"id":6,"baseId":500002,"level":0},{"id":7,"baseId":0,"level":0}])");
+  eng::PlayerPrefs::SetString("m_PetBookList", R"([{"id":300101},{"id":5}])");
   eng::PlayerPrefs::SetInt("m_PetIdAtom", 0);  // the counter was lost
   PetData* pets = PetData::instance();
   EXPECT_EQ(pets->m_PetList.size(), 3u);
@@ -51,6 +52,8 @@ TEST_F(PetDataTest, StoredSlotsArePaddedAndUnknownPetsSkipped) {
   EXPECT_TRUE(log.Contains("stored pet 9"));
   EXPECT_TRUE(pets->GetPetById(7)->IsRandomEge());
   EXPECT_EQ(pets->GetNewPetId(), 8) << "new ids stay unique";
+  EXPECT_TRUE(pets->HasReceivedBookReward(300101));
+  EXPECT_EQ(pets->m_PetBookList.size(), 1u);
 }
 
 TEST_F(PetDataTest, ListsFilterAndSortHatchedPetsFirstByBaseId) {
