@@ -103,6 +103,15 @@ TEST_F(GuideSystemTest, TheRoutineFormWaitsForTheGuideToEnd) {
   EXPECT_TRUE(guides()->IsGuided(GuideId::LevelMenuTop));
 }
 
+TEST_F(GuideSystemTest, WithoutAViewManagerTheRequestIsLoggedAndKeysReadAsThemselves) {
+  Game::ScreenBridge::SetShowView(nullptr);
+  Game::ScreenBridge::SetText(nullptr);
+  guides()->ShowGuide(GuideId::Star, nullptr);
+  EXPECT_TRUE(log.Contains("no view manager to show GuideView"));
+  EXPECT_EQ(Game::ScreenBridge::GetValue("10001"), "10001");
+  EXPECT_EQ(Game::PetData::GetPetClassName(2), "10001");
+}
+
 TEST_F(GuideSystemTest, ToastsPostTheTextUnchangedInOrder) {
   Game::ToastSystem::instance()->Show("钻石不足");
   Game::ToastSystem::instance()->Show("T:背包已满");
