@@ -74,13 +74,22 @@ std::vector<BubbleMap::CollideInfo> BubbleMap::PathColliderPoints(int minRow, fl
                                                                   const std::vector<V3>& path) const {
   std::vector<CollideInfo> out;
   if (path.empty()) return out;
+  // No cell farther than a width outside the path's bounds can be touched.
+  float lowY = path.front().y, highY = path.front().y;
+  for (const V3& p : path) {
+    lowY = std::min(lowY, p.y);
+    highY = std::max(highY, p.y);
+  }
   const int bottom = std::min(m_currentMaxRow, RowCount - 1);
-  for (int r = bottom; r >= std::max(minRow, 0); --r)
+  for (int r = bottom; r >= std::max(minRow, 0); --r) {
+    const float y = GetBoundPositionY(r);
+    if (y < lowY - Bubble::Width || y > highY + Bubble::Width) continue;
     for (int c = 0; c < ColCount; ++c) {
       if (!m_bubbles[r][c]) continue;
       float d = 0;
       if (IsPositionCollidePath(cw, path, GetBubblePosition(r, c), d)) out.push_back({d, {r, c}, nullptr});
     }
+  }
   return out;
 }
 
