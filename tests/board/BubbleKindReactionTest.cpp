@@ -408,6 +408,18 @@ TEST_F(KindTest, ARandomBubbleDrawsFromTheLevelColoursAfterEveryShot) {
   EXPECT_TRUE(resources.added.empty());
 }
 
+TEST_F(KindTest, Level81RecoloursOnlyTheRandomBubblesOfItsTwoCells) {
+  std::vector<std::vector<int>> rows(14, std::vector<int>(12, 0));
+  rows[0][0] = BubbleType::BUBBLE_RED;
+  rows[13][4] = BubbleType::BUBBLE_RANDOM;
+  rows[13][6] = BubbleType::BUBBLE_RED;
+  rows[13][8] = BubbleType::BUBBLE_RANDOM;
+  Build(rows, 81);
+  EXPECT_EQ(map->GetBubble({13, 4})->m_color, 1);
+  EXPECT_EQ(map->GetBubble({13, 6})->m_color, 3);  // a plain bubble keeps its colour
+  EXPECT_EQ(map->GetBubble({13, 8})->m_color, 3);  // drawn from the level's colours
+}
+
 TEST_F(KindTest, RandomBubblesOfALevelWithoutPlainColoursTakeAnyColour) {
   LogCapture log;
   Place({{0, 0, BubbleType::BUBBLE_RANDOM}, {0, 1, BubbleType::BUBBLE_RANDOM}});
