@@ -94,6 +94,14 @@ class Delegate<R(Args...)> {
   bool operator==(std::nullptr_t) const { return !m_fn; }
   const std::string& MethodName() const { return m_name; }
   const void* Target() const { return m_id.target; }
+  // Agrees with ==, so delegates can key hash maps (pending delayed actions).
+  size_t Hash() const {
+    if (!m_fn) return 0;
+    if (m_id.lambdaId != 0) return std::hash<uint64_t>{}(m_id.lambdaId);
+    size_t h = std::hash<const void*>{}(m_id.target);
+    for (unsigned char b : m_id.method) h = h * 131 + b;
+    return h;
+  }
 
  private:
   std::function<R(Args...)> m_fn;
@@ -103,6 +111,11 @@ class Delegate<R(Args...)> {
 
 template <class... Args>
 using Action = Delegate<void(Args...)>;
+
+struct DelegateHash {
+  template <class Sig>
+  size_t operator()(const Delegate<Sig>& d) const { return d.Hash(); }
+};
 
 template <class R, class... Args>
 using Func = Delegate<R(Args...)>;

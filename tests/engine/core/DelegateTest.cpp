@@ -31,7 +31,12 @@ TEST(Delegate, EqualityFollowsMethodAndTarget) {
       {&lambda, &lambda2, false},
       {&lambda, &a1, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(*c.x == *c.y, c.equal);
+  for (const auto& c : cases) {
+    EXPECT_EQ(*c.x == *c.y, c.equal);
+    if (c.equal) {
+      EXPECT_EQ(c.x->Hash(), c.y->Hash()) << "hash agrees with equality";
+    }
+  }
   EXPECT_EQ(a1.MethodName(), "OnTick");
   a1();
   EXPECT_EQ(a.hits, 1);

@@ -1,0 +1,64 @@
+#include "framework/core/AppSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Log.h"
+#include "framework/core/Engine.h"
+
+namespace Game::Framework {
+
+namespace {
+template <class T>
+void Read(const nlohmann::json& j, const char* key, T& out) {
+  auto it = j.find(key);
+  if (it != j.end() && !it->is_null()) out = it->get<T>();
+}
+}  // namespace
+
+std::shared_ptr<AppSettings> AppSettings::Parse(std::string_view json, std::string* error) {
+  try {
+    auto j = nlohmann::json::parse(json);
+    if (!j.is_object()) throw std::runtime_error("the settings are not a JSON object");
+    auto s = std::make_shared<AppSettings>();
+    Read(j, "isHotFix", s->isHotFix);
+    Read(j, "isDLL", s->isDLL);
+    Read(j, "isDebug", s->isDebug);
+    Read(j, "adAppId", s->adAppId);
+    Read(j, "adBanner", s->adBanner);
+    Read(j, "adInterstitial", s->adInterstitial);
+    Read(j, "adRewarded", s->adRewarded);
+    Read(j, "adTestDevices", s->adTestDevices);
+    Read(j, "purchaseKey", s->purchaseKey);
+    Read(j, "downloadUrl", s->downloadUrl);
+    Read(j, "updateUrl", s->updateUrl);
+    return s;
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return nullptr;
+  }
+}
+
+std::shared_ptr<AppSettings> AppSettings::Load(std::string_view address) {
+  auto path = eng::AssetPaths::Resolve(address, {".json"});
+  auto text = path ? eng::AssetPaths::ReadFile(*path) : std::nullopt;
+  if (!text) {
+    eng::Log::Error(eng::Format("settings asset {0} not found", address));
+    return nullptr;
+  }
+  std::string error;
+  auto settings = Parse(*text, &error);
+  if (!settings) eng::Log::Error(eng::Format("settings asset {0} is unreadable: {1}", address, error));
+  return settings;
+}
+
+const AppSettings& AppSettings::Current() {
+  if (auto* loaded = Engine::appSettings()) return *loaded;
+  static const std::shared_ptr<AppSettings> packaged = [] {
+    auto s = Load();
+    return s ? s : std::make_shared<AppSettings>();
+  }();
+  return *packaged;
+}
+
+}  // namespace Game::Framework

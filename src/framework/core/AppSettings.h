@@ -1,0 +1,39 @@
+#pragma once
+// The settings asset "Config/AppSettings": the three start-up flags and the values that
+// belong to the build's accounts and servers (advert ids, test devices, store key,
+// addresses), which must never be built into the code.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game::Framework {
+
+class AppSettings {
+ public:
+  static constexpr const char* kAddress = "Config/AppSettings";
+
+  bool isHotFix = false;  // the login screen runs the content update first
+  bool isDLL = false;     // the game assembly runs interpreted from "Dll/Game.bytes"
+  bool isDebug = false;   // the engine log is on
+
+  std::string adAppId;
+  std::string adBanner;
+  std::string adInterstitial;
+  std::string adRewarded;
+  std::vector<std::string> adTestDevices;
+  std::string purchaseKey;
+  std::string downloadUrl;
+  std::string updateUrl;
+
+  // Reads the JSON text; members that are missing keep their defaults. Null and the reason
+  // in error when the text is not a JSON object or a member has the wrong type.
+  static std::shared_ptr<AppSettings> Parse(std::string_view json, std::string* error = nullptr);
+  // Reads the asset at the address; null (with an error logged) when missing or unreadable.
+  static std::shared_ptr<AppSettings> Load(std::string_view address = kAddress);
+  // The settings in force: the engine's loaded asset, else the packaged asset read once,
+  // else empty settings (logged once).
+  static const AppSettings& Current();
+};
+
+}  // namespace Game::Framework
