@@ -32,6 +32,8 @@ std::shared_ptr<AppSettings> AppSettings::Parse(std::string_view json, std::stri
     Read(j, "purchaseKey", s->purchaseKey);
     Read(j, "downloadUrl", s->downloadUrl);
     Read(j, "updateUrl", s->updateUrl);
+    Read(j, "contentPublicKey", s->contentPublicKey);
+    Read(j, "platformName", s->platformName);
     return s;
   } catch (const std::exception& e) {
     if (error) *error = e.what();

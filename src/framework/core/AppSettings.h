@@ -25,6 +25,8 @@ class AppSettings {
   std::string purchaseKey;
   std::string downloadUrl;
   std::string updateUrl;
+  std::string contentPublicKey;  // Ed25519 key (hex) that signs the content catalogue
+  std::string platformName;      // platform folder on the content server; empty: the running platform
 
   // Reads the JSON text; members that are missing keep their defaults. Null and the reason
   // in error when the text is not a JSON object or a member has the wrong type.
