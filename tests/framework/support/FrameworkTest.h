@@ -49,6 +49,13 @@ class FrameworkTest : public ::testing::Test {
   void TearDown() override { m_app.reset(); }
 
   eng::App& app() { return *m_app; }
+  // A restart: the app and every scene object go, a fresh app and engine object come.
+  void ResetApp() {
+    m_app.reset();
+    m_app = std::make_unique<eng::App>();
+    engineObject = eng::GameObject::Create("Engine");
+    engine = engineObject->AddComponent<Game::Framework::Engine>();
+  }
   void Step(int frames = 1) { m_app->StepFrames(frames); }
 
   LogCapture log;
