@@ -40,10 +40,8 @@ class AsyncRequest : public BaseObject, public std::enable_shared_from_this<Asyn
   void ReleaseHandle() {
     if (handle) ResManager::instance()->Release(handle);
   }
-  eng::WaitUntil Wait() {
-    auto self = this->shared_from_this();
-    return eng::WaitUntil{[self] { return !self->MoveNext(); }};
-  }
+  // A nested routine that advances the request once a frame until it is done.
+  eng::Routine Wait() { return WaitFor(this->shared_from_this()); }
 
  private:
   void Execute() {
@@ -53,9 +51,11 @@ class AsyncRequest : public BaseObject, public std::enable_shared_from_this<Asyn
     }
     StartCoroutine(DoExecute(this->shared_from_this()));
   }
+  static eng::Routine WaitFor(std::shared_ptr<AsyncRequest> self) {
+    while (self->MoveNext()) co_await eng::NextFrame{};
+  }
   static eng::Routine DoExecute(std::shared_ptr<AsyncRequest> self) {
-    auto h = self->handle;
-    co_await eng::WaitUntil{[h] { return !h || h->IsDone(); }};
+    while (self->handle && !self->handle->IsDone()) co_await eng::NextFrame{};
     // One frame after completion, so a routine never sees the result in the load's frame.
     co_await eng::NextFrame{};
     self->Result = self->Event(self->bundle, self->handle);
