@@ -98,3 +98,28 @@ TEST_F(ResManagerTest, PathsOfTheContentUpdate) {
 }
 
 }  // namespace
+
+#include "framework/core/MD5Utility.h"
+#include "framework/core/VersionHandler.h"
+
+namespace {
+
+TEST_F(ResManagerTest, ClearingContentKeepsThePlayersPreferences) {
+  eng::PlayerPrefs::SetInt("life", 5);
+  eng::PlayerPrefs::Save();
+  fwtest::WriteFile(std::filesystem::path(PathUtility::GetPersistentPath()) / "version.manifest", "{}");
+  VersionHandler::ClearPersistentAssets();
+  EXPECT_FALSE(std::filesystem::exists(PathUtility::GetPersistentPath()));
+  EXPECT_TRUE(std::filesystem::exists(eng::PlayerPrefs::StoreFile(m_data.str())));
+  EXPECT_EQ(eng::PlayerPrefs::GetInt("life"), 5);
+}
+
+TEST_F(ResManagerTest, Md5OfAFile) {
+  std::string file = (m_data.path() / "abc.txt").string();
+  fwtest::WriteFile(file, "abc");
+  EXPECT_EQ(MD5Utility::GetMD5HashFromFile(file), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(MD5Utility::GetMD5HashFromFile(file + ".none"), std::nullopt);
+  EXPECT_TRUE(log.Contains("错误信息："));
+}
+
+}  // namespace
