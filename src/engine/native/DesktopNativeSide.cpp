@@ -132,8 +132,9 @@ void DesktopNativeSide::Run() {
     auto next = std::min_element(m_tasks.begin(), m_tasks.end(), [](const Task& a, const Task& b) {
       return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    if (next->due > std::chrono::steady_clock::now()) {
-      m_cv.wait_until(lock, next->due);
+    if (auto due = next->due; due > std::chrono::steady_clock::now()) {
+      // By value: the task list may grow while this thread waits.
+      m_cv.wait_until(lock, due);
       continue;
     }
     auto fn = std::move(next->fn);
