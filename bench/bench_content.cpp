@@ -92,7 +92,7 @@ void BM_ContentCheckRoundTrip(benchmark::State& state) {
 
   {
     eng::App app;
-    eng::GameObject::Create("Engine")->AddComponent<Engine>();
+    AddIdleEngine(eng::GameObject::Create("Engine"));
     Listener listener;
     for (auto _ : state) {
       listener.last = -1;

@@ -44,7 +44,7 @@ class FrameworkTest : public ::testing::Test {
   void SetUp() override {
     m_app = std::make_unique<eng::App>();
     engineObject = eng::GameObject::Create("Engine");
-    engine = engineObject->AddComponent<Game::Framework::Engine>();
+    engine = Game::Framework::AddIdleEngine(engineObject);
   }
   void TearDown() override { m_app.reset(); }
 
@@ -54,7 +54,7 @@ class FrameworkTest : public ::testing::Test {
     m_app.reset();
     m_app = std::make_unique<eng::App>();
     engineObject = eng::GameObject::Create("Engine");
-    engine = engineObject->AddComponent<Game::Framework::Engine>();
+    engine = Game::Framework::AddIdleEngine(engineObject);
   }
   void Step(int frames = 1) { m_app->StepFrames(frames); }
 
