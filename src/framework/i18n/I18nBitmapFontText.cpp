@@ -1,5 +1,6 @@
 #include "framework/i18n/I18nBitmapFontText.h"
 
+#include "engine/ui/Text.h"
 #include "framework/i18n/I18n.h"
 
 namespace Game::Framework {
@@ -7,8 +8,8 @@ namespace Game::Framework {
 void I18nBitmapFontText::I18nUpdate() {
   if (id.empty()) return;
   if (auto* text = Text()) {
-    text->SetI18nFont(I18n::GetFont(m_fontName));
-    text->SetI18nText(I18n::GetValue(id));
+    text->SetFont(I18n::GetFont(m_fontName));
+    text->SetText(I18n::GetValue(id));
   }
 }
 
