@@ -167,7 +167,7 @@ TEST_F(HotUpdateManagerTest, UpdateReportsProgressOnceASecondThenFinishes) {
   SetLocalVersion("1.0.0");
   SetRemoteVersion("1.1.0");
   std::string item(60000, 'i');
-  Publish({{"ConfigData/item.json", {item, 200, false, false, 40}}, {"LevelData/extra.xml", {"<level/>"}}});
+  Publish({{"ConfigData/item.json", {item, 200, false, false, 60}}, {"LevelData/extra.xml", {"<level/>"}}});
   Check();
 
   auto codes = recorder.Codes();
