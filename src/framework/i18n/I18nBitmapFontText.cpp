@@ -1,9 +1,12 @@
 #include "framework/i18n/I18nBitmapFontText.h"
 
+#include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "framework/i18n/I18n.h"
 
 namespace Game::Framework {
+
+ENG_REGISTER_COMPONENT(I18nBitmapFontText);
 
 void I18nBitmapFontText::I18nUpdate() {
   if (id.empty()) return;

@@ -15,6 +15,7 @@ class I18nImage : public BaseI18nComponent {
  public:
   eng::Image* Image();
   void I18nUpdate() override;
+  static void DescribeFields(eng::FieldList<I18nImage>& f) { f.Inherit<BaseI18nComponent>(); }
   void OnCloned(const eng::CloneMap&) override { mImage = {}; }
 
  private:

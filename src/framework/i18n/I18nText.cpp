@@ -1,10 +1,13 @@
 #include "framework/i18n/I18nText.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "framework/i18n/I18n.h"
 
 namespace Game::Framework {
+
+ENG_REGISTER_COMPONENT(I18nText);
 
 eng::Text* I18nText::Text() {
   if (!mText) mText = GetComponent<eng::Text>();

@@ -18,6 +18,7 @@ class I18nText : public BaseI18nComponent {
   // An empty id leaves the text as it is.
   void SetId(const std::string& newId);
   void I18nUpdate() override;
+  static void DescribeFields(eng::FieldList<I18nText>& f) { f.Inherit<BaseI18nComponent>(); }
   void OnCloned(const eng::CloneMap&) override { mText = {}; }
 
  private:

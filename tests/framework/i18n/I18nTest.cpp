@@ -7,7 +7,9 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/templates/Templates.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/UIAudioClipPlayer.h"
 #include "framework/i18n/I18nImage.h"
 #include "framework/i18n/I18nText.h"
 #include "framework/support/ContentFixture.h"
@@ -172,6 +174,30 @@ TEST_F(I18nTest, ImagesComeFromTheTableAtTheirNativeSize) {
   EXPECT_EQ(rect->sizeDelta().y, 40);
   EXPECT_EQ(I18n::GetFont("title"), "Fonts/title");
   EXPECT_EQ(I18n::GetFont("none"), "");
+}
+
+TEST_F(I18nTest, TemplatesPlaceTheLanguagesTheTextsAndTheButtonSounds) {
+  std::vector<std::string> announced;
+  eng::Action<const std::string&> onLoad([&](const std::string& p) { announced.push_back(p); });
+  UIAudioClipPlayer::onAudioLoadEvent += onLoad;
+  auto doc = eng::Templates::Parse(R"(<Node name="Panel" anchors="stretch">
+      <I18n languages="10:I18n/en;40:I18n/zh"/>
+      <Node name="Title" size="300,60"><Text text="x"/><I18nText id="开始"/></Node>
+      <Node name="Btn" size="100,60"><UIAudioClipPlayer m_ClipPath="Audio/click"/></Node>
+    </Node>)", "inline");
+  auto* panel = eng::Templates::Instantiate(*doc);
+  UIAudioClipPlayer::onAudioLoadEvent -= onLoad;
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(I18n::CurrentLanguage(), L::English);
+  EXPECT_EQ(panel->transform().Find("Title")->gameObject().GetComponent<eng::Text>()->text(), "Start");
+  EXPECT_EQ(announced, std::vector<std::string>{"Audio/click"});
+
+  std::vector<LanguageInfo> infos;
+  std::string error;
+  for (const char* bad : {"en:I18n/en", "10", "10:", "99:I18n/x"}) {
+    EXPECT_FALSE(I18n::ParseLanguageInfos(bad, infos, error)) << bad;
+    EXPECT_FALSE(error.empty());
+  }
 }
 
 TEST(I18nLanguageTable, ThePackagedTablesLoad) {
