@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/web/WebClient.h"
 #include "framework/core/HotUpdateHandler.h"
 #include "framework/support/ContentFixture.h"
 
@@ -166,6 +167,26 @@ TEST_F(HotUpdateManagerTest, ASecondCheckWhileOneRunsIsRefused) {
   m_server.Stop();  // the stalled answer ends with a dropped connection
   ASSERT_TRUE(StepUntil([&] { return recorder.Ended(); }));
   EXPECT_EQ(recorder.Codes(), std::vector<int>{1}) << "one check, one report";
+}
+
+TEST_F(HotUpdateManagerTest, AManagerGoneBeforeItsDownloadEndsHearsNothing) {
+  SetLocalVersion("1.0.0");
+  SetRemoteManifest({"", 200, true});
+  HotUpdateHandler presenter;
+  presenter.OnLoad();
+  HotUpdateManager::instance()->SetListener(&recorder);
+  Step(5);
+  eng::Destroy(HotUpdateManager::instance()->gameObject());
+  Step();
+  EXPECT_FALSE(HotUpdateManager::HasInstance());
+  m_server.Release();
+  ASSERT_TRUE(StepUntil([&] { return eng::WebClient::Instance().activeCount() == 0; }));
+  Step(5);
+  EXPECT_TRUE(recorder.reports.empty());
+  presenter.CheckUpdate();  // its manager is gone: nothing to do, nothing made
+  presenter.Retry();
+  EXPECT_FALSE(HotUpdateManager::HasInstance());
+  EXPECT_EQ(presenter.GetLocalVersion(), "");
 }
 
 TEST_F(HotUpdateManagerTest, UpdateReportsProgressOnceASecondThenFinishes) {
