@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/templates/FieldList.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace Game::Framework {
@@ -19,6 +20,7 @@ class UIAudioClipPlayer : public eng::Component, public eng::IPointerClickHandle
   static inline eng::Event<const std::string&> onAudioLoadEvent;
 
   void OnPointerClick(eng::PointerEventData& e) override;
+  static void DescribeFields(eng::FieldList<UIAudioClipPlayer>& f) { f.Add("m_ClipPath", &UIAudioClipPlayer::m_ClipPath); }
 
  protected:
   void Awake() override;

@@ -19,11 +19,15 @@ void HotUpdateHandler::Value(W w, float value) {
   if (m_UpdateView) m_UpdateView->SetValue(w, value);
 }
 
+HotUpdateManager* HotUpdateHandler::Manager() const {
+  // The manager may be gone with the engine.
+  if (!m_HotUpdateManager || !HotUpdateManager::HasInstance() || HotUpdateManager::instance() != m_HotUpdateManager)
+    return nullptr;
+  return m_HotUpdateManager;
+}
+
 void HotUpdateHandler::ClearManagerListener() {
-  // The manager may already be gone with the engine.
-  if (HotUpdateManager::HasInstance() && m_HotUpdateManager == HotUpdateManager::instance() &&
-      m_HotUpdateManager->m_listener == this)
-    m_HotUpdateManager->m_listener = nullptr;
+  if (auto* m = Manager(); m && m->m_listener == this) m->m_listener = nullptr;
 }
 
 void HotUpdateHandler::End() {
@@ -33,8 +37,8 @@ void HotUpdateHandler::End() {
 }
 
 std::string HotUpdateHandler::GetLocalVersion() const {
-  if (!m_HotUpdateManager || !HotUpdateManager::HasInstance() || !m_HotUpdateManager->localManifest()) return "";
-  return m_HotUpdateManager->localManifest()->version;
+  auto* m = Manager();
+  return m && m->localManifest() ? m->localManifest()->version : std::string();
 }
 
 void HotUpdateHandler::OnLoad() {
@@ -55,34 +59,37 @@ void HotUpdateHandler::CheckUpdate() {
     Text(W::info, "正在检查更新文件...");
     return;
   }
-  if (!m_HotUpdateManager) return;
+  auto* m = Manager();
+  if (!m) return;
   Text(W::info, "开始检查更新文件");
   Show(W::fileProgress, false);
-  m_HotUpdateManager->SetListener(this);
-  m_HotUpdateManager->CheckHotUpdate();
+  m->SetListener(this);
+  m->CheckHotUpdate();
 }
 
 void HotUpdateHandler::HotUpdate() {
-  if (!m_HotUpdateManager || m_Updating) {
+  auto* m = Manager();
+  if (!m || m_Updating) {
     eng::Log::Warning("asset null or updating");
     return;
   }
   eng::Log::Info("start update");
-  m_HotUpdateManager->SetListener(this);
+  m->SetListener(this);
   failCount = 0;
   Show(W::btnUpdate, false);
   m_Updating = true;
-  m_HotUpdateManager->HotUpdate();
+  m->HotUpdate();
 }
 
 void HotUpdateHandler::Retry() {
-  if (m_Updating || !m_CanRetry || !m_HotUpdateManager) return;
+  auto* m = Manager();
+  if (m_Updating || !m_CanRetry || !m) return;
   Show(W::btnRetry, false);
   m_CanRetry = false;
   Text(W::info, "重新下载更新失败资源");
   m_Updating = true;
-  m_HotUpdateManager->SetListener(this);
-  m_HotUpdateManager->HotUpdate();
+  m->SetListener(this);
+  m->HotUpdate();
 }
 
 void HotUpdateHandler::Download() {
@@ -97,8 +104,8 @@ void HotUpdateHandler::OnUpdateCallback(const AssetEventData& eventData) { Updat
 
 void HotUpdateHandler::UpdateCallback(const AssetEventData& eventData) {
   auto remoteVersion = [this] {
-    return m_HotUpdateManager && m_HotUpdateManager->remoteManifest() ? m_HotUpdateManager->remoteManifest()->version
-                                                                       : std::string();
+    auto* m = Manager();
+    return m && m->remoteManifest() ? m->remoteManifest()->version : std::string();
   };
   switch (eventData.eventType) {
     case AssetEvent::ErrorNoLocalManifest:

@@ -48,6 +48,8 @@ class HotUpdateHandler : public IHotUpdatePresenter, public IAssetsManagerListen
   void Show(W w, bool shown);
   void Text(W w, const std::string& text);
   void Value(W w, float value);
+  // The bound manager while it still exists.
+  HotUpdateManager* Manager() const;
   void ClearManagerListener();
   void End();
 

@@ -103,7 +103,9 @@ eng::Routine HotUpdateManager::WaitToCheckVersion() {
                     PathUtility::GetVersionFileName();
   eng::Log::Warning(url);
   std::string file = PathUtility::Combine(PathUtility::GetPersistentPath(), PathUtility::GetVersionFileName());
-  HttpClient::Download(url, file, [this](const std::string& err, float progress) {
+  std::weak_ptr<int> alive = m_alive;
+  HttpClient::Download(url, file, [this, alive](const std::string& err, float progress) {
+    if (alive.expired()) return;
     if (!err.empty()) {
       m_Checking = false;
       ReportNew(AssetEvent::ErrorDownloadManifest, err);

@@ -63,6 +63,8 @@ class HotUpdateManager : public MonoSingleton<HotUpdateManager> {
   std::optional<Manifest> m_localManifest;
   AssetEventData m_EventData;
   std::unique_ptr<eng::RemoteCatalogue> m_catalogue;
+  // Callbacks held by others (the download's) test it before touching this manager.
+  std::shared_ptr<int> m_alive = std::make_shared<int>(0);
   bool m_Checking = false;
   bool m_Updating = false;
 };

@@ -4,6 +4,8 @@
 
 namespace Game::Framework {
 
+void BaseI18nComponent::DescribeFields(eng::FieldList<BaseI18nComponent>& f) { f.Add("id", &BaseI18nComponent::id); }
+
 void BaseI18nComponent::Start() {
   I18n::OnI18nComponentEnable(this);
   I18nUpdate();

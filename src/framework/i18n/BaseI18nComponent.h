@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/templates/FieldList.h"
 
 namespace Game::Framework {
 
@@ -13,6 +14,8 @@ class BaseI18nComponent : public eng::Component {
 
   // Takes this element's text, font or image from the loaded table; nothing when id is empty.
   virtual void I18nUpdate() = 0;
+
+  static void DescribeFields(eng::FieldList<BaseI18nComponent>& f);
 
  protected:
   void Start() override;

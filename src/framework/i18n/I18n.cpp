@@ -2,14 +2,47 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "framework/core/ResManager.h"
 #include "framework/i18n/BaseI18nComponent.h"
 
 namespace Game::Framework {
+
+ENG_REGISTER_COMPONENT(I18n);
+
+bool I18n::ParseLanguageInfos(std::string_view text, std::vector<LanguageInfo>& out, std::string& error) {
+  out.clear();
+  while (!text.empty()) {
+    size_t end = text.find(';');
+    std::string_view item = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (item.empty()) continue;
+    size_t colon = item.find(':');
+    int id = -1;
+    if (colon != std::string_view::npos) {
+      auto [p, ec] = std::from_chars(item.data(), item.data() + colon, id);
+      if (ec != std::errc() || p != item.data() + colon) id = -1;
+    }
+    if (id < 0 || id > static_cast<int>(SystemLanguage::Unknown) || colon + 1 >= item.size()) {
+      error = "language entry '" + std::string(item) + "' is not id:address";
+      out.clear();
+      return false;
+    }
+    out.push_back({static_cast<SystemLanguage>(id), std::string(item.substr(colon + 1))});
+  }
+  return true;
+}
+
+void I18n::DescribeFields(eng::FieldList<I18n>& f) {
+  f.Custom("languages", [](I18n& i18n, std::string_view s, eng::FieldContext&, std::string& err) {
+    return ParseLanguageInfos(s, i18n.m_languageInfos, err);
+  });
+}
 
 std::string I18n::GetValue(const std::string& key) {
   if (!s_Current) return key;

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/templates/FieldList.h"
 #include "framework/i18n/I18nLanguage.h"
 #include "framework/i18n/LanguageInfo.h"
 
@@ -33,7 +34,11 @@ class I18n : public eng::Component {
   static constexpr const char* KEY_LANGUAGE = "KEY_LANGUAGE";
 
   // The offered languages, the first being the fallback; set before the component wakes.
+  // In a template: languages="40:I18n/zh;10:I18n/en" (language id, table address).
   std::vector<LanguageInfo> m_languageInfos;
+  static void DescribeFields(eng::FieldList<I18n>& f);
+  // False (error says why) unless the text is "id:address" pairs separated by ';'.
+  static bool ParseLanguageInfos(std::string_view text, std::vector<LanguageInfo>& out, std::string& error);
 
   // The key itself while no table is loaded; the empty text (and one warning per key) for
   // a key the loaded table lacks.

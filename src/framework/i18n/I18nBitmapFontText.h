@@ -12,6 +12,10 @@ class I18nBitmapFontText : public I18nText {
  public:
   std::string m_fontName;
   void I18nUpdate() override;
+  static void DescribeFields(eng::FieldList<I18nBitmapFontText>& f) {
+    f.Inherit<BaseI18nComponent>();
+    f.Add("m_fontName", &I18nBitmapFontText::m_fontName);
+  }
 };
 
 }  // namespace Game::Framework

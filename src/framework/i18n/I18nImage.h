@@ -1,7 +1,11 @@
 #pragma once
 // Shows the loaded table's image named by id, at its native size.
+#include "engine/core/Object.h"
 #include "framework/i18n/BaseI18nComponent.h"
-#include "framework/i18n/II18nImageWidget.h"
+
+namespace eng {
+class Image;
+}
 
 namespace Game::Framework {
 
@@ -9,12 +13,13 @@ class I18nImage : public BaseI18nComponent {
   ENG_COMPONENT(I18nImage)
 
  public:
-  II18nImageWidget* Image();
+  eng::Image* Image();
   void I18nUpdate() override;
-  void OnCloned(const eng::CloneMap&) override { mImage = nullptr; }
+  static void DescribeFields(eng::FieldList<I18nImage>& f) { f.Inherit<BaseI18nComponent>(); }
+  void OnCloned(const eng::CloneMap&) override { mImage = {}; }
 
  private:
-  II18nImageWidget* mImage = nullptr;
+  eng::Handle<eng::Image> mImage;
 };
 
 }  // namespace Game::Framework

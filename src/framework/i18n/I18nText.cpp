@@ -1,13 +1,17 @@
 #include "framework/i18n/I18nText.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/Text.h"
 #include "framework/i18n/I18n.h"
 
 namespace Game::Framework {
 
-II18nTextWidget* I18nText::Text() {
-  if (!mText) mText = GetComponent<II18nTextWidget>();
-  return mText;
+ENG_REGISTER_COMPONENT(I18nText);
+
+eng::Text* I18nText::Text() {
+  if (!mText) mText = GetComponent<eng::Text>();
+  return mText.get();
 }
 
 void I18nText::SetId(const std::string& newId) {
@@ -17,7 +21,7 @@ void I18nText::SetId(const std::string& newId) {
 
 void I18nText::I18nUpdate() {
   if (id.empty()) return;
-  if (auto* text = Text()) text->SetI18nText(I18n::GetValue(id));
+  if (auto* text = Text()) text->SetText(I18n::GetValue(id));
 }
 
 }  // namespace Game::Framework

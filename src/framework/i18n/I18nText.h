@@ -1,7 +1,11 @@
 #pragma once
 // Shows the loaded table's text for its key on the text widget of its object.
+#include "engine/core/Object.h"
 #include "framework/i18n/BaseI18nComponent.h"
-#include "framework/i18n/II18nTextWidget.h"
+
+namespace eng {
+class Text;
+}
 
 namespace Game::Framework {
 
@@ -10,14 +14,15 @@ class I18nText : public BaseI18nComponent {
 
  public:
   // The text widget on this object, found on first use.
-  II18nTextWidget* Text();
+  eng::Text* Text();
   // An empty id leaves the text as it is.
   void SetId(const std::string& newId);
   void I18nUpdate() override;
-  void OnCloned(const eng::CloneMap&) override { mText = nullptr; }
+  static void DescribeFields(eng::FieldList<I18nText>& f) { f.Inherit<BaseI18nComponent>(); }
+  void OnCloned(const eng::CloneMap&) override { mText = {}; }
 
  private:
-  II18nTextWidget* mText = nullptr;
+  eng::Handle<eng::Text> mText;
 };
 
 }  // namespace Game::Framework

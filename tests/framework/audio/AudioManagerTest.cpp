@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/UIAudioClipPlayer.h"
+#include "framework/core/BaseObject.h"
 #include "framework/support/ContentFixture.h"
 
 using namespace Game::Framework;
@@ -107,11 +108,16 @@ TEST_F(AudioManagerTest, MusicRestartsOnlyFromAClipAndNeverFromAnUnregisteredOne
   ASSERT_EQ(Records("music").size(), 3u);
   EXPECT_EQ(Records("music").back().clip, "Audio/bg_game");
 
+  BaseObject::StopBgm();
+  EXPECT_EQ(Audio()->bgmSource()->clip, nullptr);
+  BaseObject::PlayBgm("Audio/bg_game");
+  EXPECT_EQ(Records("music").size(), 4u);
+
   Audio()->UnloadAudioClip("Audio/bg_game");
   EXPECT_FALSE(Audio()->bgmSource()->isPlaying());
   EXPECT_EQ(Audio()->bgmSource()->clip, nullptr);
   Audio()->PlayBgm();
-  EXPECT_EQ(Records("music").size(), 3u) << "a released clip never plays";
+  EXPECT_EQ(Records("music").size(), 4u) << "a released clip never plays";
 }
 
 TEST_F(AudioManagerTest, AsyncLoadsTwiceRegisterOnce) {

@@ -165,3 +165,42 @@ TEST_F(HotUpdateHandlerServerTest, CheckingWhileUpdatingOnlySaysSo) {
 }
 
 }  // namespace
+
+#include "engine/templates/Templates.h"
+#include "engine/ui/RectTransform.h"  // Slider.h needs it complete
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/core/HotUpdateViewWidgets.h"
+
+namespace {
+
+TEST_F(HotUpdateHandlerTest, ThePanelsWidgetsFollowTheReports) {
+  auto doc = eng::Templates::Parse(R"(<Node name="Panel" anchors="stretch">
+      <Node name="Info" size="600,60"><Text/></Node>
+      <Node name="Files" size="200,60"><Text/></Node>
+      <Node name="FileBar" size="600,30"><Slider/></Node>
+      <Node name="BtnRetry" size="100,60" active="false"/>
+    </Node>)", "inline");
+  auto* panel = eng::Templates::Instantiate(*doc);
+  auto find = [&](const char* path) { return &panel->transform().Find(path)->gameObject(); };
+  HotUpdateViewWidgets widgets;
+  widgets.info = find("Info")->GetComponent<eng::Text>();
+  widgets.labelFile = find("Files")->GetComponent<eng::Text>();
+  widgets.fileProgress = find("FileBar")->GetComponent<eng::Slider>();
+  widgets.buttons[W::btnRetry] = find("BtnRetry");
+  HotUpdateHandler p;
+  p.SetHotUpdateView(&widgets);
+  auto e = Event(AssetEvent::UpdateProgression, 0.5f);
+  e.currentFileCount = 1;
+  e.totalFileCount = 3;
+  p.UpdateCallback(e);
+  EXPECT_EQ(widgets.info->text(), "正在下载更新文件");
+  EXPECT_EQ(widgets.labelFile->text(), "1 / 3");
+  EXPECT_FLOAT_EQ(widgets.fileProgress->value(), 0.5f);
+  p.UpdateCallback(Event(AssetEvent::UpdateFailed, 0, "disk full"));
+  EXPECT_TRUE(find("BtnRetry")->activeSelf());
+  EXPECT_EQ(widgets.info->text(), "更新失败, disk full");
+  p.UpdateCallback(Event(AssetEvent::BiggerVersionFound));  // no download button bound: skipped
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/web/WebClient.h"
 #include "framework/core/HotUpdateHandler.h"
 #include "framework/support/ContentFixture.h"
 
@@ -82,7 +83,7 @@ TEST(CompareVersion, PartsCompareAsNumbers) {
 
 struct CheckCase {
   const char* what;
-  const char* local;  // nullptr: no packaged manifest
+  const char* local;  // nullptr: no packaged manifest at all; "": one that is not JSON
   fwtest::Answer remote;
   std::vector<int> codes;
   bool catalogueAsked;
@@ -96,7 +97,10 @@ class VersionCheckTest : public HotUpdateManagerTest, public ::testing::WithPara
 
 TEST_P(VersionCheckTest, ReportsTheCodeOfEachOutcome) {
   const auto& c = GetParam();
-  if (c.local) SetLocalVersion(c.local);
+  auto roots = eng::AssetPaths::roots();
+  if (!c.local) eng::AssetPaths::roots() = {m_packaged.str()};  // not even the game's own
+  else if (!*c.local) Packaged("version.manifest", "garbage");
+  else SetLocalVersion(c.local);
   auto remote = c.remote;
   // The remote manifest's address is not used for the catalogue: it stays on this server.
   auto json = nlohmann::json::parse(remote.body, nullptr, false);
@@ -107,6 +111,7 @@ TEST_P(VersionCheckTest, ReportsTheCodeOfEachOutcome) {
   SetRemoteManifest(remote);
   Publish({});
   Check();
+  eng::AssetPaths::roots() = roots;
   EXPECT_EQ(recorder.Codes(), c.codes);
   EXPECT_EQ(Hits("Linux/catalog.json") > 0, c.catalogueAsked);
   EXPECT_FALSE(HotUpdateManager::instance()->checking());
@@ -126,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"remote without version", "1.2.0", {"{\"packageUrl\": \"x\"}"}, {2}, false},
         CheckCase{"remote missing", "1.2.0", {"gone", 404}, {1}, false},
         CheckCase{"remote dropped", "1.2.0", {std::string(3000, ' '), 200, false, true}, {1}, false},
-        CheckCase{"no local manifest", nullptr, {RemoteJson("1.2.0")}, {0}, false}),
+        CheckCase{"no local manifest", nullptr, {RemoteJson("1.2.0")}, {0}, false},
+        CheckCase{"unreadable local manifest", "", {RemoteJson("1.2.0")}, {0}, false}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (auto& ch : n)
@@ -163,11 +169,31 @@ TEST_F(HotUpdateManagerTest, ASecondCheckWhileOneRunsIsRefused) {
   EXPECT_EQ(recorder.Codes(), std::vector<int>{1}) << "one check, one report";
 }
 
+TEST_F(HotUpdateManagerTest, AManagerGoneBeforeItsDownloadEndsHearsNothing) {
+  SetLocalVersion("1.0.0");
+  SetRemoteManifest({"", 200, true});
+  HotUpdateHandler presenter;
+  presenter.OnLoad();
+  HotUpdateManager::instance()->SetListener(&recorder);
+  Step(5);
+  eng::Destroy(HotUpdateManager::instance()->gameObject());
+  Step();
+  EXPECT_FALSE(HotUpdateManager::HasInstance());
+  m_server.Release();
+  ASSERT_TRUE(StepUntil([&] { return eng::WebClient::Instance().activeCount() == 0; }));
+  Step(5);
+  EXPECT_TRUE(recorder.reports.empty());
+  presenter.CheckUpdate();  // its manager is gone: nothing to do, nothing made
+  presenter.Retry();
+  EXPECT_FALSE(HotUpdateManager::HasInstance());
+  EXPECT_EQ(presenter.GetLocalVersion(), "");
+}
+
 TEST_F(HotUpdateManagerTest, UpdateReportsProgressOnceASecondThenFinishes) {
   SetLocalVersion("1.0.0");
   SetRemoteVersion("1.1.0");
   std::string item(60000, 'i');
-  Publish({{"ConfigData/item.json", {item, 200, false, false, 40}}, {"LevelData/extra.xml", {"<level/>"}}});
+  Publish({{"ConfigData/item.json", {item, 200, false, false, 60}}, {"LevelData/extra.xml", {"<level/>"}}});
   Check();
 
   auto codes = recorder.Codes();
@@ -247,6 +273,19 @@ TEST_F(HotUpdateManagerTest, TheRemotePathUsesThePlatformSetting) {
   PathUtility::SetAssetPlatformRoot("");
   EXPECT_EQ(recorder.Codes(), std::vector<int>{11});
   EXPECT_EQ(Hits("Android/version.manifest"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Manifest, ThePackagedManifestReads) {
+  auto text = eng::AssetPaths::ReadFile(std::string(BUBBLES_SOURCE_DIR) + "/assets/version.manifest");
+  ASSERT_TRUE(text);
+  std::string error;
+  auto m = Manifest::Parse(*text, &error);
+  ASSERT_TRUE(m) << error;
+  EXPECT_FALSE(m->packageUrl.ends_with("/"));
 }
 
 }  // namespace

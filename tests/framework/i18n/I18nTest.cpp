@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/UIAudioClipPlayer.h"
+#include "framework/i18n/I18nImage.h"
 #include "framework/i18n/I18nText.h"
 #include "framework/support/ContentFixture.h"
 
@@ -10,19 +18,6 @@ using namespace Game::Framework;
 using L = SystemLanguage;
 
 namespace {
-
-// A text widget stand-in: what the element wrote last.
-class FakeText : public eng::Component, public II18nTextWidget {
-  ENG_COMPONENT(FakeText)
-
- public:
-  void SetI18nText(const std::string& t) override {
-    text = t;
-    ++writes;
-  }
-  std::string text = "<template>";
-  int writes = 0;
-};
 
 class I18nTest : public fwtest::ContentFixture {
  protected:
@@ -51,9 +46,10 @@ class I18nTest : public fwtest::ContentFixture {
   std::vector<LanguageInfo> Offered() {
     return {{L::ChineseSimplified, "I18n/zh"}, {L::English, "I18n/en"}, {L::French, "I18n/fr"}};
   }
-  FakeText* Label(const std::string& key) {
-    auto* go = eng::GameObject::Create("Label");
-    auto* text = go->AddComponent<FakeText>();
+  eng::Text* Label(const std::string& key) {
+    auto* go = eng::GameObject::CreateWith<eng::RectTransform>("Label");
+    auto* text = go->AddComponent<eng::Text>();
+    text->SetText("<template>");
     go->AddComponent<I18nText>()->id = key;
     return text;
   }
@@ -83,29 +79,29 @@ TEST_F(I18nTest, FirstRunUsesTheDeviceLanguageWhenOfferedElseTheFirst) {
 TEST_F(I18nTest, ASwitchUpdatesLiveTextsAndIsStored) {
   auto* early = Label("开始");
   Step();
-  EXPECT_EQ(early->text, "开始");
+  EXPECT_EQ(early->text(), "开始");
   Place(Offered());
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(early->text, "Start") << "the first table refreshes texts that started before it";
+  EXPECT_EQ(early->text(), "Start") << "the first table refreshes texts that started before it";
 
   int updates = 0;
   eng::Action<> counter([&] { ++updates; });
   I18n::onLanguageUpdate += counter;
   I18n::SetCurrentLanguage(L::Chinese);
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(early->text, "开始");
+  EXPECT_EQ(early->text(), "开始");
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(I18n::CurrentLanguage(), L::Chinese);
   EXPECT_EQ(eng::PlayerPrefs::GetInt(I18n::KEY_LANGUAGE), 6);
 
-  int writes = early->writes;
+  early->SetText("edited");
   I18n::SetCurrentLanguage(L::Chinese);
   Step(3);
-  EXPECT_EQ(early->writes, writes) << "the same language does nothing";
+  EXPECT_EQ(early->text(), "edited") << "the same language does nothing";
 
   auto* late = Label("背包已满");
   Step();
-  EXPECT_EQ(late->text, "背包已满") << "an element made after a switch shows the new language at once";
+  EXPECT_EQ(late->text(), "背包已满") << "an element made after a switch shows the new language at once";
 
   // A destroyed element leaves the live set.
   size_t live = I18n::liveCount();
@@ -139,11 +135,11 @@ TEST_F(I18nTest, BrokenTablesAndMissingKeys) {
 
   auto* label = Label("");
   Step();
-  EXPECT_EQ(label->text, "<template>");
+  EXPECT_EQ(label->text(), "<template>");
   label->gameObject().GetComponent<I18nText>()->SetId("");
-  EXPECT_EQ(label->text, "<template>") << "an empty id leaves the text alone";
+  EXPECT_EQ(label->text(), "<template>") << "an empty id leaves the text alone";
   label->gameObject().GetComponent<I18nText>()->SetId("背包已满");
-  EXPECT_EQ(label->text, "Bag full");
+  EXPECT_EQ(label->text(), "Bag full");
 }
 
 TEST_F(I18nTest, ALoadForALanguageNoLongerChosenIsDropped) {
@@ -158,6 +154,50 @@ TEST_F(I18nTest, ALoadForALanguageNoLongerChosenIsDropped) {
   I18n::SetCurrentLanguage(L::Japanese);  // not offered: nothing changes but the choice
   ASSERT_TRUE(Settle());
   EXPECT_EQ(I18n::GetValue("开始"), "Start");
+}
+
+TEST_F(I18nTest, ImagesComeFromTheTableAtTheirNativeSize) {
+  auto table = std::make_shared<I18nLanguage>();
+  auto texture = eng::Texture::Circle(40);
+  table->m_sprites.push_back(eng::Sprite::FromTexture(texture, "btn_start"));
+  table->m_fonts.push_back({"title", "Fonts/title"});
+  ASSERT_TRUE(table->Init());
+  I18n::SetCurrent(table);
+  auto* go = eng::GameObject::CreateWith<eng::RectTransform>("Icon");
+  auto* image = go->AddComponent<eng::Image>();
+  go->AddComponent<I18nImage>()->id = "btn_start";
+  Step();
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->name, "btn_start");
+  auto* rect = static_cast<eng::RectTransform*>(&go->transform());
+  EXPECT_EQ(rect->sizeDelta().x, 40);
+  EXPECT_EQ(rect->sizeDelta().y, 40);
+  EXPECT_EQ(I18n::GetFont("title"), "Fonts/title");
+  EXPECT_EQ(I18n::GetFont("none"), "");
+}
+
+TEST_F(I18nTest, TemplatesPlaceTheLanguagesTheTextsAndTheButtonSounds) {
+  std::vector<std::string> announced;
+  eng::Action<const std::string&> onLoad([&](const std::string& p) { announced.push_back(p); });
+  UIAudioClipPlayer::onAudioLoadEvent += onLoad;
+  auto doc = eng::Templates::Parse(R"(<Node name="Panel" anchors="stretch">
+      <I18n languages="10:I18n/en;40:I18n/zh"/>
+      <Node name="Title" size="300,60"><Text text="x"/><I18nText id="开始"/></Node>
+      <Node name="Btn" size="100,60"><UIAudioClipPlayer m_ClipPath="Audio/click"/></Node>
+    </Node>)", "inline");
+  auto* panel = eng::Templates::Instantiate(*doc);
+  UIAudioClipPlayer::onAudioLoadEvent -= onLoad;
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(I18n::CurrentLanguage(), L::English);
+  EXPECT_EQ(panel->transform().Find("Title")->gameObject().GetComponent<eng::Text>()->text(), "Start");
+  EXPECT_EQ(announced, std::vector<std::string>{"Audio/click"});
+
+  std::vector<LanguageInfo> infos;
+  std::string error;
+  for (const char* bad : {"en:I18n/en", "10", "10:", "99:I18n/x"}) {
+    EXPECT_FALSE(I18n::ParseLanguageInfos(bad, infos, error)) << bad;
+    EXPECT_FALSE(error.empty());
+  }
 }
 
 TEST(I18nLanguageTable, ThePackagedTablesLoad) {

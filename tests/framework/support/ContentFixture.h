@@ -70,7 +70,7 @@ struct Answer {
   int status = 200;
   bool stall = false;     // holds the response until the server stops
   bool drop = false;      // sends half of the body, then closes
-  int slowChunks = 0;     // sends the body in this many pieces, 20 ms apart
+  int slowChunks = 0;     // sends the body in this many pieces, 25 ms apart
 };
 
 class ContentFixture : public FrameworkTest {
@@ -163,7 +163,7 @@ class ContentFixture : public FrameworkTest {
       size_t piece = std::max<size_t>(1, body->size() / a.slowChunks + 1);
       res.set_content_provider(body->size(), "application/octet-stream",
                                [body, piece](size_t offset, size_t, httplib::DataSink& sink) {
-                                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(25));
                                  size_t n = std::min(piece, body->size() - offset);
                                  sink.write(body->data() + offset, n);
                                  return true;
