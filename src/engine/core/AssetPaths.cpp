@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace eng {
@@ -22,6 +23,19 @@ void AssetPaths::AddRootBack(const std::string& root) {
   roots().push_back(root);
 }
 
+namespace {
+std::map<std::string, std::string>& Overrides() {
+  static std::map<std::string, std::string> o;
+  return o;
+}
+}  // namespace
+
+void AssetPaths::SetOverride(const std::string& relativeFile, const std::string& path) {
+  Overrides()[relativeFile] = path;
+}
+
+void AssetPaths::ClearOverrides() { Overrides().clear(); }
+
 void AssetPaths::RemoveRoot(const std::string& root) { std::erase(roots(), root); }
 
 bool AssetPaths::AddressNamesFile(std::string_view address) {
@@ -34,6 +48,19 @@ std::optional<std::string> AssetPaths::Resolve(std::string_view address, const s
   namespace fs = std::filesystem;
   if (address.empty() || address.find("..") != std::string_view::npos) return std::nullopt;
   std::error_code ec;
+  if (!Overrides().empty()) {
+    auto overridden = [&](const std::string& file) -> std::optional<std::string> {
+      auto it = Overrides().find(file);
+      if (it != Overrides().end() && fs::is_regular_file(it->second, ec)) return it->second;
+      return std::nullopt;
+    };
+    if (AddressNamesFile(address)) {
+      if (auto p = overridden(std::string(address))) return p;
+    } else {
+      for (const auto& ext : extensions)
+        if (auto p = overridden(std::string(address) + ext)) return p;
+    }
+  }
   for (const auto& root : roots()) {
     if (AddressNamesFile(address)) {
       fs::path p = fs::path(root) / std::string(address);

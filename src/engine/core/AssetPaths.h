@@ -21,6 +21,10 @@ class AssetPaths {
   static std::optional<std::string> Resolve(std::string_view address, std::initializer_list<std::string_view> extensions);
   static std::optional<std::string> Resolve(std::string_view address, const std::vector<std::string>& extensions);
   static bool AddressNamesFile(std::string_view address);
+  // A single file that wins over every root for its relative name ("ConfigData/item.json"):
+  // the verified downloaded copies of the content update.
+  static void SetOverride(const std::string& relativeFile, const std::string& path);
+  static void ClearOverrides();
   // Reads a whole file; nullopt when it cannot be read.
   static std::optional<std::string> ReadFile(const std::string& path);
 };

@@ -21,6 +21,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
   e->hostLife = host->life();
   e->routine = std::move(routine);
   Entry& ref = *e;
+  m_byId[ref.id] = &ref;
   m_entries.push_back(std::move(e));
   RoutineHandle handle{ref.id};
   ++m_running;
@@ -35,25 +36,27 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
 void RoutineScheduler::Finish(Entry& e) {
   if (e.stopped) return;
   e.stopped = true;
+  m_dirty = true;
   if (auto err = e.routine.error()) LogException("Routine", err);
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& h) {
-  for (auto& e : m_entries)
-    if (e->id == h.id) e->stopped = true;
-  if (m_running == 0) Collect();
+  auto it = m_byId.find(h.id);
+  if (it == m_byId.end() || it->second->stopped) return;
+  it->second->stopped = true;
+  m_dirty = true;
+  // Frames are destroyed at the next collection (end of Tick), never inside a step.
 }
 
 void RoutineScheduler::StopAll(const Component* host) {
   for (auto& e : m_entries)
-    if (e->host == host) e->stopped = true;
+    if (e->host == host && !e->stopped) { e->stopped = true; m_dirty = true; }
   if (m_running == 0) Collect();
 }
 
 bool RoutineScheduler::IsRunning(const RoutineHandle& h) const {
-  for (auto& e : m_entries)
-    if (e->id == h.id) return !e->stopped;
-  return false;
+  auto it = m_byId.find(h.id);
+  return it != m_byId.end() && !it->second->stopped;
 }
 
 size_t RoutineScheduler::count() const {
@@ -68,6 +71,7 @@ void RoutineScheduler::Tick() {
     if (e.stopped) continue;
     if (!e.hostLife->alive || !e.host->gameObject().activeInHierarchy()) {
       e.stopped = true;
+      m_dirty = true;
       continue;
     }
     bool finished = e.routine.Advance(false);
@@ -78,10 +82,15 @@ void RoutineScheduler::Tick() {
 }
 
 void RoutineScheduler::Collect() {
+  if (!m_dirty) return;
+  m_dirty = false;
   // Frames are destroyed outside the loop: a frame's locals may stop other routines.
   std::vector<std::unique_ptr<Entry>> dead;
   auto it = std::stable_partition(m_entries.begin(), m_entries.end(), [](auto& e) { return !e->stopped; });
-  for (auto d = it; d != m_entries.end(); ++d) dead.push_back(std::move(*d));
+  for (auto d = it; d != m_entries.end(); ++d) {
+    m_byId.erase((*d)->id);
+    dead.push_back(std::move(*d));
+  }
   m_entries.erase(it, m_entries.end());
   ++m_running;
   dead.clear();
@@ -90,6 +99,7 @@ void RoutineScheduler::Collect() {
 
 void RoutineScheduler::Clear() {
   for (auto& e : m_entries) e->stopped = true;
+  m_dirty = true;
   Collect();
 }
 

@@ -4,6 +4,7 @@
 // is deactivated or destroyed.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -37,6 +38,8 @@ class RoutineScheduler {
   void Collect();
 
   std::vector<std::unique_ptr<Entry>> m_entries;
+  std::unordered_map<uint64_t, Entry*> m_byId;
+  bool m_dirty = false;  // some entries are stopped and wait for Collect
   uint64_t m_nextId = 1;
   int m_running = 0;  // nesting depth of Tick/Start
 };

@@ -22,6 +22,10 @@ class PlayerPrefs {
   // Opens the store in another folder (tests; the game uses the data folder).
   static void Open(const std::string& folder);
   static void Close();
+  // The store file inside a folder ("prefs.sqlite3").
+  static std::string StoreFile(const std::string& folder);
+  // Sets made since the last commit.
+  static int pendingCount();
 };
 
 }  // namespace eng

@@ -29,12 +29,23 @@ void DelayedActions::StopRoutine(const eng::RoutineHandle& h) {
   if (h && eng::App::TryCurrent()) eng::App::Current().routines().Stop(h);
 }
 
+// A routine that was stopped while routines are being stepped keeps its frame (and so its
+// entry) until the step ends; it is no longer pending.
+bool DelayedActions::Live(const Entry& e) {
+  if (!e.routine) return true;  // still in its first step
+  eng::App* app = eng::App::TryCurrent();
+  return app && app->routines().IsRunning(e.routine);
+}
+
 void DelayedActions::Post(eng::Component* host, float time, eng::Action<> action) {
   if (!action) return;
   auto& map = m_state->map;
-  if (map.count(action)) {
-    eng::Log::Warning("has delay : " + action.MethodName());
-    return;
+  if (auto it = map.find(action); it != map.end()) {
+    if (Live(it->second)) {
+      eng::Log::Warning("has delay : " + action.MethodName());
+      return;
+    }
+    map.erase(it);
   }
   if (!host || !host->gameObject().activeInHierarchy() || host->gameObject().IsDestroyPending()) {
     eng::Log::Warning("delay refused, host is inactive : " + action.MethodName());
@@ -64,8 +75,9 @@ void DelayedActions::ClearAll() {
   for (auto& [action, entry] : old) StopRoutine(entry.routine);
 }
 
-bool DelayedActions::IsPending(const eng::Action<>& action) const { return m_state->map.count(action) != 0; }
-
-size_t DelayedActions::count() const { return m_state->map.size(); }
+bool DelayedActions::IsPending(const eng::Action<>& action) const {
+  auto it = m_state->map.find(action);
+  return it != m_state->map.end() && Live(it->second);
+}
 
 }  // namespace Game::Framework

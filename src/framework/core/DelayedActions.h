@@ -28,7 +28,6 @@ class DelayedActions {
   void Clear(const eng::Action<>& action);
   void ClearAll();
   bool IsPending(const eng::Action<>& action) const;
-  size_t count() const;
 
  private:
   struct Entry {
@@ -49,6 +48,7 @@ class DelayedActions {
   };
   static eng::Routine InvokeDelay(eng::Action<> action, float time, std::weak_ptr<State> state, uint64_t id);
   static void StopRoutine(const eng::RoutineHandle& h);
+  static bool Live(const Entry& e);
 
   std::shared_ptr<State> m_state;
 };

@@ -25,6 +25,7 @@ class Manager : public eng::Component {
   virtual void Init() {}
 
  protected:
+  // A derived class that needs its own destroy step calls this one from it.
   void OnDestroy() override { Dispose(); }
 
  private:

@@ -118,6 +118,23 @@ TEST_F(DelayedActionTest, EntryGoesWhenTheRunThrowsOrTheHostStops) {
   EXPECT_EQ(Warnings("Tick"), 0);
 }
 
+// Routines stopped while routines are being stepped keep their frames until the step ends.
+TEST_F(DelayedActionTest, RunEndedByDeactivationInsideARoutineIsNoLongerPending) {
+  eng::GameObject* other = eng::GameObject::Create("Other");
+  auto* driver = other->AddComponent<ComponentAdapter>();
+  counter.PostDelay(1, ENG_METHOD(&counter, Tick));
+  auto body = [](Counter* c, eng::GameObject* h) -> eng::Routine {
+    co_await eng::NextFrame{};
+    h->SetActive(false);
+    h->SetActive(true);
+    c->Post(ENG_METHOD(c, Tick));
+  };
+  driver->StartCoroutine(body(&counter, host));
+  Step(3);
+  EXPECT_EQ(counter.runs, 1);
+  EXPECT_EQ(Warnings("Tick"), 0);
+}
+
 TEST_F(DelayedActionTest, InactiveOrDestroyedHostRefusesWithAWarning) {
   host->SetActive(false);
   counter.Post(ENG_METHOD(&counter, Tick));

@@ -1,0 +1,94 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/App.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace eng {
+
+namespace {
+
+std::unique_ptr<PrefsStore>& StoreSlot() {
+  static std::unique_ptr<PrefsStore> s;
+  return s;
+}
+
+PrefsStore& Store() {
+  auto& s = StoreSlot();
+  if (!s) s = std::make_unique<PrefsStore>(PlayerPrefs::StoreFile(LaunchOptions::DataDir()));
+  return *s;
+}
+
+// Commits the frame's sets at frame end, on pause and at quit of the running App.
+class PrefsFrameCommit : public AppService {
+ public:
+  PrefsFrameCommit() {
+    App& app = App::Current();
+    app.AddHook(Phase::FrameEnd, [] { PlayerPrefs::Save(); }, 1000);
+    app.AddHook(Phase::Quit, [] { PlayerPrefs::Save(); }, 1000);
+    app.onApplicationPause.Add(m_onPause);
+  }
+  ~PrefsFrameCommit() override { PlayerPrefs::Save(); }
+
+ private:
+  Action<bool> m_onPause = Action<bool>([](bool) { PlayerPrefs::Save(); });
+};
+
+PrefsStore& StoreForWrite() {
+  if (App* app = App::TryCurrent()) app->Service<PrefsFrameCommit>();
+  return Store();
+}
+
+template <class T>
+const T* Typed(const std::string& key) {
+  const PrefValue* v = Store().Find(key);
+  return v ? std::get_if<T>(v) : nullptr;
+}
+
+}  // namespace
+
+std::string PlayerPrefs::StoreFile(const std::string& folder) {
+  return (std::filesystem::path(folder) / "prefs.sqlite3").string();
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) { StoreForWrite().Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { StoreForWrite().Set(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { StoreForWrite().Set(key, value); }
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+  const int* v = Typed<int>(key);
+  return v ? *v : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+  const float* v = Typed<float>(key);
+  return v ? *v : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  const std::string* v = Typed<std::string>(key);
+  return v ? *v : defaultValue;
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) { return Store().Find(key) != nullptr; }
+void PlayerPrefs::DeleteKey(const std::string& key) { StoreForWrite().Delete(key); }
+void PlayerPrefs::DeleteAll() { StoreForWrite().DeleteAll(); }
+
+void PlayerPrefs::Save() {
+  if (auto& s = StoreSlot()) s->Commit();
+}
+
+void PlayerPrefs::Open(const std::string& folder) {
+  Close();
+  std::filesystem::create_directories(folder);
+  StoreSlot() = std::make_unique<PrefsStore>(StoreFile(folder));
+}
+
+void PlayerPrefs::Close() { StoreSlot().reset(); }
+
+int PlayerPrefs::pendingCount() { return StoreSlot() ? StoreSlot()->pendingCount() : 0; }
+
+}  // namespace eng

@@ -1,0 +1,215 @@
+#include "engine/web/WebClient.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <filesystem>
+#include <mutex>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/web/Digest.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+  WebRequest* request;
+  std::string* body = nullptr;
+  std::FILE* file = nullptr;
+  bool writeFailed = false;
+};
+
+size_t OnWrite(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  size_t n = size * count;
+  if (t->file) {
+    if (std::fwrite(data, 1, n, t->file) != n) {
+      t->writeFailed = true;
+      return 0;
+    }
+    return n;
+  }
+  t->body->append(data, n);
+  return n;
+}
+
+}  // namespace
+
+// Worker-side access to a request's private results.
+struct WebWork {
+  static int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* r = static_cast<Transfer*>(user)->request;
+    if (total > 0) r->m_progress = static_cast<float>(static_cast<double>(now) / static_cast<double>(total));
+    return r->m_cancel ? 1 : 0;
+  }
+
+  // Runs one transfer; on return the request's results are final.
+  static void Perform(WebRequest& r, const WebOptions& o, const std::string* postBody, const std::string& contentType,
+                      Transfer& t) {
+    GlobalInit();
+    CURL* c = curl_easy_init();
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    curl_slist* headers = nullptr;
+    curl_easy_setopt(c, CURLOPT_URL, r.m_url.c_str());
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, o.connectTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, o.lowSpeedBytes);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, o.lowSpeedTimeSeconds);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, o.totalTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnWrite);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+    if (postBody) {
+      curl_easy_setopt(c, CURLOPT_POST, 1L);
+      curl_easy_setopt(c, CURLOPT_POSTFIELDS, postBody->data());
+      curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+      headers = curl_slist_append(headers, ("Content-Type: " + contentType).c_str());
+      curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+    }
+    CURLcode res = curl_easy_perform(c);
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(c);
+    if (res != CURLE_OK) {
+      r.m_networkError = true;
+      r.m_error = errbuf[0] ? errbuf : curl_easy_strerror(res);
+      if (r.m_cancel) r.m_error = "cancelled";
+    }
+    r.m_status = res == CURLE_OK ? status : 0;
+    if (res == CURLE_OK) r.m_progress = 1;
+  }
+
+  static void Finish(WebRequest& r) { r.m_finished.store(true, std::memory_order_release); }
+};
+
+WebClient::WebClient() {
+  GlobalInit();
+  m_hook = App::Current().AddHook(Phase::Input, [this] { Pump(); }, -100);
+}
+
+WebClient::~WebClient() {
+  for (auto& job : m_jobs) job.request->Cancel();
+  for (auto& job : m_jobs) job.worker.join();
+  if (App* app = App::TryCurrent()) app->RemoveHook(m_hook);
+}
+
+std::shared_ptr<WebRequest> WebClient::Start(std::shared_ptr<WebRequest> request,
+                                             std::function<void(WebRequest&)> work) {
+  WebRequest* r = request.get();
+  m_jobs.push_back(Job{request, std::thread([r, work = std::move(work)] {
+                         work(*r);
+                         WebWork::Finish(*r);
+                       })});
+  return request;
+}
+
+std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, Action<const WebRequest&> onDone,
+                                           const WebOptions& options) {
+  auto r = std::make_shared<WebRequest>();
+  r->m_url = url;
+  r->m_onDone = std::move(onDone);
+  return Start(r, [options](WebRequest& req) {
+    Transfer t{&req, &req.m_body};
+    WebWork::Perform(req, options, nullptr, {}, t);
+  });
+}
+
+std::shared_ptr<WebRequest> WebClient::Post(const std::string& url, const std::string& body,
+                                            Action<const WebRequest&> onDone, const std::string& contentType,
+                                            const WebOptions& options) {
+  auto r = std::make_shared<WebRequest>();
+  r->m_url = url;
+  r->m_onDone = std::move(onDone);
+  return Start(r, [options, body, contentType](WebRequest& req) {
+    Transfer t{&req, &req.m_body};
+    WebWork::Perform(req, options, &body, contentType, t);
+  });
+}
+
+std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const std::string& filePath,
+                                                Action<const WebRequest&> onDone, Action<float> onProgress,
+                                                DownloadOptions options) {
+  auto r = std::make_shared<WebRequest>();
+  r->m_url = url;
+  r->m_onDone = std::move(onDone);
+  r->m_onProgress = std::move(onProgress);
+  std::random_device rd;
+  std::string temp = filePath + ".part" + std::to_string(rd() % 1000000);
+  return Start(r, [options = std::move(options), filePath, temp](WebRequest& req) {
+    std::error_code ec;
+    fs::path target(filePath);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) {
+      req.m_networkError = true;
+      req.m_error = "cannot write " + temp;
+      return;
+    }
+    Transfer t{&req, nullptr, f};
+    WebWork::Perform(req, options.web, nullptr, {}, t);
+    bool closed = std::fclose(f) == 0;
+    if (t.writeFailed || !closed) {
+      req.m_networkError = true;
+      req.m_error = "cannot write " + temp;
+    }
+    bool keep = !req.m_networkError && options.accept && options.accept(req.m_status);
+    if (!req.m_networkError && !keep) {
+      // A refused response keeps its body for the caller (error pages are small).
+      if (auto body = std::ifstream(temp, std::ios::binary); body) {
+        req.m_body.assign(std::istreambuf_iterator<char>(body), {});
+      }
+      req.m_error = "HTTP status " + std::to_string(req.m_status);
+    }
+    if (keep && !options.sha256.empty()) {
+      auto digest = Digest::Sha256OfFile(temp);
+      if (!digest || *digest != options.sha256) {
+        keep = false;
+        req.m_error = "digest mismatch for " + req.m_url;
+      }
+    }
+    if (keep) {
+      fs::rename(temp, target, ec);
+      if (ec) req.m_error = "cannot replace " + filePath + ": " + ec.message();
+      req.m_fileWritten = !ec;
+    }
+    if (!req.m_fileWritten) fs::remove(temp, ec);
+  });
+}
+
+void WebClient::Pump() {
+  for (size_t i = 0; i < m_jobs.size();) {
+    auto request = m_jobs[i].request;
+    if (!request->m_finished.load(std::memory_order_acquire)) {
+      float p = request->progress();
+      if (request->m_onProgress && p != request->m_lastProgress) {
+        request->m_lastProgress = p;
+        Guarded("download progress", [&] { request->m_onProgress(p); });
+      }
+      ++i;
+      continue;
+    }
+    m_jobs[i].worker.join();
+    m_jobs.erase(m_jobs.begin() + static_cast<std::ptrdiff_t>(i));
+    request->m_done = true;
+    if (request->m_onDone) Guarded("web response", [&] { request->m_onDone(*request); });
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,15 @@
+#pragma once
+// The "GameEdit" stage of play. Its screens and loader come with the screens that it opens;
+// until then it loads and unloads cleanly.
+#include "framework/module/BaseModule.h"
+
+namespace Game {
+
+class GameEditModule : public Framework::BaseModule {
+ public:
+  void OnInit() override {}
+  void OnLoad(Framework::BundlePtr) override {}
+  void OnUnload(Framework::BundlePtr) override {}
+};
+
+}  // namespace Game
