@@ -364,9 +364,11 @@ std::string PetData::GetViewClassName(int type) {
 }
 
 std::string PetData::GetViewClassIcon(int type) {
-  static const std::vector<std::string> names{"all", "born", "advance", "coin", "diamond", "energy", "time", "food", "rest", "upgrade"};
-  std::string name = Pick(names, type);
-  return name.empty() ? name : "Texture/PetDetail/class_" + name;
+  return Pick({"Texture/PetDetail/class_all", "Texture/PetDetail/class_born", "Texture/PetDetail/class_advance",
+               "Texture/PetDetail/class_coin", "Texture/PetDetail/class_diamond", "Texture/PetDetail/class_energy",
+               "Texture/PetDetail/class_time", "Texture/PetDetail/class_food", "Texture/PetDetail/class_rest",
+               "Texture/PetDetail/class_upgrade"},
+              type);
 }
 
 std::string PetData::GetPetViewClassName(int type) {
