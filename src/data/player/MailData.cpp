@@ -30,10 +30,15 @@ void SetMailDot(bool on) {
 MailData::MailData() {
   _unReadCount = std::max(0, eng::PlayerPrefs::GetInt(KEY_MAIL_UNREAD_COUNT, 0));
   if (auto stored = StoredList::Read<std::vector<MailInfo>>(KEY_MAIL)) _mails = std::move(*stored);
+  // Once per player: a welcome mail deleted after it was taken must not come back (and pay
+  // again) at the next start.
   bool hasBuiltIn = std::any_of(_mails.begin(), _mails.end(), [](const MailInfo& m) { return m.id == kBuiltInMailId; });
-  if (!hasBuiltIn) {
-    addMail(BuiltInMail());
-    Save();
+  if (eng::PlayerPrefs::GetInt(KEY_MAIL_BUILT_IN_SENT, 0) == 0) {
+    if (!hasBuiltIn) {
+      addMail(BuiltInMail());
+      Save();
+    }
+    eng::PlayerPrefs::SetInt(KEY_MAIL_BUILT_IN_SENT, 1);
   }
 }
 

@@ -12,10 +12,13 @@ class MailData : public Framework::Singleton<MailData> {
  public:
   static constexpr const char* KEY_MAIL = "KEY_MAIL";
   static constexpr const char* KEY_MAIL_UNREAD_COUNT = "KEY_MAIL_UNREAD_COUNT";
+  // Set once the welcome mail has been delivered.
+  static constexpr const char* KEY_MAIL_BUILT_IN_SENT = "KEY_MAIL_BUILT_IN_SENT";
   // The welcome mail every mailbox starts with.
   static constexpr int kBuiltInMailId = 1;
 
-  // Loads the mailbox; the welcome mail is added (and stored) once, when no mail has its id.
+  // Loads the mailbox; the welcome mail is added (and stored) once per player: when no mail
+  // has its id and it was never delivered.
   MailData();
 
   void Save() const;
