@@ -54,7 +54,15 @@ PetData::PetData() {
   }
   if (auto stored = StoredList::Read<std::vector<int>>("m_PetFightList")) m_PetFightList = std::move(*stored);
   while (static_cast<int>(m_PetFightList.size()) < kFightSlots) m_PetFightList.push_back(0);
-  if (auto stored = StoredList::Read<std::vector<PetBookInfo>>("m_PetBookList")) m_PetBookList = std::move(*stored);
+  if (auto stored = StoredList::Read<std::vector<PetBookInfo>>("m_PetBookList")) {
+    for (const PetBookInfo& book : *stored) {
+      if (!Tables().PetConfig().GetOrDefault(book.id)) {
+        eng::Log::Warning(eng::Format("stored pet-book entry {0} is not in the pet table; skipped", book.id));
+        continue;
+      }
+      m_PetBookList.push_back(book);
+    }
+  }
   Save();
 }
 

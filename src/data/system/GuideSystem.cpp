@@ -142,7 +142,9 @@ eng::Routine GuideSystem::ShowGuide(int id) {
     *done = true;
   });
   ScreenBridge::ShowView("GuideView", bundle);
-  co_await eng::WaitUntil{[done] { return *done; }};
+  // A named wait: the compiler mishandles a temporary one whose condition owns state.
+  eng::WaitUntil ended{[done] { return *done; }};
+  co_await ended;
 }
 
 }  // namespace Game

@@ -5,7 +5,7 @@
 namespace Game {
 
 void LevelSystem::OnLoad() {
-  RedDotSystem::instance()->AddCheckFunction(cfg::RedDotType::Level, [this] { return CheckLevel(); });
+  RedDotSystem::instance()->AddCheckFunction(cfg::RedDotType::Level, [] { return CheckLevel(); });
 }
 
 void LevelSystem::OnUnload() { RedDotSystem::instance()->RemoveCheckFunction(cfg::RedDotType::Level); }

@@ -9,7 +9,7 @@ class LevelSystem : public Framework::MonoSingleton<LevelSystem>, public ISystem
  public:
   void OnLoad() override;
   void OnUnload() override;
-  bool CheckLevel() const { return false; }
+  static bool CheckLevel() { return false; }
 };
 
 }  // namespace Game

@@ -45,8 +45,9 @@ std::string UserSystem::FormatHours(int64_t ticks) {
 }
 
 eng::Routine UserSystem::DoLifeCountDown() {
-  UserData* user = UserData::instance();
   for (;;) {
+    // Looked up at each step: a test restart replaces the player data between steps.
+    UserData* user = UserData::instance();
     int64_t now = eng::DateTime::Now().Ticks();
     CountDownText text;
     if (user->infiniteLife.value()) {

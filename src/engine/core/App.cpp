@@ -77,10 +77,14 @@ void App::RemoveHook(int id) {
 }
 
 void App::RunHooks(Phase phase) {
-  for (size_t i = 0; i < m_hooks.size(); ++i) {
-    if (m_hooks[i].phase != phase || !m_hooks[i].fn) continue;
-    auto fn = m_hooks[i].fn;  // a hook may add or remove hooks
-    Guarded("hook", fn);
+  // A hook may add or remove hooks (a service made on first use adds its own, possibly of
+  // an earlier phase): walk a snapshot, so none runs twice; one removed meanwhile is skipped.
+  std::vector<std::pair<int, std::function<void()>>> due;
+  for (auto& h : m_hooks)
+    if (h.phase == phase && h.fn) due.emplace_back(h.id, h.fn);
+  for (auto& [id, fn] : due) {
+    bool live = std::any_of(m_hooks.begin(), m_hooks.end(), [id = id](const Hook& h) { return h.id == id && h.fn; });
+    if (live) Guarded("hook", fn);
   }
   std::erase_if(m_hooks, [](const Hook& h) { return !h.fn; });
 }

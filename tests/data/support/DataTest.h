@@ -108,9 +108,9 @@ class DataTest : public fwtest::FrameworkTest {
   // The process ends (the engine and its systems go, the store is closed) and starts
   // again over the same store; data singletons are made anew on first use.
   void Restart() {
-    ResetData();
     eng::Destroy(engineObject);
     Step();
+    ResetData();
     eng::PlayerPrefs::Save();
     eng::PlayerPrefs::Close();
     eng::PlayerPrefs::Open(m_folder.string());

@@ -1,0 +1,195 @@
+#include "board/Bubble.h"
+
+#include "board/BubbleEffectController.h"
+#include "board/BubbleFactory.h"
+#include "board/BubbleFallDriver.h"
+#include "board/BubbleMap.h"
+#include "board/BubbleResHandler.h"
+#include "board/BubbleScoreController.h"
+#include "board/BubbleScoreDefine.h"
+#include "board/Chain.h"
+#include "board/EffectType.h"
+#include "board/MapEventType.h"
+#include "engine/core/App.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Game {
+
+namespace {
+
+eng::Routine GroundRoutine(BubblePtr self, BubbleMap* map, void (*finish)(Bubble&, BubbleMap&)) {
+  co_await eng::WaitForSeconds{0.35f};
+  finish(*self, *map);
+}
+
+}  // namespace
+
+void Bubble::OnInit() {
+  m_spriteRenderers.clear();
+  InitSpriteRenderer(transform());
+}
+
+void Bubble::InitSpriteRenderer(eng::Transform* t) {
+  if (!t) return;
+  if (auto* sr = t->gameObject().GetComponent<eng::SpriteRenderer>()) m_spriteRenderers.push_back(sr);
+  for (int i = 0; i < t->childCount(); ++i) InitSpriteRenderer(t->GetChild(i));
+}
+
+void Bubble::ShowToGuide() {
+  for (auto& sr : m_spriteRenderers)
+    if (sr) sr->sortingOrder = 24;
+}
+
+void Bubble::RevertFromGuide() {
+  for (auto& sr : m_spriteRenderers)
+    if (sr) sr->sortingOrder = 1;
+}
+
+void Bubble::RemoveFromGrid(BubbleMap& m) {
+  if (m.GetBubble(m_point) == this) m.TakeBubble(m_point);
+}
+
+eng::Vector3 Bubble::WorldPosition(const BubbleMap& m) const {
+  if (eng::Transform* t = transform()) return t->position();
+  eng::Vector3 local = m.GetBubblePosition(m_point);
+  return m.m_bubbleContainer ? m.m_bubbleContainer->TransformPoint(local) : local;
+}
+
+void Bubble::ReleaseEntity(BubbleMap& m) {
+  if (m.bubbleFactory && transform()) m.bubbleFactory->ReleaseBubbleEntity(m_bubbleType, transform());
+}
+
+void Bubble::PlayEffects(BubbleMap& m, int firstEffect) {
+  if (!m.bubbleEffectController) return;
+  eng::Vector3 pos = WorldPosition(m);
+  m.bubbleEffectController->PlayEffect(true, firstEffect, pos, eng::Vector3{});
+  m.bubbleEffectController->PlayEffect(true, EffectType::StarDrop, pos, eng::Vector3{});
+}
+
+void Bubble::PostAndShowScore(BubbleMap& m, int score) {
+  m.PostScoreEvent(score);
+  if (m.bubbleScoreController) m.bubbleScoreController->PlayScore(score, m_color, WorldPosition(m));
+}
+
+void Bubble::PlayPopSequence(BubbleMap& m) {
+  m.PlaySfx("Audio/game/pop");
+  if (!m_isEmitBubble) m.PostMapEvent(MapEventType::ACTIVE_CLEAR);
+  ReleaseEntity(m);
+  PlayEffects(m, EffectType::Pop);
+  int score = BubbleScoreDefine::GetExploreScore(m.comboCount);  // the combo of this moment
+  PostAndShowScore(m, score);
+  BubbleResHandler::Handle(this, score);
+}
+
+void Bubble::AddUnlockOfLock(BubbleMap& m, BubbleEvent& e) {
+  Chain* chain = m.GetChain(m_point);
+  if (chain && chain->m_isLock) e.nextEvents.push_back(chain->OnUnLock(m));
+}
+
+BubbleEventPtr Bubble::OnBroken(BubbleMap& m) {
+  Chain* chain = m.GetChain(m_point);
+  if (chain && !chain->m_isLock) return nullptr;
+  auto self = shared_from_this();
+  RemoveFromGrid(m);
+  auto e = MakeBubbleEvent();
+  e->action = [self, &m] { self->PlayPopSequence(m); };
+  AddUnlockOfLock(m, *e);
+  return e;
+}
+
+BubbleEventPtr Bubble::OnSameColor(BubbleMap& m) {
+  auto self = shared_from_this();
+  RemoveFromGrid(m);
+  auto e = MakeBubbleEvent();
+  e->action = [self, &m] { self->PlayPopSequence(m); };
+  AddUnlockOfLock(m, *e);
+  return e;
+}
+
+BubbleEventPtr Bubble::MakeFallEvent(BubbleMap& m) {
+  auto self = shared_from_this();
+  RemoveFromGrid(m);
+  auto e = MakeBubbleEvent();
+  e->action = [self, &m] {
+    if (!self->m_isEmitBubble) m.PostMapEvent(MapEventType::ACTIVE_CLEAR);
+    if (eng::Transform* t = self->transform(); t && m.m_dropContainer) t->SetParent(m.m_dropContainer, true);
+    eng::Vector2 force{static_cast<float>(m.Random(-500, 500)), static_cast<float>(m.Random(-500, 1))};
+    if (m.m_fallDriver) m.m_fallDriver->StartFall(m, *self, force);
+  };
+  BubbleEvent* raw = e.get();
+  Vector2Int cell = m_point;
+  e->SetNextAction([raw, cell, &m] {
+    if (Chain* chain = m.GetChain(cell)) raw->nextEvents.push_back(chain->OnDrop(m));
+  });
+  return e;
+}
+
+BubbleEventPtr Bubble::OnDrop(BubbleMap& m) { return MakeFallEvent(m); }
+
+BubbleEventPtr Bubble::OnStab(BubbleMap& m) {
+  auto self = shared_from_this();
+  RemoveFromGrid(m);
+  auto e = MakeBubbleEvent();
+  e->action = [self, &m] {
+    self->ReleaseEntity(m);
+    self->PlayEffects(m, EffectType::Pop);
+  };
+  return e;
+}
+
+void Bubble::OnGround(BubbleMap& m) {
+  auto self = shared_from_this();
+  eng::Transform* t = transform();
+  auto finish = [](Bubble& b, BubbleMap& map) { b.DoOnGround(map); };
+  if (t && t->gameObject().activeInHierarchy() && eng::App::TryCurrent()) {
+    StartCoroutine(GroundRoutine(self, &m, finish));
+  } else {
+    DoOnGround(m);
+  }
+}
+
+void Bubble::DoOnGround(BubbleMap& m) {
+  eng::Vector3 pos = WorldPosition(m);
+  ReleaseEntity(m);
+  if (m.bubbleEffectController) {
+    m.bubbleEffectController->PlayEffect(true, EffectType::Pop, pos, eng::Vector3{});
+    m.bubbleEffectController->PlayEffect(true, EffectType::StarDrop, pos, eng::Vector3{});
+  }
+  if (m.m_fallDriver) m.m_fallDriver->StopFall(*this);
+  int score = BubbleScoreDefine::GetDropScore(m.comboCount);
+  m.PostScoreEvent(score);
+  if (m.bubbleScoreController) m.bubbleScoreController->PlayScore(score, m_color, pos);
+  BubbleResHandler::Handle(this, score);
+}
+
+std::vector<eng::Vector3> Bubble::ShakePath(eng::Vector3 p0, eng::Vector3 n, int distance) {
+  float r = (6.0f - distance) / 5.0f * 0.18f;
+  std::vector<eng::Vector3> path{p0};
+  for (int i = 6; i >= 0; --i) {
+    float s = (i % 2 == 0) ? 1.0f : -1.0f;
+    path.push_back(p0 + n * (s * r * i / 6.0f));
+  }
+  return path;
+}
+
+BubbleEventPtr Bubble::OnShake(BubbleMap& m, Bubble* collideBubble, int distance) {
+  (void)m;
+  auto self = shared_from_this();
+  BubblePtr other = collideBubble ? collideBubble->weak_from_this().lock() : nullptr;
+  auto e = MakeBubbleEvent();
+  e->action = [self, other, distance] {
+    eng::Transform* t = self->transform();
+    if (!t) return;
+    if (BubbleFactory::s_completeTweens) BubbleFactory::s_completeTweens(t->gameObject());
+    eng::Vector3 p0 = t->localPosition();
+    eng::Vector3 q = p0 - eng::Vector3{0, 1, 0};
+    if (other && other != self && other->transform()) q = other->transform()->localPosition();
+    eng::Vector3 n = (p0 - q).normalized();
+    if (s_pathTween) s_pathTween(t->gameObject(), ShakePath(p0, n, distance), 0.75f);
+  };
+  return e;
+}
+
+}  // namespace Game

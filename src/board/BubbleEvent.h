@@ -1,0 +1,43 @@
+#pragma once
+// A deferred reaction: the grid already changed when it was made; level play runs
+// nextAction once while it computes the shot, then plays action in a wave and hands
+// nextEvents to the next wave EffectWaitTime seconds later.
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+class BubbleEvent;
+using BubbleEventPtr = std::shared_ptr<BubbleEvent>;
+
+class BubbleEvent {
+ public:
+  BubbleEvent() = default;
+
+  std::vector<BubbleEventPtr> nextEvents;  // null entries are skipped by the players
+  bool m_nextHasExcuted = false;
+  float EffectWaitTime = 0.05f;
+  std::function<void()> action;
+
+  const std::function<void()>& nextAction() const { return m_nextAction; }
+  void SetNextAction(std::function<void()> next) { m_nextAction = std::move(next); }
+
+  // Runs nextAction at most once; a call without one still counts as the run.
+  void ExcuteNext() {
+    if (m_nextHasExcuted) return;
+    m_nextHasExcuted = true;
+    if (m_nextAction) m_nextAction();
+  }
+  // Plays the visible part (wave players call it).
+  void Play() const {
+    if (action) action();
+  }
+
+ private:
+  std::function<void()> m_nextAction;
+};
+
+inline BubbleEventPtr MakeBubbleEvent() { return std::make_shared<BubbleEvent>(); }
+
+}  // namespace Game

@@ -1,0 +1,253 @@
+#pragma once
+// The board of the level in play: the staggered grid of bubbles and chains, its geometry,
+// its set-up from a layout, the aim path, the group queries, the notifications and the
+// count of running bubble events. Every geometric query uses the cells' rest positions,
+// never the animated position of a scene object.
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/Bubble.h"
+#include "board/LevelConfig.h"
+#include "board/MapEvent.h"
+#include "board/Vector2Int.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Math.h"
+
+namespace eng { class Transform; }
+
+namespace Game {
+
+class BubbleEffectController;
+class BubbleFactory;
+class BubbleFallDriver;
+class BubbleScoreController;
+class Chain;
+class ChainFactory;
+class DotPolyLine;
+class EmitController;
+
+class BubbleMap {
+ public:
+  static constexpr int RowCount = 100;
+  static constexpr int ColCount = 12;
+  static constexpr int MaxTouchCount = 20;
+
+  using BubbleGrid = std::array<std::array<BubblePtr, ColCount>, RowCount>;
+  using ChainGrid = std::array<std::array<Chain*, ColCount>, RowCount>;
+  using Rings = std::vector<std::vector<Vector2Int>>;
+
+  // containerWidth is the width of the bubble container (its rect width).
+  BubbleMap(eng::Transform* bubbleContainer, float containerWidth);
+  ~BubbleMap();
+  BubbleMap(const BubbleMap&) = delete;
+  BubbleMap& operator=(const BubbleMap&) = delete;
+
+  int comboCount = 1;
+  BubbleEffectController* bubbleEffectController = nullptr;
+  BubbleScoreController* bubbleScoreController = nullptr;
+  ChainFactory* chainFactory = nullptr;
+  BubbleFactory* bubbleFactory = nullptr;
+  EmitController* m_emitController = nullptr;
+  BubbleFallDriver* m_fallDriver = nullptr;
+  // Plays a sound effect by clip address ("Audio/game/pop"); level play wires the audio.
+  std::function<void(const std::string&)> m_playSfx;
+
+  eng::Transform* m_bubbleContent = nullptr;
+  eng::Transform* m_bubbleContainer = nullptr;
+  eng::Transform* m_dropContainer = nullptr;
+  eng::Transform* m_effectContainer = nullptr;
+  Vector2Int m_finalPoint;
+  eng::Vector3 m_finalPosition;
+  std::optional<std::vector<eng::Vector3>> m_linePositions;
+  // The stored path leaves the board through the bottom; m_finalPoint then names no cell.
+  bool m_bottomExit = false;
+  int m_touchCount = 0;
+  std::unique_ptr<DotPolyLine> m_dotLine;
+  eng::Transform* m_endPointSign = nullptr;
+  eng::Transform* m_colliderPointSign = nullptr;
+  eng::Transform* m_pointSign = nullptr;
+  eng::Transform* m_dragonFlyEndPosition = nullptr;
+  eng::Transform* m_starFlyEndPosition = nullptr;
+  eng::Transform* m_emitPoint = nullptr;
+  eng::Transform* m_emitLocalPosition = nullptr;
+  LevelConfig levelData;
+  std::map<int, std::function<void(const MapEvent&)>> m_mapEvent;
+  std::vector<eng::Action<int>> m_mapScoreEvents;
+  BubbleGrid m_bubbles{};
+  ChainGrid m_chains{};
+  int m_leftDragonBubbleCount = 0;
+  int m_currentMaxRow = 0;
+  std::vector<int> m_levelAllColors;
+  int m_bubbleEventCount = 0;
+  bool m_calculateFire = false;
+  bool m_calculateTransparent = false;
+  bool m_isCurrentBubbleFire = false;
+
+  // Wiring.
+  void SetDropContainer(eng::Transform* t) { m_dropContainer = t; }
+  void SetEffectContainer(eng::Transform* t) { m_effectContainer = t; }
+  void SetFlyEndPosition(eng::Transform* t) { m_dragonFlyEndPosition = t; }
+  void SetStarEndPosition(eng::Transform* t) { m_starFlyEndPosition = t; }
+  void SetEmitController(EmitController* e) { m_emitController = e; }
+  // The y, in container coordinates, of the middle of the drop container's bottom edge.
+  void SetDropBottomY(float containerLocalY) { m_dropBottomY = containerLocalY; }
+  eng::Transform* GetBubbleContainer() const { return m_bubbleContainer; }
+  eng::Transform* GetDropContainer() const { return m_dropContainer; }
+  eng::Transform* GetEffectContainer() const { return m_effectContainer; }
+  eng::Transform* GetFlyEndPosition() const { return m_dragonFlyEndPosition; }
+  eng::Transform* GetStarEndPosition() const { return m_starFlyEndPosition; }
+  EmitController* GetEmitController() const { return m_emitController; }
+  eng::Transform* GetEmitContainer() const;
+  BubbleGrid& bubbles() { return m_bubbles; }
+  ChainGrid& chains() { return m_chains; }
+  // Stores the scrolling content, its child "EmitPosition" and the content's height and
+  // top offset (the y of its upper-right offset from its anchors).
+  void SetBubbleContent(eng::Transform* content, float contentHeight, float contentTopOffset = 0);
+
+  // Set-up and teardown.
+  void InitBubbles(const LevelConfig& levelData, const std::vector<std::vector<int>>& bubbleInfos);
+  void InitChains(const std::vector<std::vector<int>>& chainInfos);
+  void ReleaseAllBubbles();
+  void ReleaseAllChains();
+  // Puts a bubble into a cell: sets its point and moves its scene object to the centre.
+  void PlaceBubble(const BubblePtr& bubble, Vector2Int point);
+
+  // Geometry (container-local coordinates).
+  float containerWidth() const { return m_containerWidth; }
+  eng::Vector3 GetBubblePosition(int row, int col) const;
+  eng::Vector3 GetBubblePosition(Vector2Int p) const { return GetBubblePosition(p.x, p.y); }
+  eng::Vector3 GetLeftBoundPosition(int row) const;
+  eng::Vector3 GetRightBoundPosition(int row) const;
+  float GetBoundPositionY(int row) const;
+  void SetEmitPointPosition(eng::Vector3 world);
+  eng::Vector3 GetEmitPosition() const;
+  eng::Vector3 GetBubbleContainerPosition(int rowCount) const;
+  int GetMinVisibleRow() const;
+  static bool IsOnBoard(int row, int col) {
+    return row >= 0 && row < RowCount && col >= 0 && col <= ((row & 1) ? ColCount - 2 : ColCount - 1);
+  }
+  // Neighbours in the order below-left, below-right, left, right, above-left, above-right.
+  std::vector<Vector2Int> GetSurroundPoints(Vector2Int point) const;
+  // The same into a fixed buffer; returns how many.
+  static int SurroundPoints(Vector2Int point, Vector2Int (&out)[6]);
+
+  // Counting queries.
+  int GetLeftBubbleCount() const;
+  bool HasActiveBubble() const;
+  int GetActiveBubbleCount() const;
+  bool HasBossBubble() const;
+  int GetBossBubbleCount() const;
+  void OnDragonBubbleSave() { --m_leftDragonBubbleCount; }
+  int GetLeftDragonPubbleCount() const { return m_leftDragonBubbleCount; }
+  int RecaculateMaxRow();
+  int GetCurrentMaxRow() const { return m_currentMaxRow; }
+  std::vector<int>& GetLevelAllColors() { return m_levelAllColors; }
+  // A free cell below the lowest bubbles whose cell above is occupied; nullopt when no
+  // column qualifies (the search is bounded).
+  std::optional<Vector2Int> GetRandomDownPoint();
+  // The random source of the board (columns, pushes); tests seed it.
+  std::function<int(int lo, int hi)> m_random;  // integer in [lo, hi)
+
+  // Cells.
+  Bubble* GetBubble(Vector2Int p) const { return IsOnBoard(p.x, p.y) ? m_bubbles[p.x][p.y].get() : nullptr; }
+  Chain* GetChain(Vector2Int p) const { return IsOnBoard(p.x, p.y) ? m_chains[p.x][p.y] : nullptr; }
+  BubblePtr TakeBubble(Vector2Int p);
+  void ClearChain(Vector2Int p) { if (IsOnBoard(p.x, p.y)) m_chains[p.x][p.y] = nullptr; }
+  // Joinable for colour searches: no chain, or a lock chain.
+  bool IsJoinable(int row, int col) const;
+
+  // Aim path.
+  void OnCalculateFinalPoint(eng::Vector3 touchPosition);
+  void EndCalculateFinalPoint();
+  bool CanHandle() const { return m_linePositions && !m_linePositions->empty(); }
+  Vector2Int GetFinalPoint() const { return m_finalPoint; }
+  bool IsBottomExit() const { return m_bottomExit; }
+  std::vector<eng::Vector3> GetMovePathPositions();
+  std::vector<eng::Vector3> GetFireMovePathPositions() { return GetMovePathPositions(); }
+  void ClearMovePathPositions() { if (m_linePositions) m_linePositions->clear(); }
+  void OnCalculateBubbleFinalPointWithTransparent();
+  void OnCalculateFireBubbleFinalPoint();
+  void SetCurrentBubbleFire(bool isFire) { m_isCurrentBubbleFire = isFire; }
+  void OnEmitBubbleChange(const Bubble* bubble);
+  // The rotation last given to the launcher's aim particle (degrees).
+  float lastParticleRotation() const { return m_lastParticleRotation; }
+
+  // The step between segments and the two segment kinds; the mirror rebounds continue a
+  // path through them (isFirst false), with the path so far in list.
+  void OnTouchCalculate(bool isFirst, eng::Vector3 E, eng::Vector3 P, float k, std::vector<eng::Vector3>& list);
+  void OnTouchCalculateUp(eng::Vector3 E, eng::Vector3 P, float k, bool isFirst, std::vector<eng::Vector3>& list);
+  void OnTouchCalculateDown(eng::Vector3 E, eng::Vector3 P, float k, std::vector<eng::Vector3>& list);
+
+  // Hit searches and snapping (also used by the mirror rebounds).
+  struct Hit {
+    bool found = false;
+    Vector2Int cell;
+  };
+  Hit GetFirstColliderBubble(float k, eng::Vector3 E, eng::Vector3 P, int rowMax, int rowMin) const;
+  Hit GetFirstColliderBubbleWithBound(float k, eng::Vector3 E, eng::Vector3 P, int rowMax, int rowMin) const;
+  Hit GetFirstColliderBubbleNewDownToUp(eng::Vector3 E, eng::Vector3 P) const;
+  Hit GetFirstColliderBubbleNewUpToDown(eng::Vector3 E, eng::Vector3 P) const;
+  Hit GetFirstColliderBubbleNew(eng::Vector3 E, eng::Vector3 P) const;
+  std::vector<Vector2Int> GetPossiableConnectPoint(eng::Vector3 E, eng::Vector3 P, Vector2Int cell) const;
+  Vector2Int GetRoundNearestPoint(eng::Vector3 E, eng::Vector3 P, Vector2Int hit) const;
+  Vector2Int GetTopNearestPoint(eng::Vector3 E, eng::Vector3 P, float k) const;
+  static float DistanceToLine(eng::Vector2 E, eng::Vector2 P, eng::Vector2 point);
+  static eng::Vector2 FootOnLine(eng::Vector2 E, eng::Vector2 P, eng::Vector2 point);
+
+  // Groups, floating bubbles and rings.
+  Rings GetEqualBubblePointsWithLength(Vector2Int point, int& count, std::vector<Vector2Int>& equalBubblePoints) const;
+  // The colour form (rainbow shot) takes the colour as ColorId, so that an int passed for
+  // the count form can never be taken for a colour.
+  struct ColorId {
+    int value;
+    constexpr explicit ColorId(int v) : value(v) {}
+  };
+  Rings GetEqualBubblePointsWithLength(Vector2Int point, ColorId color, std::vector<Vector2Int>& equalBubblePoints) const;
+  std::vector<Vector2Int> GetEqualBubblePoints(Vector2Int point) const;
+  std::vector<std::vector<Vector2Int>> CalculateSuspendBubbles() const;
+  Rings GetSurroundPointsWithLength(Vector2Int point, int length) const;
+  Rings GetSurroundPointsWithCircle(Vector2Int point, int length) const;
+  std::vector<int> GetAllBubbleColors() const;
+  std::vector<int> GetVisibleBubbleColors(int rowCount) const;
+  std::vector<int> GetCanClearBubbleColors(int rowCount) const;
+
+  // Notifications and scores.
+  void RegisterMapEvent(int id, std::function<void(const MapEvent&)> callback);
+  void UnRegisterMapEvent(int id);
+  void PostMapEvent(int id, const MapEvent& mapEvent = {});
+  // A listener equal to one already registered (same method of the same object) is kept once.
+  void RegisterScoreEvent(const eng::Action<int>& callback);
+  void UnRegisterScoreEvent(const eng::Action<int>& callback);
+  void PostScoreEvent(int score);
+  void SetBubbleEventCount(int count) { m_bubbleEventCount = count; }
+  int GetBubbleEventCount() const { return m_bubbleEventCount; }
+  void AddBubbleEventCount() { ++m_bubbleEventCount; }
+  void DelBubbleEventCount() { --m_bubbleEventCount; }
+
+  void PlaySfx(const std::string& clip) const { if (m_playSfx) m_playSfx(clip); }
+  int Random(int lo, int hi) const;
+
+ private:
+  using V3 = eng::Vector3;
+  void LandAt(V3 E, V3 P, Vector2Int hit, std::vector<V3>& list);
+  void StorePath(std::vector<V3>& list);
+  bool Skippable(const Bubble& b) const;
+  bool IsFreeForLanding(Vector2Int p) const;
+  bool FireMode() const { return m_calculateFire || m_isCurrentBubbleFire; }
+  void RecalculateWithMode(bool& modeFlag);
+  static void ShowNode(eng::Transform* t, bool on);
+  static void MoveNode(eng::Transform* t, V3 local);
+
+  float m_containerWidth = 0;
+  float m_dropBottomY = -1000;
+  float m_contentHeight = 0;
+  float m_contentTopOffset = 0;
+  float m_lastParticleRotation = 0;
+};
+
+}  // namespace Game

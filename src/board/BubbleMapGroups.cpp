@@ -1,0 +1,284 @@
+// The group queries of BubbleMap: same-colour groups, floating bubbles, rings and the
+// colours the launcher strategies ask for. They only read the grids.
+#include <array>
+#include <cstdint>
+
+#include "board/BubbleMap.h"
+#include "board/BubbleType.h"
+#include "board/Chain.h"
+#include "board/ColorBubble.h"
+
+namespace Game {
+
+namespace {
+
+using Marks = std::array<uint8_t, BubbleMap::RowCount * BubbleMap::ColCount>;
+inline int Index(Vector2Int p) { return p.x * BubbleMap::ColCount + p.y; }
+
+bool IsCloud(const Bubble* b) { return b && b->m_bubbleType == BubbleType::BUBBLE_CLOUD; }
+
+// The on-board neighbours of every cell by flat index, in neighbour order, built once.
+struct NeighbourTable {
+  uint16_t cells[BubbleMap::RowCount * BubbleMap::ColCount][6];
+  uint8_t count[BubbleMap::RowCount * BubbleMap::ColCount];
+  NeighbourTable() {
+    for (int r = 0; r < BubbleMap::RowCount; ++r)
+      for (int c = 0; c < BubbleMap::ColCount; ++c) {
+        Vector2Int around[6];
+        int i = r * BubbleMap::ColCount + c;
+        count[i] = static_cast<uint8_t>(BubbleMap::SurroundPoints({r, c}, around));
+        for (int k = 0; k < count[i]; ++k) cells[i][k] = static_cast<uint16_t>(Index(around[k]));
+      }
+  }
+};
+
+const NeighbourTable& Neighbours() {
+  static const NeighbourTable table;
+  return table;
+}
+bool IsColorBubble(const Bubble* b) { return dynamic_cast<const ColorBubble*>(b) != nullptr; }
+
+}  // namespace
+
+BubbleMap::Rings BubbleMap::GetEqualBubblePointsWithLength(Vector2Int point, int& count,
+                                                           std::vector<Vector2Int>& points) const {
+  count = 0;
+  points.clear();
+  Rings rings;
+  const Bubble* start = GetBubble(point);
+  if (!start) return rings;
+  const int color = start->m_color;
+  Marks marks{};
+  marks[Index(point)] = 1;
+  rings.push_back({point});
+  points.push_back(point);
+  count = 1;
+  while (true) {
+    std::vector<Vector2Int> next;
+    for (Vector2Int cell : rings.back()) {
+      Vector2Int around[6];
+      int n = SurroundPoints(cell, around);
+      for (int i = 0; i < n; ++i) {
+        Vector2Int q = around[i];
+        const Bubble* b = m_bubbles[q.x][q.y].get();
+        if (!b || marks[Index(q)] || color == 0 || b->m_color != color || !IsJoinable(q.x, q.y)) continue;
+        marks[Index(q)] = 1;
+        next.push_back(q);
+        points.push_back(q);
+        ++count;
+      }
+    }
+    if (next.empty()) break;
+    rings.push_back(std::move(next));
+  }
+  return rings;
+}
+
+BubbleMap::Rings BubbleMap::GetEqualBubblePointsWithLength(Vector2Int point, ColorId colorId,
+                                                           std::vector<Vector2Int>& points) const {
+  const int color = colorId.value;
+  points.clear();
+  Rings rings;
+  if (!IsOnBoard(point.x, point.y)) return rings;
+  Marks marks{};
+  marks[Index(point)] = 1;  // the start cell is never part of the result
+  std::vector<Vector2Int> last{point};
+  while (true) {
+    std::vector<Vector2Int> next;
+    for (Vector2Int cell : last) {
+      Vector2Int around[6];
+      int n = SurroundPoints(cell, around);
+      for (int i = 0; i < n; ++i) {
+        Vector2Int q = around[i];
+        const Bubble* b = m_bubbles[q.x][q.y].get();
+        if (!b || marks[Index(q)] || color == 0 || b->m_color != color || !IsJoinable(q.x, q.y)) continue;
+        marks[Index(q)] = 1;
+        next.push_back(q);
+        points.push_back(q);
+      }
+    }
+    if (next.empty()) break;
+    rings.push_back(next);
+    last = std::move(next);
+  }
+  return rings;
+}
+
+std::vector<Vector2Int> BubbleMap::GetEqualBubblePoints(Vector2Int point) const {
+  std::vector<Vector2Int> out;
+  const Bubble* start = GetBubble(point);
+  if (!start) return out;
+  Marks marks{};
+  std::vector<Vector2Int> stack{point};
+  marks[Index(point)] = 1;
+  while (!stack.empty()) {
+    Vector2Int cell = stack.back();
+    stack.pop_back();
+    out.push_back(cell);
+    Vector2Int around[6];
+    int n = SurroundPoints(cell, around);
+    for (int i = n - 1; i >= 0; --i) {
+      Vector2Int q = around[i];
+      const Bubble* b = m_bubbles[q.x][q.y].get();
+      if (!b || marks[Index(q)] || b->m_color != start->m_color || !IsJoinable(q.x, q.y)) continue;
+      marks[Index(q)] = 1;
+      stack.push_back(q);
+    }
+  }
+  return out;
+}
+
+std::vector<std::vector<Vector2Int>> BubbleMap::CalculateSuspendBubbles() const {
+  const NeighbourTable& nb = Neighbours();
+  const BubblePtr* cells = &m_bubbles[0][0];
+  Marks held{};
+  int stack[RowCount * ColCount];
+  int group[RowCount * ColCount];
+  // Marks the whole group of start; a group of clouds only is unmarked again, so it falls.
+  auto gather = [&](int start) {
+    int top = 0, size = 0;
+    bool allClouds = true;
+    stack[top++] = start;
+    held[start] = 1;
+    while (top > 0) {
+      const int cell = stack[--top];
+      group[size++] = cell;
+      if (allClouds && !IsCloud(cells[cell].get())) allClouds = false;
+      for (int k = 0; k < nb.count[cell]; ++k) {
+        const int q = nb.cells[cell][k];
+        if (!cells[q] || held[q]) continue;
+        held[q] = 1;
+        stack[top++] = q;
+      }
+    }
+    if (allClouds)
+      for (int i = 0; i < size; ++i) held[group[i]] = 0;
+  };
+  for (int c = 0; c < ColCount; ++c)
+    if (cells[c] && !held[c]) gather(c);
+  for (int r = std::min(m_currentMaxRow, RowCount - 1); r >= 0; --r)
+    for (int c = 0; c < ColCount; ++c) {
+      const int i = r * ColCount + c;
+      if (!held[i] && IsCloud(cells[i].get())) gather(i);
+    }
+  std::vector<std::vector<Vector2Int>> result(1);
+  const int lastRow = std::min(m_currentMaxRow + 1, RowCount - 1);
+  for (int r = 0; r <= lastRow; ++r)
+    for (int c = 0; c < ColCount; ++c)
+      if (m_bubbles[r][c] && !held[r * ColCount + c]) result[0].push_back({r, c});
+  return result;
+}
+
+BubbleMap::Rings BubbleMap::GetSurroundPointsWithLength(Vector2Int point, int length) const {
+  Rings rings;
+  if (length <= 0 || !IsOnBoard(point.x, point.y)) return rings;
+  Marks marks{};
+  marks[Index(point)] = 1;
+  auto fits = [&](Vector2Int q) { return m_bubbles[q.x][q.y] && !m_chains[q.x][q.y] && !marks[Index(q)]; };
+  std::vector<Vector2Int> ring;
+  Vector2Int around[6];
+  int n = SurroundPoints(point, around);
+  for (int i = 0; i < n; ++i)
+    if (fits(around[i])) {
+      marks[Index(around[i])] = 1;
+      ring.push_back(around[i]);
+    }
+  rings.push_back(ring);
+  for (int k = 2; k <= length; ++k) {
+    std::vector<Vector2Int> next;
+    for (Vector2Int cell : rings.back()) {
+      int m = SurroundPoints(cell, around);
+      for (int i = 0; i < m; ++i)
+        if (fits(around[i])) {
+          marks[Index(around[i])] = 1;
+          next.push_back(around[i]);
+        }
+    }
+    rings.push_back(std::move(next));
+  }
+  return rings;
+}
+
+BubbleMap::Rings BubbleMap::GetSurroundPointsWithCircle(Vector2Int point, int length) const {
+  Rings rings;
+  if (length <= 0 || !IsOnBoard(point.x, point.y)) return rings;
+  rings.push_back(GetSurroundPoints(point));
+  for (int k = 2; k <= length; ++k) {
+    const auto& prev = rings.back();
+    Marks inPrev{}, inNext{};
+    for (Vector2Int p : prev) inPrev[Index(p)] = 1;
+    std::vector<Vector2Int> next;
+    for (Vector2Int cell : prev)
+      for (Vector2Int q : GetSurroundPoints(cell))
+        if (!inPrev[Index(q)] && !inNext[Index(q)]) {
+          inNext[Index(q)] = 1;
+          next.push_back(q);
+        }
+    rings.push_back(std::move(next));
+  }
+  return rings;
+}
+
+std::vector<int> BubbleMap::GetAllBubbleColors() const {
+  std::vector<int> colors;
+  for (int r = 0; r < RowCount; ++r)
+    for (int c = 0; c < ColCount; ++c) {
+      const Bubble* b = m_bubbles[r][c].get();
+      if (IsColorBubble(b) && std::find(colors.begin(), colors.end(), b->m_color) == colors.end())
+        colors.push_back(b->m_color);
+    }
+  return colors;
+}
+
+std::vector<int> BubbleMap::GetVisibleBubbleColors(int rowCount) const {
+  std::vector<int> colors;
+  const int bottom = std::min(m_currentMaxRow, RowCount - 1);
+  for (int r = bottom; r >= std::max(0, m_currentMaxRow - rowCount); --r)
+    for (int c = 0; c < ColCount; ++c)
+      if (const Bubble* b = m_bubbles[r][c].get(); IsColorBubble(b)) colors.push_back(b->m_color);
+  return colors;
+}
+
+std::vector<int> BubbleMap::GetCanClearBubbleColors(int rowCount) const {
+  std::vector<int> colors;
+  Marks visited{};
+  auto empty = [&](int r, int c) { return !IsOnBoard(r, c) || !m_bubbles[r][c]; };
+  const int bottom = std::min(m_currentMaxRow, RowCount - 1);
+  for (int r = bottom; r >= std::max(0, m_currentMaxRow - rowCount); --r) {
+    bool full = true;
+    for (int c = 0; c < ColCount; ++c) {
+      if (!IsOnBoard(r, c)) continue;
+      const Bubble* b = m_bubbles[r][c].get();
+      if (!b) full = false;
+      if (visited[Index({r, c})]) continue;
+      visited[Index({r, c})] = 1;
+      if (!IsColorBubble(b)) continue;
+      bool open;
+      if (r == RowCount - 1) open = true;
+      else if (r & 1) open = empty(r + 1, c) || empty(r + 1, c + 1);
+      else if (c == 0) open = empty(r + 1, 0);
+      else open = empty(r + 1, c) || empty(r + 1, c - 1);
+      if (!open) continue;
+      std::vector<Vector2Int> groupCells{{r, c}};
+      Marks inGroup{};
+      inGroup[Index({r, c})] = 1;
+      for (size_t i = 0; i < groupCells.size(); ++i) {
+        Vector2Int around[6];
+        int n = SurroundPoints(groupCells[i], around);
+        for (int j = 0; j < n; ++j) {
+          Vector2Int q = around[j];
+          const Bubble* o = m_bubbles[q.x][q.y].get();
+          if (!o || o->m_color != b->m_color || inGroup[Index(q)]) continue;
+          inGroup[Index(q)] = 1;
+          visited[Index(q)] = 1;
+          groupCells.push_back(q);
+        }
+      }
+      if (groupCells.size() >= 2) colors.insert(colors.end(), groupCells.size(), b->m_color);
+    }
+    if (full) break;
+  }
+  return colors;
+}
+
+}  // namespace Game

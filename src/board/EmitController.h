@@ -1,0 +1,16 @@
+#pragma once
+// What the board uses of the launcher: its aim particle and the node its bubbles sit under.
+namespace eng { class Transform; }
+
+namespace Game {
+
+class EmitController {
+ public:
+  virtual ~EmitController() = default;
+  // Turns the aim particle to a local z rotation in degrees; nothing without a current bubble.
+  virtual void ShowBubbleParticle(float localRotation) = 0;
+  virtual void HideBubbleParticle() = 0;
+  virtual eng::Transform* GetEmitContainer() = 0;
+};
+
+}  // namespace Game

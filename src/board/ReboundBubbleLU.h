@@ -1,0 +1,17 @@
+#pragma once
+// Mirror turned by +60 degrees.
+#include "board/ReboundBubble.h"
+
+namespace Game {
+
+class ReboundBubbleLU : public ReboundBubble {
+ public:
+  static constexpr const char* kClassName = "ReboundBubbleLU";
+  ReboundBubbleLU() {
+    m_bubbleType = 30;
+    m_color = 0;
+    m_isActive = false;
+  }
+};
+
+}  // namespace Game
