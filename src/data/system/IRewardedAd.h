@@ -1,7 +1,7 @@
 #pragma once
 // The rewarded-advert facade of one ad unit, as the game's rules use it. The native services
 // bridge supplies the real one through RewardedAds; tests supply a fake.
-#include <functional>
+#include "engine/core/Delegate.h"
 
 namespace Game {
 
@@ -11,7 +11,7 @@ class IRewardedAd {
 
   // Run on the main thread when the advert closes (true: the player earned the reward) or
   // fails to show (false). Replaced by assignment; nothing runs while it is empty.
-  std::function<void(bool reward)> OnAdClosed;
+  eng::Action<bool> OnAdClosed;
 
   // Both return at once; the outcome of Show arrives only through OnAdClosed.
   virtual void Load() = 0;

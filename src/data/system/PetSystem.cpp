@@ -138,9 +138,9 @@ void PetSystem::FastEnergyByAd(PetInfo& pet) {
   IRewardedAd* ad = RewardedAds::Get(Framework::AdConst::Rewarded());
   if (!ad) return;
   // Replaces any earlier handler: only the last pet asked for is filled.
-  ad->OnAdClosed = [id = pet.id](bool reward) {
+  ad->OnAdClosed = eng::Action<bool>([id = pet.id](bool reward) {
     if (PetSystem::HasInstance()) PetSystem::instance()->OnAdCallback(reward, id);
-  };
+  });
   ad->Show();
 }
 
