@@ -277,7 +277,12 @@ eng::Routine BubbleEmitHandler::PlayLeftBubbleEvents(BubbleMap& map) {
 
 eng::Routine BubbleEmitHandler::FinishShot(BubbleMap& map, bool isOver) {
   BubbleMap* board = &map;
-  if (map.m_bubbleEventCount != 0) co_await eng::WaitUntil{[board] { return board->m_bubbleEventCount == 0; }};
+  // Waits are named locals: a temporary holding a std::function inside a co_await
+  // expression is destroyed twice by this compiler.
+  if (map.m_bubbleEventCount != 0) {
+    eng::WaitUntil tokens{[board] { return board->m_bubbleEventCount == 0; }};
+    co_await std::move(tokens);
+  }
   if (isOver) co_await PlayLeftBubbleEvents(map);
   // The level result is read when the end callback runs: every drop and bonus bubble of
   // the shot must have landed and scored by then, or be landed at once after the time-out.
@@ -286,11 +291,12 @@ eng::Routine BubbleEmitHandler::FinishShot(BubbleMap& map, bool isOver) {
   auto landed = [this, falls] { return m_bonusInAir == 0 && (!falls || falls->PendingCount() == 0); };
   if (!landed()) {
     float start = eng::Time::time();
-    co_await eng::WaitUntil{[=] {
+    eng::WaitUntil landedOrLate{[=] {
       if (landed()) return true;
       float last = falls && falls->LastStartTime() >= 0 ? std::max(start, falls->LastStartTime()) : start;
       return eng::Time::time() - last >= timeout;
     }};
+    co_await std::move(landedOrLate);
     if (!landed()) {
       auto moves = std::move(m_bonusMoves);
       for (auto& m : moves) if (m && m->IsActive()) m->Complete();

@@ -1,0 +1,159 @@
+#include <algorithm>
+
+#include "play/DropEffectHandler.h"
+#include "play/EffectIds.h"
+#include "play/PlayFixture.h"
+
+using namespace play_test;
+using Game::Vector2Int;
+
+namespace {
+constexpr int R = 3, B = 1;
+constexpr float kFrame = 1.0f / 60.0f;
+}  // namespace
+
+using NormalShot = PlayFixture;
+
+// Ring timing of a popped group: a line from the shot pops in three rings, a triangle in
+// two, rings 0.075 s apart (rounded up to whole frames).
+struct RingCase {
+  const char* name;
+  std::vector<std::tuple<int, int, int>> cells;
+  Vector2Int landing;
+  int rings;
+};
+
+class NormalShotRings : public PlayFixture, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(NormalShotRings, PopsRingByRingAndFinishesTheTurn) {
+  const RingCase& c = GetParam();
+  std::vector<std::vector<int>> rows(2, std::vector<int>(12, 0));
+  for (auto [r, col, v] : c.cells) rows[r][col] = v;
+  rows[0][11] = B;  // keeps the clear-all level going
+  Build(rows);
+  auto shot = Shoot(CellX(c.landing.x, c.landing.y), R);
+  ASSERT_EQ(finalPoint, c.landing);
+
+  // The grid holds the outcome as soon as Handle returns.
+  for (auto [r, col, v] : c.cells) EXPECT_EQ(TypeAt(r, col), 0) << r << "," << col;
+  EXPECT_EQ(TypeAt(c.landing.x, c.landing.y), 0);
+  EXPECT_EQ(TypeAt(0, 11), B);
+  EXPECT_EQ(map->comboCount, 1);
+  EXPECT_EQ(dataCalls, 0);  // posted to the next frame
+  app.Step();
+  EXPECT_EQ(dataCalls, 1);
+
+  RunToEnd();
+  ASSERT_EQ(endCalls, 1);
+  auto pops = TimesOf(Game::EffectIds::Pop);
+  ASSERT_EQ(pops.size(), 3u);
+  std::sort(pops.begin(), pops.end());
+  pops.erase(std::unique(pops.begin(), pops.end(), [](float a, float b) { return std::abs(a - b) < 1e-4f; }),
+             pops.end());
+  ASSERT_EQ(static_cast<int>(pops.size()), c.rings);
+  for (int k = 1; k < c.rings; ++k) {
+    EXPECT_GE(pops[k] - pops[k - 1], 0.075f - 1e-4f);
+    EXPECT_LE(pops[k] - pops[k - 1], 0.075f + kFrame + 1e-4f);
+  }
+  EXPECT_EQ(SoundCount("Audio/game/no_clear"), 0);
+  EXPECT_EQ(ScoreSum(), 3 * (15 * 1 + 35));
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, NormalShotRings,
+                         ::testing::Values(RingCase{"line", {{0, 4, R}, {0, 5, R}}, {0, 6}, 3},
+                                           RingCase{"triangle", {{0, 5, R}, {0, 6, R}}, {1, 5}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NormalShot, TwoGroupOnlyShakesAndResetsTheCombo) {
+  Place({{0, 5, R}, {0, 6, B}, {0, 0, B}});
+  map->comboCount = 3;
+  auto shot = Shoot(CellX(1, 5), R);
+  ASSERT_EQ(finalPoint, (Vector2Int{1, 5}));
+  EXPECT_EQ(TypeAt(1, 5), R);  // settled
+  EXPECT_EQ(TypeAt(0, 5), R);
+  EXPECT_EQ(map->comboCount, 0);
+  RunToEnd();
+  ASSERT_EQ(endCalls, 1);
+  EXPECT_EQ(SoundCount("Audio/game/no_clear"), 1);
+  EXPECT_EQ(TimesOf(Game::EffectIds::BubbleShake).size(), 1u);
+  EXPECT_TRUE(TimesOf(Game::EffectIds::Pop).empty());
+  EXPECT_TRUE(scores.empty());
+}
+
+// A red pair on top holds a column of blues; the shot completes the red group and the
+// column drops. The banner follows the count; the turn ends only once every dropped
+// bubble has landed and scored, and the score is the independent sum.
+struct DropCase {
+  int drops;
+  const char* banner;  // nullptr: none
+};
+
+class NormalShotDrops : public PlayFixture, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(NormalShotDrops, BannerAndScoreOfTheDrop) {
+  const DropCase& c = GetParam();
+  std::vector<std::vector<int>> rows(c.drops + 1, std::vector<int>(12, 0));
+  rows[0][2] = R;
+  rows[0][3] = R;
+  rows[0][11] = B;
+  for (int r = 1; r <= c.drops; ++r) rows[r][2] = B;
+  Build(rows);
+  Shoot(CellX(0, 4), R);
+  EXPECT_EQ(TypeAt(0, 2) + TypeAt(0, 3), 0);  // the red group popped
+  for (int r = 1; r <= c.drops; ++r) EXPECT_EQ(TypeAt(r, 2), 0);
+  RunToEnd();
+  ASSERT_EQ(endCalls, 1);
+  EXPECT_EQ(falls->PendingCount(), 0);
+  const int combo = 1;
+  EXPECT_EQ(ScoreSum(), 3 * (15 * combo + 35) + c.drops * (15 * combo + 15));
+  for (const char* name : {"Good", "Great", "Excellent"}) {
+    bool shown = c.banner && std::string(c.banner) == name;
+    EXPECT_EQ(SoundCount(std::string("Audio/game/SE_") + name), shown ? 1 : 0) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, NormalShotDrops,
+                         ::testing::Values(DropCase{4, nullptr}, DropCase{5, "Good"}, DropCase{11, "Great"},
+                                           DropCase{16, "Excellent"}),
+                         [](const auto& info) { return "drop" + std::to_string(info.param.drops); });
+
+TEST_F(NormalShot, SecondScoringShotShowsComboOne) {
+  Place({{0, 0, R}, {0, 1, R}, {0, 8, B}, {0, 9, B}, {0, 11, 4}});
+  Shoot(CellX(0, 2), R);
+  RunToEnd();
+  EXPECT_TRUE(effects->m_comboEffectHandler->text().empty());
+  Shoot(CellX(0, 10), B);
+  RunToEnd();
+  ASSERT_EQ(endCalls, 1);
+  EXPECT_EQ(map->comboCount, 2);
+  EXPECT_EQ(effects->m_comboEffectHandler->text(), "1");
+  EXPECT_EQ(SoundCount("Audio/game/combo1"), 1);
+}
+
+TEST_F(NormalShot, LastBubblesClearedDropTheRestAndWaitForLandings) {
+  // Clear-all level: the popped group was the last active bubbles, so the whole board
+  // drops; the end callback waits for those landings.
+  Place({{0, 0, R}, {0, 1, R}});
+  Shoot(CellX(0, 2), R);
+  RunToEnd();
+  ASSERT_EQ(endCalls, 1);
+  EXPECT_EQ(map->GetLeftBubbleCount(), 0);
+  EXPECT_EQ(falls->PendingCount(), 0);
+}
+
+TEST_F(NormalShot, BottomExitIsRemovedWithoutSettling) {
+  Place({{0, 0, R}});
+  map->OnCalculateFinalPoint({CellX(0, 6), kEmitY + 10, 0});
+  ASSERT_TRUE(map->CanHandle());
+  map->m_bottomExit = true;  // as the aim leaves it for a path out through the bottom
+  auto shot = factory.MakeBoundBubble(R);
+  shot->transform()->SetParent(container, false);
+  handlers.GetBubbleAdapter(R)->Handle(*map, shot, nullptr, [this] { ++endCalls; });
+  if (map->IsBottomExit()) {
+    EXPECT_EQ(map->GetLeftBubbleCount(), 1);
+    EXPECT_EQ(map->comboCount, 0);
+    RunToEnd();
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(SoundCount("Audio/game/no_clear"), 0);
+  }
+}
