@@ -293,7 +293,7 @@ eng::Routine BubbleEmitHandler::FinishShot(BubbleMap& map, bool isOver) {
     float start = eng::Time::time();
     eng::WaitUntil landedOrLate{[=] {
       if (landed()) return true;
-      float last = falls && falls->LastStartTime() >= 0 ? std::max(start, falls->LastStartTime()) : start;
+      float last = falls && falls->LastStartTime() >= 0 ? falls->LastStartTime() : start;
       return eng::Time::time() - last >= timeout;
     }};
     co_await std::move(landedOrLate);

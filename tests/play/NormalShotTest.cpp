@@ -2,6 +2,7 @@
 
 #include "play/DropEffectHandler.h"
 #include "play/EffectIds.h"
+#include "play/NormalBubbleEmitHandler.h"
 #include "play/PlayFixture.h"
 
 using namespace play_test;
@@ -31,7 +32,7 @@ TEST_P(NormalShotRings, PopsRingByRingAndFinishesTheTurn) {
   for (auto [r, col, v] : c.cells) rows[r][col] = v;
   rows[0][11] = B;  // keeps the clear-all level going
   Build(rows);
-  auto shot = Shoot(CellX(c.landing.x, c.landing.y), R);
+  auto shot = ShootAt(c.landing.x, c.landing.y, R);
   ASSERT_EQ(finalPoint, c.landing);
 
   // The grid holds the outcome as soon as Handle returns.
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, NormalShotRings,
 TEST_F(NormalShot, TwoGroupOnlyShakesAndResetsTheCombo) {
   Place({{0, 5, R}, {0, 6, B}, {0, 0, B}});
   map->comboCount = 3;
-  auto shot = Shoot(CellX(1, 5), R);
+  auto shot = ShootAt(1, 5, R);
   ASSERT_EQ(finalPoint, (Vector2Int{1, 5}));
   EXPECT_EQ(TypeAt(1, 5), R);  // settled
   EXPECT_EQ(TypeAt(0, 5), R);
@@ -98,7 +99,7 @@ TEST_P(NormalShotDrops, BannerAndScoreOfTheDrop) {
   rows[0][11] = B;
   for (int r = 1; r <= c.drops; ++r) rows[r][2] = B;
   Build(rows);
-  Shoot(CellX(0, 4), R);
+  ShootAt(0, 4, R);
   EXPECT_EQ(TypeAt(0, 2) + TypeAt(0, 3), 0);  // the red group popped
   for (int r = 1; r <= c.drops; ++r) EXPECT_EQ(TypeAt(r, 2), 0);
   RunToEnd();
@@ -119,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, NormalShotDrops,
 
 TEST_F(NormalShot, SecondScoringShotShowsComboOne) {
   Place({{0, 0, R}, {0, 1, R}, {0, 8, B}, {0, 9, B}, {0, 11, 4}});
-  Shoot(CellX(0, 2), R);
+  ShootAt(0, 2, R);
   RunToEnd();
   EXPECT_TRUE(effects->m_comboEffectHandler->text().empty());
-  Shoot(CellX(0, 10), B);
+  ShootAt(0, 10, B);
   RunToEnd();
   ASSERT_EQ(endCalls, 1);
   EXPECT_EQ(map->comboCount, 2);
@@ -134,26 +135,55 @@ TEST_F(NormalShot, LastBubblesClearedDropTheRestAndWaitForLandings) {
   // Clear-all level: the popped group was the last active bubbles, so the whole board
   // drops; the end callback waits for those landings.
   Place({{0, 0, R}, {0, 1, R}});
-  Shoot(CellX(0, 2), R);
+  ShootAt(0, 2, R);
   RunToEnd();
   ASSERT_EQ(endCalls, 1);
   EXPECT_EQ(map->GetLeftBubbleCount(), 0);
   EXPECT_EQ(falls->PendingCount(), 0);
 }
 
+namespace {
+struct ArmedNormal : Game::NormalBubbleEmitHandler {
+  using NormalBubbleEmitHandler::NormalBubbleEmitHandler;
+  void Arm(std::function<void()> end) { m_handleCallback = std::move(end); }
+};
+}  // namespace
+
 TEST_F(NormalShot, BottomExitIsRemovedWithoutSettling) {
-  Place({{0, 0, R}});
-  map->OnCalculateFinalPoint({CellX(0, 6), kEmitY + 10, 0});
-  ASSERT_TRUE(map->CanHandle());
-  map->m_bottomExit = true;  // as the aim leaves it for a path out through the bottom
+  // Next to two reds: settled, it would pop a group of three.
+  Place({{0, 0, R}, {0, 1, R}, {0, 11, B}});
+  map->m_finalPoint = {1, 0};
+  map->m_bottomExit = true;
+  map->comboCount = 2;
   auto shot = factory.MakeBoundBubble(R);
   shot->transform()->SetParent(container, false);
-  handlers.GetBubbleAdapter(R)->Handle(*map, shot, nullptr, [this] { ++endCalls; });
-  if (map->IsBottomExit()) {
-    EXPECT_EQ(map->GetLeftBubbleCount(), 1);
-    EXPECT_EQ(map->comboCount, 0);
-    RunToEnd();
-    EXPECT_EQ(endCalls, 1);
-    EXPECT_EQ(SoundCount("Audio/game/no_clear"), 0);
-  }
+  ArmedNormal handler(context);
+  handler.Arm([this] { ++endCalls; });
+  scope->Run(handler.OnBeginHandle({{0, kEmitY, 0}, {0, -20, 0}}, *map, shot));
+  EXPECT_EQ(TypeAt(1, 0), 0);
+  EXPECT_EQ(TypeAt(0, 0), R);
+  EXPECT_EQ(TypeAt(0, 1), R);
+  EXPECT_EQ(map->comboCount, 0);
+  RunToEnd();
+  EXPECT_EQ(endCalls, 1);
+  EXPECT_EQ(SoundCount("Audio/game/no_clear"), 0);
+  EXPECT_TRUE(TimesOf(Game::EffectIds::BubbleShake).empty());
+  EXPECT_TRUE(scores.empty());
+}
+
+TEST_F(NormalShot, DropsThatNeverLandScoreAtTheTimeOut) {
+  falls->m_groundY = -1e9f;  // nothing ever reaches the ground
+  std::vector<std::vector<int>> rows(4, std::vector<int>(12, 0));
+  rows[0][2] = R;
+  rows[0][3] = R;
+  rows[0][11] = B;
+  for (int r = 1; r <= 3; ++r) rows[r][2] = B;
+  Build(rows);
+  ShootAt(0, 4, R);
+  RunToEnd(20);
+  ASSERT_EQ(endCalls, 1);
+  EXPECT_EQ(falls->PendingCount(), 0);
+  EXPECT_EQ(ScoreSum(), 3 * 50 + 3 * 30);  // the stragglers scored before the end
+  EXPECT_GE(endTime - falls->LastStartTime(), 3.0f - 1e-3f);
+  EXPECT_LE(endTime - falls->LastStartTime(), 3.0f + 0.1f);
 }

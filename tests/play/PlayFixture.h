@@ -79,6 +79,9 @@ class PlayFixture : public ::testing::Test {
     map->m_random = [](int lo, int hi) { return Game::PlayRandom::Range(lo, hi); };
     map->RegisterScoreEvent(eng::Action<int>([this](int s) { scores.push_back(s); }));
     emitPoint->transform().SetLocalPosition({0, kEmitY, 0});
+    content = eng::GameObject::Create("BubbleContent");
+    eng::GameObject::Create("EmitPosition", &content->transform());
+    map->SetBubbleContent(&content->transform(), 40.0f);
     context.scope = scope;
     context.launcher = launcher.get();
     context.effects = effects.get();
@@ -128,9 +131,11 @@ class PlayFixture : public ::testing::Test {
     return b ? b->m_bubbleType : 0;
   }
 
-  // Aims straight up at x and fires a new bubble of type; returns it.
-  Game::BubblePtr Shoot(float x, int type) {
-    map->OnCalculateFinalPoint({x, kEmitY + 10, 0});
+  // Aims at the centre of a cell (what lies on the way stops the shot first).
+  Game::BubblePtr ShootAt(int row, int col, int type) { return Shoot(map->GetBubblePosition(row, col), type); }
+  // Aims at a touch point in the bubble container and fires a new bubble of type.
+  Game::BubblePtr Shoot(eng::Vector3 touch, int type) {
+    map->OnCalculateFinalPoint(touch);
     EXPECT_TRUE(map->CanHandle());
     finalPoint = map->m_finalPoint;
     Game::BubblePtr shot = factory.MakeBoundBubble(type);
@@ -175,6 +180,7 @@ class PlayFixture : public ::testing::Test {
   eng::Transform* container = nullptr;
   eng::GameObject* emitPoint = nullptr;
   eng::GameObject* drop = nullptr;
+  eng::GameObject* content = nullptr;
   eng::GameObject* effectRoot = nullptr;
   eng::GameObject* emitRoot = nullptr;
   Game::BubbleFactory factory;
