@@ -13,10 +13,9 @@ namespace Game {
 
 AnimationEffectHandler::AnimationEffectHandler(eng::Transform* source, int initCount) : m_source(source) {
   m_source->gameObject().SetActive(false);
-  for (int i = 0; i < initCount; ++i) {
-    eng::GameObject* e = Get();
-    Give(e);
-  }
+  std::vector<eng::GameObject*> ahead;
+  for (int i = 0; i < initCount; ++i) ahead.push_back(Get());
+  for (eng::GameObject* e : ahead) Give(e);
 }
 
 eng::GameObject* AnimationEffectHandler::Get() {

@@ -37,6 +37,7 @@ void BubbleEmitHandler::Start(eng::Routine routine) {
 
 void BubbleEmitHandler::DoMove(Bubble& bubble, const std::vector<eng::Vector3>& path) {
   m_moveInfo.isMoving = true;
+  m_shotStart = eng::Time::time();
   m_moveInfo.curentPathIndex = 0;
   m_moveInfo.pathDistances.assign(1, 0.0f);
   eng::Transform* t = bubble.transform();
@@ -291,9 +292,11 @@ eng::Routine BubbleEmitHandler::FinishShot(BubbleMap& map, bool isOver) {
   auto landed = [this, falls] { return m_bonusInAir == 0 && (!falls || falls->PendingCount() == 0); };
   if (!landed()) {
     float start = eng::Time::time();
-    eng::WaitUntil landedOrLate{[=] {
+    eng::WaitUntil landedOrLate{[=, this] {
       if (landed()) return true;
-      float last = falls && falls->LastStartTime() >= 0 ? falls->LastStartTime() : start;
+      // Drops of this shot count from their start; without any, from the wait's start.
+      float drop = falls ? falls->LastStartTime() : -1.0f;
+      float last = drop >= m_shotStart ? drop : start;
       return eng::Time::time() - last >= timeout;
     }};
     co_await std::move(landedOrLate);

@@ -81,6 +81,7 @@ class BubbleEmitHandler : public Framework::BaseObject {
   std::vector<eng::Vector3> m_path;
   BubblePtr m_shot;
   int m_bonusInAir = 0;
+  float m_shotStart = 0;
   std::vector<eng::TweenPtr> m_bonusMoves;
 };
 

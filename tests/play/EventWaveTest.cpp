@@ -1,3 +1,5 @@
+#include "play/DropEffectHandler.h"
+#include "play/EffectIds.h"
 #include "play/NormalBubbleEmitHandler.h"
 #include "play/PlayFixture.h"
 
@@ -116,4 +118,42 @@ TEST_F(PlayFixture, LeavingTheLevelStopsTheShot) {
   for (int i = 0; i < 600; ++i) app.Step();
   EXPECT_EQ(endCalls, 0);
   EXPECT_TRUE(TimesOf(0).empty());  // nothing played after the stop
+}
+
+TEST_F(PlayFixture, EffectsAreMadeAheadAndReusedFromTheirPools) {
+  auto& pop = effects->handler(Game::EffectIds::Pop);
+  EXPECT_EQ(pop.MadeCount(), 10);
+  EXPECT_EQ(pop.IdleCount(), 10);
+  EXPECT_EQ(effects->handler(Game::EffectIds::PopLightning).MadeCount(), 2);
+  EXPECT_EQ(effects->handler(Game::EffectIds::DragonFly).MadeCount(), 0);
+  for (int i = 0; i < 11; ++i) effects->PlayEffect(true, Game::EffectIds::Pop, eng::Vector3{}, eng::Vector3{});
+  EXPECT_EQ(pop.MadeCount(), 11);
+  EXPECT_EQ(pop.IdleCount(), 0);
+  for (int i = 0; i < 40; ++i) app.Step();  // each gives itself back at its end
+  EXPECT_EQ(pop.IdleCount(), 11);
+  // A lightning plays on the row's centre line in either layer.
+  for (bool fixed : {true, false}) {
+    plays.clear();
+    effects->PlayEffect(fixed, Game::EffectIds::Lightning, {2.5f, -1, 0}, eng::Vector3{});
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].local.x, 0.0f);
+  }
+  // Two flights at once use two objects; each calls back after its own arrival.
+  int arrived = 0;
+  effects->PlayEffect(false, Game::EffectIds::DragonFly, eng::Vector3{}, {0, 3, 0}, [&] { ++arrived; });
+  effects->PlayEffect(false, Game::EffectIds::DragonFly, eng::Vector3{}, {0, 5, 0}, [&] { ++arrived; });
+  EXPECT_EQ(effects->handler(Game::EffectIds::DragonFly).MadeCount(), 2);
+  for (int i = 0; i < 70; ++i) app.Step();
+  EXPECT_EQ(arrived, 2);
+  // A mid callback given to a particle effect is never called.
+  bool mid = false;
+  effects->PlayEffect(true, Game::EffectIds::Cloud, eng::Vector3{}, [&] { mid = true; });
+  for (int i = 0; i < 60; ++i) app.Step();
+  EXPECT_FALSE(mid);
+}
+
+TEST(DropEffectHandler, BannerByCount) {
+  struct { int n; const char* banner; } cases[] = {{5, "Good"}, {10, "Good"}, {11, "Great"}, {15, "Great"},
+                                                   {16, "Excellent"}};
+  for (auto c : cases) EXPECT_STREQ(Game::DropEffectHandler::BannerOf(c.n), c.banner) << c.n;
 }
