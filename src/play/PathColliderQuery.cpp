@@ -31,7 +31,15 @@ std::vector<CollideInfo> PathColliderQuery::Collect(const BubbleMap& map, int mi
   std::vector<CollideInfo> out;
   if (path.size() < 2) return out;
   int top = std::max(0, minRow);
+  // Rows whose centres lie beyond the path's vertical span plus the radius cannot qualify.
+  float lowY = path.front().y, highY = path.front().y;
+  for (const auto& p : path) {
+    lowY = std::min(lowY, p.y);
+    highY = std::max(highY, p.y);
+  }
   for (int row = std::min(map.m_currentMaxRow, BubbleMap::RowCount - 1); row >= top; --row) {
+    float rowY = map.GetBubblePosition(row, 0).y;
+    if (rowY < lowY - radius || rowY > highY + radius) continue;
     for (int col = 0; col < BubbleMap::ColCount; ++col) {
       if (!BubbleMap::IsOnBoard(row, col) || !map.m_bubbles[row][col]) continue;
       eng::Vector3 c = map.GetBubblePosition(row, col);
