@@ -58,10 +58,12 @@ std::unique_ptr<Assembly> Assembly::LoadFromBytes(std::string_view bytes, const 
     }
     off += static_cast<size_t>(n);
   }
+  // The descriptor stays open for the life of the process: the loader knows a library by
+  // its path, and a reused "/proc/self/fd/N" would hand back the library loaded before.
   std::string path = "/proc/self/fd/" + std::to_string(fd);
   void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  close(fd);
   if (!h) {
+    close(fd);
     const char* e = dlerror();
     LastError() = e ? e : "cannot load the assembly from memory";
     return nullptr;

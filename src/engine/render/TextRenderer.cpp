@@ -68,6 +68,17 @@ std::string TextRenderer::FallbackFontPath() {
   return path;
 }
 
+// Resolving a font address touches the file system: once per renderer is enough.
+const std::string& TextRenderer::DefaultPath() {
+  if (m_defaultPath.empty()) m_defaultPath = DefaultFontPath();
+  return m_defaultPath;
+}
+
+const std::string& TextRenderer::FallbackPath() {
+  if (m_fallbackPath.empty()) m_fallbackPath = FallbackFontPath();
+  return m_fallbackPath;
+}
+
 TTF_Font* TextRenderer::GetFont(const std::string& path, int size, int outline) {
   std::string key = path + "#" + std::to_string(size) + "#" + std::to_string(outline);
   auto it = m_fonts.find(key);
@@ -80,14 +91,14 @@ TTF_Font* TextRenderer::GetFont(const std::string& path, int size, int outline) 
 }
 
 int TextRenderer::LineHeight(const std::string& fontPath, int size) {
-  TTF_Font* f = GetFont(fontPath.empty() ? DefaultFontPath() : fontPath, size, 0);
+  TTF_Font* f = GetFont(fontPath.empty() ? DefaultPath() : fontPath, size, 0);
   return f ? TTF_FontLineSkip(f) : size;
 }
 
 const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, const std::string& fontPath, int size,
                                                    int outline) {
   if (size <= 0) size = 1;
-  std::string path = fontPath.empty() ? DefaultFontPath() : fontPath;
+  std::string path = fontPath.empty() ? DefaultPath() : fontPath;
   std::string key = path + '\x1f' + std::to_string(size) + '\x1f' + std::to_string(outline) + '\x1f' + utf8;
   auto it = m_lines.find(key);
   if (it != m_lines.end()) { it->second.lastUsedFrame = m_frame; return it->second; }
@@ -95,7 +106,7 @@ const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, cons
   Line line;
   line.lastUsedFrame = m_frame;
   TTF_Font* primary = GetFont(path, size, outline);
-  TTF_Font* fallback = GetFont(FallbackFontPath(), size, outline);
+  TTF_Font* fallback = GetFont(FallbackPath(), size, outline);
   line.height = primary ? TTF_FontHeight(primary) : size;
   if (!utf8.empty() && primary) {
     // Runs of code points that one font draws.
@@ -145,6 +156,31 @@ const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, cons
 Vector2 TextRenderer::Measure(const std::string& utf8, const std::string& fontPath, int size) {
   const Line& l = RenderLine(utf8, fontPath, size);
   return {static_cast<float>(l.width), static_cast<float>(l.height)};
+}
+
+int TextRenderer::MeasureWidth(const std::string& utf8, const std::string& fontPath, int size) {
+  if (utf8.empty()) return 0;
+  if (size <= 0) size = 1;
+  TTF_Font* primary = GetFont(fontPath.empty() ? DefaultPath() : fontPath, size, 0);
+  if (!primary) return 0;
+  TTF_Font* fallback = GetFont(FallbackPath(), size, 0);
+  int total = 0;
+  TTF_Font* runFont = nullptr;
+  std::string run;
+  auto flush = [&] {
+    int w = 0, h = 0;
+    if (!run.empty() && runFont && TTF_SizeUTF8(runFont, run.c_str(), &w, &h) == 0) total += w;
+    run.clear();
+  };
+  for (auto& cp : Decode(utf8)) {
+    TTF_Font* f = primary;
+    if (cp.cp > 0xFFFF || !TTF_GlyphIsProvided32(primary, cp.cp))
+      if (fallback && TTF_GlyphIsProvided32(fallback, cp.cp)) f = fallback;
+    if (f != runFont) { flush(); runFont = f; }
+    run.append(utf8, cp.begin, cp.end - cp.begin);
+  }
+  flush();
+  return total;
 }
 
 void TextRenderer::BeginFrame() {

@@ -29,6 +29,8 @@ class TextRenderer {
   // fontPath empty means the default font.
   const Line& RenderLine(const std::string& utf8, const std::string& fontPath, int size, int outline = 0);
   Vector2 Measure(const std::string& utf8, const std::string& fontPath, int size);
+  // Width in pixels of one line, measured without rendering it (for wrapping and layout).
+  int MeasureWidth(const std::string& utf8, const std::string& fontPath, int size);
   int LineHeight(const std::string& fontPath, int size);
   // Frees lines unused for a while; called by the renderer each frame.
   void BeginFrame();
@@ -40,6 +42,9 @@ class TextRenderer {
  private:
   TextRenderer();
   TTF_Font* GetFont(const std::string& path, int size, int outline);
+  const std::string& DefaultPath();
+  const std::string& FallbackPath();
+  std::string m_defaultPath, m_fallbackPath;
   std::unordered_map<std::string, TTF_Font*> m_fonts;
   std::unordered_map<std::string, Line> m_lines;
   Line m_empty;

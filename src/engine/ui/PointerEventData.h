@@ -34,5 +34,8 @@ class IPointerClickHandler { public: virtual ~IPointerClickHandler() = default; 
 class IBeginDragHandler { public: virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
 class IDragHandler { public: virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
 class IEndDragHandler { public: virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
+// Sent to the drag target at press, before any drag: a scroll view stops its inertia there.
+class IInitializePotentialDragHandler { public: virtual ~IInitializePotentialDragHandler() = default; virtual void OnInitializePotentialDrag(PointerEventData& e) = 0; };
+class ISubmitHandler { public: virtual ~ISubmitHandler() = default; virtual void OnSubmit(PointerEventData& e) = 0; };
 
 }  // namespace eng

@@ -14,6 +14,9 @@ class Singleton : public BaseObject {
     if (!s_Instance) s_Instance = std::make_unique<T>();
     return s_Instance.get();
   }
+  // Drops the instance, so the next access builds it again from the stored preferences
+  // (tests that restart the game over the same store).
+  static void ResetInstance() { s_Instance.reset(); }
 
  private:
   static inline std::unique_ptr<T> s_Instance;

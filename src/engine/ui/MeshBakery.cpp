@@ -1,0 +1,66 @@
+#include "engine/ui/MeshBakery.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+namespace {
+uint64_t Mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h;
+}
+uint64_t Bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+}  // namespace
+
+std::shared_ptr<Texture> MeshBakery::Bake(const VertexHelper& vh, Texture* texture, float sx, float sy, int w, int h) {
+  if (!texture || !texture->surface() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  const auto& v = vh.vertices();
+  if (v.empty()) return nullptr;
+  float x0 = v[0].position.x, y0 = v[0].position.y;
+  for (auto& p : v) { x0 = std::min(x0, p.position.x); y0 = std::min(y0, p.position.y); }
+  uint64_t key = Mix(reinterpret_cast<uintptr_t>(texture), static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h));
+  for (auto& p : v) {
+    key = Mix(key, Bits((p.position.x - x0) * sx) << 32 | Bits((p.position.y - y0) * sy));
+    key = Mix(key, Bits(p.uv.x) << 32 | Bits(p.uv.y));
+  }
+  if (auto it = m_cache.find(key); it != m_cache.end()) return it->second;
+  if (m_cache.size() > 2048) m_cache.clear();
+
+  SDL_Surface* src = texture->surface();
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  SDL_BlendMode mode;
+  SDL_GetSurfaceBlendMode(src, &mode);
+  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);  // copy the pieces, alpha included
+  float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  for (size_t i = 0; i + 3 < v.size(); i += 4) {
+    float qx0 = (v[i].position.x - x0) * sx, qy0 = (v[i].position.y - y0) * sy;
+    float qx1 = (v[i + 2].position.x - x0) * sx, qy1 = (v[i + 2].position.y - y0) * sy;
+    int dx0 = static_cast<int>(std::lround(qx0)), dx1 = static_cast<int>(std::lround(qx1));
+    int dy0 = static_cast<int>(std::lround(qy0)), dy1 = static_cast<int>(std::lround(qy1));
+    if (dx1 <= dx0 || dy1 <= dy0) continue;
+    float u0 = v[i].uv.x, v0 = v[i].uv.y, u1 = v[i + 2].uv.x, v1 = v[i + 2].uv.y;
+    SDL_Rect s{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround((1 - v1) * th)),
+               static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+    if (s.w <= 0 || s.h <= 0) continue;
+    SDL_Rect d{dx0, h - dy1, dx1 - dx0, dy1 - dy0};  // surfaces run top down
+    SDL_BlitScaled(src, &s, out, &d);
+  }
+  SDL_SetSurfaceBlendMode(src, mode);
+  auto baked = std::make_shared<Texture>(out);
+  baked->name = "baked";
+  m_cache.emplace(key, baked);
+  return baked;
+}
+
+}  // namespace eng
