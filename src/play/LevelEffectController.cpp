@@ -45,6 +45,7 @@ LevelEffectController::LevelEffectController(eng::Transform* effectContainer) : 
   }
   m_comboEffectHandler = std::make_unique<ComboEffectHandler>(Template("Combo"));
   m_dropEffectHandler = std::make_unique<DropEffectHandler>(effectContainer);
+  m_starEffectHandler = std::make_unique<StarEffectHandler>(Template("Star"), Template("StarBg"));
   m_addSource = Template("Add2");
   m_delSource = Template("Del2");
 }
@@ -132,6 +133,14 @@ void LevelEffectController::PlayCombo(bool isStatic, int count, eng::Vector3 pos
 void LevelEffectController::PlayDropEffect(bool isStatic, int dropCount, eng::Vector3 position) {
   eng::Transform* root = Root(isStatic);
   m_dropEffectHandler->PlayDropEffect(root, dropCount, ToLocal(root, position));
+}
+
+}  // namespace Game
+
+namespace Game {
+
+void LevelEffectController::PlayStar(eng::Vector3 from, eng::Vector3 to, std::function<void()> end) {
+  m_starEffectHandler->PlayEffect(from, to, std::move(end));
 }
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "play/BubbleEffectHandler.h"
 #include "play/ComboEffectHandler.h"
 #include "play/DropEffectHandler.h"
+#include "play/StarEffectHandler.h"
 
 namespace eng { class Transform; }
 
@@ -27,6 +28,7 @@ class LevelEffectController : public BubbleEffectController {
   std::map<int, std::unique_ptr<BubbleEffectHandler>> m_effectHandlers;
   std::unique_ptr<ComboEffectHandler> m_comboEffectHandler;
   std::unique_ptr<DropEffectHandler> m_dropEffectHandler;
+  std::unique_ptr<StarEffectHandler> m_starEffectHandler;
   std::function<void(const std::string&)> m_playSfx;
   // Every play by id, for tools and tests: (id, local position under its root).
   std::function<void(int, eng::Vector3)> m_onPlay;
@@ -43,6 +45,8 @@ class LevelEffectController : public BubbleEffectController {
                                     std::function<void()> endCallback) override;
   void PlayCombo(bool isStatic, int count, eng::Vector3 position);
   void PlayDropEffect(bool isStatic, int dropCount, eng::Vector3 position);
+  // Positions local to the effect container.
+  void PlayStar(eng::Vector3 formLocalPosition, eng::Vector3 toLocalPosition, std::function<void()> endCallback);
 
   BubbleEffectHandler& handler(int effectType) const { return *m_effectHandlers.at(effectType); }
 

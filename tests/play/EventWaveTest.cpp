@@ -157,3 +157,16 @@ TEST(DropEffectHandler, BannerByCount) {
                                                    {16, "Excellent"}};
   for (auto c : cases) EXPECT_STREQ(Game::DropEffectHandler::BannerOf(c.n), c.banner) << c.n;
 }
+
+TEST_F(PlayFixture, StarFlightArrivesAfterItsTimelineAndReusesItsObjects) {
+  int arrived = 0;
+  effects->PlayStar({0, 0, 0}, {2, 5, 0}, [&] { ++arrived; });
+  for (int i = 0; i < 60; ++i) app.Step();  // 1.0 s: still on its way
+  EXPECT_EQ(arrived, 0);
+  for (int i = 0; i < 15; ++i) app.Step();  // the timeline is 1.15 s
+  EXPECT_EQ(arrived, 1);
+  effects->PlayStar({0, 0, 0}, {2, 5, 0}, [&] { ++arrived; });
+  EXPECT_EQ(effects->m_starEffectHandler->MadeCount(), 2);  // a star and its glow, reused
+  for (int i = 0; i < 75; ++i) app.Step();
+  EXPECT_EQ(arrived, 2);
+}
