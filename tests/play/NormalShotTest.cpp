@@ -187,3 +187,23 @@ TEST_F(NormalShot, DropsThatNeverLandScoreAtTheTimeOut) {
   EXPECT_GE(endTime - falls->LastStartTime(), 3.0f - 1e-3f);
   EXPECT_LE(endTime - falls->LastStartTime(), 3.0f + 0.1f);
 }
+
+TEST_F(NormalShot, TransparentOnThePathBurnsWhenThePassingShotReachesIt) {
+  // A transparent bubble straight below the landing cell.
+  Place({{0, 5, R}, {0, 6, R}, {0, 0, B}, {3, 5, 32}});
+  auto shot = Shoot({0, 0, 0}, B);  // straight up the middle
+  EXPECT_EQ(finalPoint.x, 4);  // the aim shown to the player stops at it
+  ASSERT_EQ(map->m_finalPoint, (Vector2Int{1, 5}));  // the shot passes through
+  EXPECT_EQ(TypeAt(3, 5), 0);  // burnt in the calculation
+  EXPECT_EQ(TypeAt(1, 5), B);
+  EXPECT_TRUE(TimesOf(Game::EffectIds::Pop).empty());
+  RunToEnd();
+  ASSERT_EQ(endCalls, 1);
+  auto pops = TimesOf(Game::EffectIds::Pop);
+  ASSERT_EQ(pops.size(), 1u);
+  const eng::Vector3 emit{0, kEmitY, 0};
+  float reach = ((map->GetBubblePosition(3, 5) - emit).magnitude() - 0.6f * Game::Bubble::Width) / 21.0f;
+  float landing = (map->GetBubblePosition(1, 5) - emit).magnitude() / 21.0f;
+  EXPECT_NEAR(pops[0] - shotTime, reach, 2.5f / 60);
+  EXPECT_LT(pops[0] - shotTime, landing);
+}
