@@ -34,6 +34,9 @@ eng::Routine FireBubbleEmitHandler::OnBeginHandle(BubbleMap& map, BubblePtr shot
     c.bubbleEvent = e;
     collideInfos.push_back(c);
   }
+  // The fire bubble has no cell: a point off the grid keeps its burn from reading the
+  // chain of whatever cell its default point names.
+  shot->m_point = {-1, -1};
   BubbleEventPtr burnEvent = shot->OnBurn(map);
   std::vector<BubbleEventPtr> dropEvents = FloatingDrops(map);
   std::vector<BubbleEventPtr> endEvents = EndReactions(map);
