@@ -22,7 +22,6 @@
 #include "play/LevelEffectController.h"
 #include "play/LevelEmitController.h"
 #include "play/LevelScope.h"
-#include "play/PathColliderQuery.h"
 #include "play/PlayRandom.h"
 
 namespace Game {
@@ -151,7 +150,9 @@ eng::Routine BubbleEmitHandler::FlyAndFire(std::vector<CollideInfo> infos, bool 
 }
 
 std::vector<CollideInfo> BubbleEmitHandler::BurnTransparent(BubbleMap& map, const std::vector<eng::Vector3>& path) {
-  std::vector<CollideInfo> candidates = PathColliderQuery::GetTransparentPathColliderPoints(map, path);
+  // Every row the path reaches, not only down to the landing row: a rebound path can pass
+  // transparent bubbles above it.
+  std::vector<CollideInfo> candidates = map.GetTransparentPathColliderPoints(map.GetPathTopRow(path), path);
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const CollideInfo& a, const CollideInfo& b) { return a.distance < b.distance; });
   std::vector<CollideInfo> out;

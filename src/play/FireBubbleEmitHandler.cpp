@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/BubbleMap.h"
-#include "play/PathColliderQuery.h"
 
 namespace Game {
 
@@ -19,7 +18,7 @@ void FireBubbleEmitHandler::Handle(BubbleMap& map, BubblePtr shot, std::function
 eng::Routine FireBubbleEmitHandler::OnBeginHandle(BubbleMap& map, BubblePtr shot, std::vector<eng::Vector3> path) {
   m_path = path;
   m_shot = shot;
-  std::vector<CollideInfo> burnList = PathColliderQuery::GetFirePathColliderPoints(map, path);
+  std::vector<CollideInfo> burnList = map.GetFirePathColliderPoints(path);
   std::stable_sort(burnList.begin(), burnList.end(),
                    [](const CollideInfo& a, const CollideInfo& b) { return a.distance < b.distance; });
   map.comboCount = burnList.empty() ? 0 : map.comboCount + 1;
