@@ -61,7 +61,7 @@ eng::Routine NormalBubbleEmitHandler::OnBeginHandle(std::vector<eng::Vector3> pa
       for (Vector2Int n : map.GetSurroundPoints(F)) {
         if (dynamic_cast<SpineBubble*>(map.GetBubble(n)) && map.GetBubble(F)) spineEvents.push_back(shot->OnStab(map));
       }
-      if (m_stabSpecialCell && F.x == 98 && F.y == 6 && map.GetBubble(F)) spineEvents.push_back(shot->OnStab(map));
+      if (m_stabCell98x6 && F.x == 98 && F.y == 6 && map.GetBubble(F)) spineEvents.push_back(shot->OnStab(map));
     }
     // 6 (after the recolouring cells are known). Floating bubbles.
     dropEvents = FloatingDrops(map);

@@ -21,8 +21,9 @@ class NormalBubbleEmitHandler : public BubbleEmitHandler {
   eng::Routine PlaySameColorBubbleEvents(std::vector<std::vector<BubbleEventPtr>> sameColorEventGroups,
                                          std::vector<BubbleEventPtr> effectEvents, EndFlagPtr overFlag,
                                          float ringTime = RingTime);
-  // Whether the calculation stabs a shot in the one special cell (row 98, column 6).
-  bool m_stabSpecialCell = true;
+  // Whether a shot settling in row 98, column 6 without a group is stabbed there too;
+  // kept for layouts authored with that rule, and nothing else refers to that cell.
+  bool m_stabCell98x6 = true;
 };
 
 }  // namespace Game

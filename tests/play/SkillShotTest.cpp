@@ -40,12 +40,15 @@ TEST_F(SkillShot, RainbowWithNoColourNeighbourPopsOnlyItself) {
 class BlastReachesNothing : public PlayFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BlastReachesNothing, RemovesItselfAndResetsTheCombo) {
-  Place({{0, 11, G}});
+  // An empty board of a save-the-dragons level with a dragon still to save elsewhere: the
+  // lightning's row and the bomb's reach hold nothing.
+  Build({}, 0);
+  map->m_leftDragonBubbleCount = 1;
   map->comboCount = 2;
   auto shot = ShootAt(0, 2, GetParam());
   ASSERT_EQ(finalPoint, (Vector2Int{0, 2}));
   EXPECT_EQ(TypeAt(0, 2), 0);
-  EXPECT_EQ(TypeAt(0, 11), G);
+  EXPECT_EQ(map->GetLeftBubbleCount(), 0);
   EXPECT_EQ(map->comboCount, 0);
   EXPECT_EQ(dataCalls, 1);
   RunToEnd();
