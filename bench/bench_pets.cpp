@@ -40,7 +40,7 @@ class PetWorld {
     });
     m_app = std::make_unique<eng::App>();
     eng::GameObject* engineObject = eng::GameObject::Create("Engine");
-    engineObject->AddComponent<Game::Framework::Engine>();
+    Game::Framework::AddIdleEngine(engineObject);
     const auto& species = Game::Framework::ConfigDataManager::Instance().tables->PetConfig().DataList();
     for (int i = 0; i < 100; ++i) Game::PetData::instance()->AddPet(species[static_cast<size_t>(i) % species.size()]->Id());
     Game::PetData::instance()->AddEge(500001, 5);

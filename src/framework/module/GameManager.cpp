@@ -2,7 +2,12 @@
 
 #include <stdexcept>
 
+#include "data/system/ScreenBridge.h"
+#include "data/system/SoundBridge.h"
 #include "engine/core/Log.h"
+#include "framework/i18n/I18n.h"
+#include "data/system/RewardedAds.h"
+#include "services/ad/RewardedAdProvider.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/UIAudioClipPlayer.h"
 #include "framework/module/ModuleLoader.h"
@@ -11,6 +16,16 @@
 namespace Game::Framework {
 
 void GameManager::OnInit() {
+  // The data layer reaches the layers above it through these bridges.
+  RewardedAdProvider::Install();
+  SoundBridge::SetPlayer([](const std::string& clip) {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(clip);
+  });
+  ScreenBridge::SetText([](const std::string& key) -> std::optional<std::string> {
+    std::string text = I18n::GetValue(key);
+    if (text.empty()) return std::nullopt;
+    return text;
+  });
   UIAudioClipPlayer::onAudioPlayEvent += eng::Action<const std::string&>(ENG_METHOD(this, OnUIAudioPlay));
   UIAudioClipPlayer::onAudioLoadEvent += eng::Action<const std::string&>(ENG_METHOD(this, OnUIAudioLoad));
 }
@@ -37,6 +52,9 @@ void GameManager::OnUIAudioLoad(const std::string& clipPath) {
 }
 
 void GameManager::OnDestroy() {
+  SoundBridge::SetPlayer(nullptr);
+  ScreenBridge::SetText(nullptr);
+  RewardedAds::SetProvider(nullptr);
   ModuleLoader::SetLoadingView(nullptr);
   eng::Log::Info("GameManager Destroy.");
   UIAudioClipPlayer::onAudioPlayEvent -= eng::Action<const std::string&>(ENG_METHOD(this, OnUIAudioPlay));
