@@ -89,6 +89,22 @@ void BM_AimPathOfTwentySegments(benchmark::State& state) {
 }
 BENCHMARK(BM_AimPathOfTwentySegments)->Unit(benchmark::kMicrosecond);
 
+// The burn query of a shot that bounces between the walls the whole height of a full board.
+void BM_PathCollisionQueryOnAFullBoard(benchmark::State& state) {
+  BubbleMap map(nullptr, 7.5f);
+  FillFull(map, 5);
+  std::vector<eng::Vector3> path;
+  for (int i = 0; i <= 20; ++i) path.push_back({(i % 2 ? 3.4375f : -3.4375f), -60.0f + i * 3.0f, 0});
+  size_t hits = 0;
+  for (auto _ : state) {
+    auto list = map.GetTransparentPathColliderPoints(map.GetPathTopRow(path), path);
+    hits = list.size();
+    benchmark::DoNotOptimize(list);
+  }
+  state.counters["cells"] = static_cast<double>(hits);
+}
+BENCHMARK(BM_PathCollisionQueryOnAFullBoard)->Unit(benchmark::kMicrosecond);
+
 std::string FullLayoutText() {
   LevelConfig cfg;
   cfg.level = 1;

@@ -18,7 +18,7 @@ class Host : public MonoAdapterObject {};
 void BM_PostDelayAndClear(benchmark::State& state) {
   eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
   eng::App app;
-  eng::GameObject::Create("Engine")->AddComponent<Engine>();
+  AddIdleEngine(eng::GameObject::Create("Engine"));
   Host host;
   host.Init(&eng::GameObject::Create("Host")->transform());
   const int count = static_cast<int>(state.range(0));

@@ -23,7 +23,7 @@ struct Listener {
 void BM_TypedEventsOneFrame(benchmark::State& state) {
   eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
   eng::App app;
-  eng::GameObject::Create("Engine")->AddComponent<Engine>();
+  AddIdleEngine(eng::GameObject::Create("Engine"));
   EventManager* bus = EventManager::instance();
   std::vector<Listener> listeners(10);
   for (auto& l : listeners) bus->Register<Game::Event::ResItemChangeEvent>(ENG_METHOD(&l, OnRes));

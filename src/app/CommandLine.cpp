@@ -13,7 +13,9 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
          "  --shots DIR     where the script's screenshots go (default .)\n"
          "  --size WxH      window size in pixels (default 720x1280)\n"
-         "  --frames N      quit after N frames\n";
+         "  --frames N      quit after N frames\n"
+         "  --compiled      run the game library as compiled (overrides the settings)\n"
+         "  --interpreted   load the game library from its signed bytes (overrides the settings)\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -27,6 +29,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (a == "--headless") c.headless = true;
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--script") value(c.script);
+    else if (a == "--compiled") c.assemblyMode = 0;
+    else if (a == "--interpreted") c.assemblyMode = 1;
     else if (a == "--data-dir") value(c.dataDir);
     else if (a == "--shots") value(c.shots);
     else if (a == "--frames") {

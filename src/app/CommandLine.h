@@ -11,7 +11,8 @@ struct CommandLine {
   std::string shots = ".";
   int width = 720;
   int height = 1280;
-  int frames = 0;  // quit after this many frames (0: run until closed)
+  int frames = 0;
+  int assemblyMode = -1;  // -1 as the settings say, 0 compiled, 1 interpreted  // quit after this many frames (0: run until closed)
   std::string error;
 
   static CommandLine Parse(int argc, char** argv);

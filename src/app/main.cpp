@@ -1,5 +1,6 @@
 // The game's executable: reads the command line, opens the window (or draws headless),
-// and runs the frame loop until the window closes or the script ends.
+// loads scene "Main" — whose Engine component starts the game — and runs the frame loop
+// until the window closes or the script ends.
 #include <SDL.h>
 
 #include <cstdio>
@@ -7,11 +8,12 @@
 #include <exception>
 
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
 #include "engine/core/App.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/templates/Templates.h"
 
 int main(int argc, char** argv) {
   app::CommandLine cl = app::CommandLine::Parse(argc, argv);
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
   launch.scriptPath = cl.script;
   launch.dataDir = cl.dataDir;
   launch.shotsDir = cl.shots;
+  launch.assemblyMode = cl.assemblyMode;
 
   try {
     eng::AppOptions options;
@@ -46,7 +49,8 @@ int main(int argc, char** argv) {
       if (!driver.LoadFile(cl.script)) return 2;
       driver.Attach(application, cl.shots);
     }
-    app::BuildDemoScene();
+    eng::Templates::InstallSceneBuilder();
+    eng::SceneManager::LoadScene("Scene/Main");
 
     int code = 0;
     if (cl.frames > 0) {

@@ -1,5 +1,6 @@
 #pragma once
-// The boss: dies only by falling; its own reactions are not written yet, so it reacts as the base bubble.
+// The boss: cannot be struck, burnt or blasted and dies only by falling (it pops where it
+// hung); at the end of every sixth shot it drops two plain bubbles onto the board.
 #include "board/Bubble.h"
 
 namespace Game {
@@ -12,6 +13,16 @@ class BossBubble : public Bubble {
     m_color = 0;
     m_isActive = false;
   }
+  int m_endCount = 0;  // end-of-shot steps seen
+
+  void OnInit() override {}
+  BubbleEventPtr OnDrop(BubbleMap& bubbleMap) override;
+  BubbleEventPtr OnLightning(BubbleMap&) override { return nullptr; }
+  BubbleEventPtr OnBurn(BubbleMap&) override { return nullptr; }
+  BubbleEventPtr OnBomb(BubbleMap&) override { return nullptr; }
+  // Every sixth call places two new plain bubbles at once (fewer when the board has no
+  // free cell below its lowest bubbles); they show at the middle of their fog effects.
+  BubbleEventPtr OnFireEnd(BubbleMap& bubbleMap) override;
 };
 
 }  // namespace Game

@@ -108,12 +108,12 @@ BubbleEventPtr Bubble::OnSameColor(BubbleMap& m) {
   return e;
 }
 
-BubbleEventPtr Bubble::MakeFallEvent(BubbleMap& m) {
+BubbleEventPtr Bubble::MakeFallEvent(BubbleMap& m, bool postClear) {
   auto self = shared_from_this();
   RemoveFromGrid(m);
   auto e = MakeBubbleEvent();
-  e->action = [self, &m] {
-    if (!self->m_isEmitBubble) m.PostMapEvent(MapEventType::ACTIVE_CLEAR);
+  e->action = [self, &m, postClear] {
+    if (postClear && !self->m_isEmitBubble) m.PostMapEvent(MapEventType::ACTIVE_CLEAR);
     if (eng::Transform* t = self->transform(); t && m.m_dropContainer) t->SetParent(m.m_dropContainer, true);
     eng::Vector2 force{static_cast<float>(m.Random(-500, 500)), static_cast<float>(m.Random(-500, 1))};
     if (m.m_fallDriver) m.m_fallDriver->StartFall(m, *self, force);
@@ -143,7 +143,7 @@ void Bubble::OnGround(BubbleMap& m) {
   auto self = shared_from_this();
   eng::Transform* t = transform();
   auto finish = [](Bubble& b, BubbleMap& map) { b.DoOnGround(map); };
-  if (t && t->gameObject().activeInHierarchy() && eng::App::TryCurrent()) {
+  if (!ShattersOnGround() && t && t->gameObject().activeInHierarchy() && eng::App::TryCurrent()) {
     StartCoroutine(GroundRoutine(self, &m, finish));
   } else {
     DoOnGround(m);
@@ -162,6 +162,50 @@ void Bubble::DoOnGround(BubbleMap& m) {
   m.PostScoreEvent(score);
   if (m.bubbleScoreController) m.bubbleScoreController->PlayScore(score, m_color, pos);
   BubbleResHandler::Handle(this, score);
+}
+
+BubbleEventPtr Bubble::MakeShotTokenEvent(BubbleMap& m, int tokenEffect, int notice) {
+  Chain* chain = m.GetChain(m_point);
+  if (chain && !chain->m_isLock) return nullptr;
+  auto self = shared_from_this();
+  RemoveFromGrid(m);
+  m.AddBubbleEventCount();
+  std::weak_ptr<int> epoch = m.GetBubbleEventEpoch();
+  auto e = MakeBubbleEvent();
+  e->action = [self, &m, tokenEffect, notice, epoch] {
+    if (epoch.expired()) return;  // a board or turn that is over
+    m.PostMapEvent(MapEventType::ACTIVE_CLEAR);
+    eng::Vector3 pos = self->WorldPosition(m);
+    self->ReleaseEntity(m);
+    auto arrived = [&m, notice, epoch] {
+      if (epoch.expired()) return;
+      m.PostMapEvent(notice);
+      m.DelBubbleEventCount();
+    };
+    if (!m.bubbleEffectController) {
+      arrived();
+      return;
+    }
+    m.bubbleEffectController->PlayEffect(true, EffectType::Pop, pos, eng::Vector3{});
+    eng::Transform* target = m.GetEmitContainer();
+    m.bubbleEffectController->PlayEmitBubbleAddOrDelEffect(tokenEffect, pos, target ? target->position() : pos,
+                                                           arrived);
+  };
+  return e;
+}
+
+void Bubble::Shatter(BubbleMap& m, int firstEffect, int secondEffect) {
+  eng::Vector3 pos = WorldPosition(m);
+  m.PlaySfx("Audio/game/ground_broken");
+  ReleaseEntity(m);
+  if (m.bubbleEffectController) {
+    m.bubbleEffectController->PlayEffect(true, firstEffect, pos, eng::Vector3{});
+    if (secondEffect >= 0) m.bubbleEffectController->PlayEffect(true, secondEffect, pos, eng::Vector3{});
+  }
+  if (m.m_fallDriver) m.m_fallDriver->StopFall(*this);
+  int score = BubbleScoreDefine::GetDropScore(m.comboCount);
+  m.PostScoreEvent(score);
+  if (m.bubbleScoreController) m.bubbleScoreController->PlayScore(score, 0, pos);
 }
 
 std::vector<eng::Vector3> Bubble::ShakePath(eng::Vector3 p0, eng::Vector3 n, int distance) {

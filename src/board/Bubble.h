@@ -75,7 +75,8 @@ class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_fr
   // Wobbles away from the landed shot; never touches the grid.
   virtual BubbleEventPtr OnShake(BubbleMap& bubbleMap, Bubble* collideBubble, int distance);
 
-  // The falling bubble touched "Ground": scores 0.35 s later.
+  // The falling bubble touched "Ground": scores 0.35 s later, or at once for the kinds
+  // that shatter on the ground.
   void OnGround(BubbleMap& bubbleMap);
   // The eight points of the shake path around p0 (exposed for the tween and for tests).
   static std::vector<eng::Vector3> ShakePath(eng::Vector3 p0, eng::Vector3 direction, int distance);
@@ -98,6 +99,9 @@ class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_fr
   Vector2Int GetPoint() const { return m_point; }
 
  protected:
+  // This bubble's own shared pointer, as its kind (for the actions of the kinds).
+  template <class T>
+  std::shared_ptr<T> Self() { return std::static_pointer_cast<T>(shared_from_this()); }
   // The shared pieces of the reactions.
   void RemoveFromGrid(BubbleMap& bubbleMap);
   // Where effects and scores show: the scene object, or the rest position of the cell.
@@ -109,9 +113,19 @@ class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_fr
   void PostAndShowScore(BubbleMap& bubbleMap, int score);
   // The lock chain of the cell adds its opening as a child; other chains add nothing.
   void AddUnlockOfLock(BubbleMap& bubbleMap, BubbleEvent& event);
-  // The fall action and the chain step shared by the falling kinds.
-  BubbleEventPtr MakeFallEvent(BubbleMap& bubbleMap);
+  // The fall action and the chain step shared by the falling kinds; postClear posts
+  // ACTIVE_CLEAR when the fall plays (never for a launcher bubble).
+  BubbleEventPtr MakeFallEvent(BubbleMap& bubbleMap, bool postClear = true);
+  // The ground step: the base waits 0.35 s before it; ShattersOnGround kinds run it at once.
   virtual void DoOnGround(BubbleMap& bubbleMap);
+  // The break of the shot-token kinds: nothing under a link or end chain; otherwise the
+  // cell empties, the running-event count rises, and the token flies to the launcher,
+  // where it posts notice and counts down again.
+  BubbleEventPtr MakeShotTokenEvent(BubbleMap& bubbleMap, int tokenEffect, int notice);
+  virtual bool ShattersOnGround() const { return false; }
+  // The ground step of the shattering kinds: sound, release, two effects, physics off and
+  // the drop score in colour 0; no resource credit.
+  void Shatter(BubbleMap& bubbleMap, int firstEffect, int secondEffect);
 
  private:
   static inline const float s_divider = Width * 0.86602545f;

@@ -30,6 +30,7 @@ class Chain;
 class ChainFactory;
 class DotPolyLine;
 class EmitController;
+class ReboundBubble;
 
 class BubbleMap {
  public:
@@ -197,6 +198,40 @@ class BubbleMap {
   Vector2Int GetRoundNearestPoint(eng::Vector3 E, eng::Vector3 P, Vector2Int hit) const;
   Vector2Int GetTopNearestPoint(eng::Vector3 E, eng::Vector3 P, float k) const;
   static float DistanceToLine(eng::Vector2 E, eng::Vector2 P, eng::Vector2 point);
+
+  // Mirror rebounds. When hit is a mirror, the path list gets E and continues from where
+  // the segment E->P meets the mirror, reflected; false (nothing done) otherwise.
+  bool CheckReboundBubble(Bubble* hit, eng::Vector3 E, eng::Vector3 P, std::vector<eng::Vector3>& list);
+  // The faces of the mirror at its cell's rest position, extended over the aligned mirrors
+  // of its kind (the farthest in each direction sets the end).
+  void GetReboundLine(const ReboundBubble& mirror, eng::Vector3& line1P1, eng::Vector3& line1P2,
+                      eng::Vector3& line2P1, eng::Vector3& line2P2) const;
+
+  // Path collision queries, on the cells' rest positions. distance is how far along the
+  // path the flying bubble first touches the cell's bubble; level play fills bubbleEvent.
+  struct CollideInfo {
+    float distance = 0;
+    Vector2Int point;
+    BubbleEventPtr bubbleEvent;
+  };
+  // Occupied cells in rows m_currentMaxRow up to GetMinVisibleRow() touched with width W.
+  std::vector<CollideInfo> GetFirePathColliderPoints(const std::vector<eng::Vector3>& positionPath) const;
+  // Occupied cells of every kind in rows m_currentMaxRow up to minRow touched with width
+  // 0.6 W. Pass GetPathTopRow(path) so that no row the shot flies past is left out.
+  std::vector<CollideInfo> GetTransparentPathColliderPoints(int minRow,
+                                                            const std::vector<eng::Vector3>& positionPath) const;
+  // The topmost row whose bubbles a bubble flying along the path can touch.
+  int GetPathTopRow(const std::vector<eng::Vector3>& positionPath) const;
+  // An empty path is a caller's error (logged, false); a single point never collides.
+  static bool IsPositionCollidePath(float collideWidth, const std::vector<eng::Vector3>& path, eng::Vector3 position,
+                                    float& colliderDistance);
+  static bool IsPositionCollideLine(float collideWidth, eng::Vector3 start, eng::Vector3 end, eng::Vector3 position,
+                                    float& colliderDistance);
+  static float GetPathLength(const std::vector<eng::Vector3>& linePositions);
+  static eng::Vector3 GetPedalPosition(eng::Vector3 p, eng::Vector3 p1, eng::Vector3 p2);
+  static float GetDistance(eng::Vector3 p, eng::Vector3 p1, eng::Vector3 p2);
+  // The crossing of the lines ab and cd; nullopt for parallel lines.
+  static std::optional<eng::Vector3> GetIntersection(eng::Vector3 a, eng::Vector3 b, eng::Vector3 c, eng::Vector3 d);
   static eng::Vector2 FootOnLine(eng::Vector2 E, eng::Vector2 P, eng::Vector2 point);
 
   // Groups, floating bubbles and rings.
@@ -224,12 +259,28 @@ class BubbleMap {
   void RegisterScoreEvent(const eng::Action<int>& callback);
   void UnRegisterScoreEvent(const eng::Action<int>& callback);
   void PostScoreEvent(int score);
-  void SetBubbleEventCount(int count) { m_bubbleEventCount = count; }
+  // Setting the count starts a new turn epoch: events counted before it (a token still in
+  // flight when the level restarts) no longer count down.
+  void SetBubbleEventCount(int count) {
+    m_bubbleEventCount = count;
+    m_eventEpoch = std::make_shared<int>(0);
+  }
   int GetBubbleEventCount() const { return m_bubbleEventCount; }
   void AddBubbleEventCount() { ++m_bubbleEventCount; }
-  void DelBubbleEventCount() { --m_bubbleEventCount; }
+  // Never below zero.
+  void DelBubbleEventCount() { if (m_bubbleEventCount > 0) --m_bubbleEventCount; }
+  // Expires when the count is set again or the board is gone; a running event holds it to
+  // know whether its count-down still belongs to this board and turn.
+  std::weak_ptr<int> GetBubbleEventEpoch() const { return m_eventEpoch; }
 
   void PlaySfx(const std::string& clip) const { if (m_playSfx) m_playSfx(clip); }
+  // One play per clip per frame however often it is asked (the audio overlay); without
+  // an overlay player, a plain play.
+  std::function<void(const std::string&)> m_playSfxOverlay;
+  void PlaySfxOverlay(const std::string& clip) const {
+    if (m_playSfxOverlay) m_playSfxOverlay(clip);
+    else PlaySfx(clip);
+  }
   int Random(int lo, int hi) const;
 
  private:
@@ -237,6 +288,12 @@ class BubbleMap {
   void LandAt(V3 E, V3 P, Vector2Int hit, std::vector<V3>& list);
   void StorePath(std::vector<V3>& list);
   bool Skippable(const Bubble& b) const;
+  // A transparent bubble the shot may fly through and land in: transparent mode, and no
+  // link or end chain holding it (it could not burn).
+  bool IsPassableTransparent(Vector2Int p) const;
+  // A hit that is a mirror continues the path there; true when it did.
+  bool ContinueAtMirror(const Hit& hit, V3 E, V3 P, std::vector<V3>& list);
+  std::vector<CollideInfo> PathColliderPoints(int minRow, float collideWidth, const std::vector<V3>& path) const;
   bool IsFreeForLanding(Vector2Int p) const;
   bool FireMode() const { return m_calculateFire || m_isCurrentBubbleFire; }
   void RecalculateWithMode(bool& modeFlag);
@@ -248,6 +305,7 @@ class BubbleMap {
   float m_contentHeight = 0;
   float m_contentTopOffset = 0;
   float m_lastParticleRotation = 0;
+  std::shared_ptr<int> m_eventEpoch = std::make_shared<int>(0);
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "board/BubbleMap.h"
 #include "board/BubbleType.h"
+#include "board/Chain.h"
 #include "board/DotPolyLine.h"
 #include "board/EmitController.h"
 #include "engine/core/Log.h"
@@ -62,14 +63,22 @@ V2 BubbleMap::FootOnLine(V2 E, V2 P, V2 q) {
   return E + d * V2::Dot(q - E, d);
 }
 
-bool BubbleMap::Skippable(const Bubble& b) const {
-  if (FireMode() && !IsMirror(b)) return true;
-  return m_calculateTransparent && b.m_bubbleType == BubbleType::BUBBLE_TRANSPARENT;
+bool BubbleMap::IsPassableTransparent(Vector2Int p) const {
+  const Bubble* b = GetBubble(p);
+  if (!m_calculateTransparent || !b || b->m_bubbleType != BubbleType::BUBBLE_TRANSPARENT) return false;
+  const Chain* chain = GetChain(p);
+  return !chain || chain->m_isLock;
 }
 
-bool BubbleMap::IsFreeForLanding(Vector2Int p) const {
-  const Bubble* b = GetBubble(p);
-  return !b || (m_calculateTransparent && b->m_bubbleType == BubbleType::BUBBLE_TRANSPARENT);
+bool BubbleMap::Skippable(const Bubble& b) const {
+  if (FireMode() && !IsMirror(b)) return true;
+  return IsPassableTransparent(b.m_point);
+}
+
+bool BubbleMap::IsFreeForLanding(Vector2Int p) const { return !GetBubble(p) || IsPassableTransparent(p); }
+
+bool BubbleMap::ContinueAtMirror(const Hit& hit, V3 E, V3 P, std::vector<V3>& list) {
+  return hit.found && CheckReboundBubble(GetBubble(hit.cell), E, P, list);
 }
 
 // ---- entry points ----
@@ -184,8 +193,8 @@ void BubbleMap::OnTouchCalculateUp(V3 E, V3 P, float k, bool isFirst, std::vecto
   const bool top = (k > 0 && Slope(E, Rt) < k) || (k < 0 && k < Slope(E, Lt));
   if (top) {
     Hit h = search();
+    if (ContinueAtMirror(h, E, P, list)) return;
     if (h.found) {
-      // Mirror rebounds continue the path in their own step; until then a mirror lands like any bubble.
       LandAt(E, P, h.cell, list);
       return;
     }
@@ -214,6 +223,7 @@ void BubbleMap::OnTouchCalculateUp(V3 E, V3 P, float k, bool isFirst, std::vecto
   const V3 Q{wallX, E.y + k * (wallX - E.x), 0};
   if (Q.y > GetBoundPositionY(m_currentMaxRow + 2)) {
     Hit h = search();
+    if (ContinueAtMirror(h, E, P, list)) return;
     if (h.found) {
       LandAt(E, P, h.cell, list);
       return;
@@ -230,6 +240,7 @@ void BubbleMap::OnTouchCalculateDown(V3 E, V3 P, float k, std::vector<V3>& list)
   MoveNode(m_pointSign, V3{rightX, yb, 0});
   const float D = E.x + (yb - E.y) / k;
   Hit h = P.y > E.y ? GetFirstColliderBubbleNewDownToUp(E, P) : GetFirstColliderBubbleNewUpToDown(E, P);
+  if (ContinueAtMirror(h, E, P, list)) return;
   if (h.found) {
     LandAt(E, P, h.cell, list);
     return;

@@ -1,5 +1,6 @@
 #pragma once
-// Thaws into the colour of a pop next to it; its own reactions are not written yet, so it reacts as the base bubble.
+// Ice: a group popping next to it thaws it into a plain bubble of the group's colour,
+// placed in its cell at once; a chain on the cell stays over the new bubble.
 #include "board/Bubble.h"
 
 namespace Game {
@@ -12,6 +13,8 @@ class IceBubble : public Bubble {
     m_color = 0;
     m_isActive = true;
   }
+  // color is 1 to 5; any other value thaws nothing.
+  BubbleEventPtr OnSameColorEffect(BubbleMap& bubbleMap, int color) override;
 };
 
 }  // namespace Game

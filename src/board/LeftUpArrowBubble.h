@@ -1,5 +1,5 @@
 #pragma once
-// Arrow pointing up and left.
+// Arrow pointing up and left: strikes the above-left diagonal.
 #include "board/ArrowBubble.h"
 
 namespace Game {
@@ -11,7 +11,13 @@ class LeftUpArrowBubble : public ArrowBubble {
     m_bubbleType = 17;
     m_color = 0;
     m_isActive = true;
+    direction = 2;
   }
+  std::vector<Vector2Int> LinePoints(Vector2Int from) const override {
+    return Diagonal(from, false);
+  }
+  float EffectAngle() const override { return 30; }
+  int NextType() const override { return 16; }
 };
 
 }  // namespace Game

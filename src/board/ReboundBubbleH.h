@@ -1,5 +1,5 @@
 #pragma once
-// Mirror with horizontal lines.
+// Mirror with horizontal faces: the bottom and top edges of a square of half-side W.
 #include "board/ReboundBubble.h"
 
 namespace Game {
@@ -12,6 +12,8 @@ class ReboundBubbleH : public ReboundBubble {
     m_color = 0;
     m_isActive = false;
   }
+  Lines LinesAround(eng::Vector3 centre) const override { return TurnedSquare(centre, BodyAngle()); }
+  float BodyAngle() const override { return 0; }
 };
 
 }  // namespace Game

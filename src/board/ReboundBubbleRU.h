@@ -1,5 +1,5 @@
 #pragma once
-// Mirror turned by -60 degrees.
+// Mirror whose square is turned by -60 degrees.
 #include "board/ReboundBubble.h"
 
 namespace Game {
@@ -12,6 +12,8 @@ class ReboundBubbleRU : public ReboundBubble {
     m_color = 0;
     m_isActive = false;
   }
+  Lines LinesAround(eng::Vector3 centre) const override { return TurnedSquare(centre, BodyAngle()); }
+  float BodyAngle() const override { return -60; }
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
-// The thorn bubble: pierces a shot landing next to it; its own reactions are not written yet, so it reacts as the base bubble.
+// Spine: no colour; it pierces a shot that lands next to it and pops nothing (level play stabs the shot), leaves by falling or breaking and shatters on the ground at once.
 #include "board/Bubble.h"
+#include "board/EffectType.h"
 
 namespace Game {
 
@@ -12,6 +13,12 @@ class SpineBubble : public Bubble {
     m_color = 0;
     m_isActive = false;
   }
+  // Falls like any bubble (its chain with it) but posts no ACTIVE_CLEAR.
+  BubbleEventPtr OnDrop(BubbleMap& bubbleMap) override { return MakeFallEvent(bubbleMap, false); }
+
+ protected:
+  bool ShattersOnGround() const override { return true; }
+  void DoOnGround(BubbleMap& bubbleMap) override { Shatter(bubbleMap, EffectType::PopSpine, EffectType::DirtFade); }
 };
 
 }  // namespace Game

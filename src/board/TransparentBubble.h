@@ -1,5 +1,6 @@
 #pragma once
-// A shot passes through it and breaks it.
+// Transparent: the aim passes through it, and the passing shot burns it (the base break:
+// under a link or end chain it stays, and then the shot cannot pass it).
 #include "board/Bubble.h"
 
 namespace Game {

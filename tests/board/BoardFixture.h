@@ -3,6 +3,8 @@
 // provides (effects, launcher, falls, resources, sounds).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +173,38 @@ class BoardFixture : public ::testing::Test {
   RecordingFalls falls;
   std::vector<std::string> sounds;
   std::unique_ptr<Game::BubbleMap> map;
+};
+
+// A board that records its notifications, scores and resource credits.
+class ReactionFixture : public BoardFixture {
+ protected:
+  void SetUp() override {
+    BoardFixture::SetUp();
+    for (int id : {1, 2, 4, 5, 6})
+      map->RegisterMapEvent(id, [this, id](const Game::MapEvent&) { posted.push_back(id); });
+    map->RegisterScoreEvent(eng::Action<int>([this](int s) { scores.push_back(s); }));
+    Game::BubbleResHandler::SetSink(&resources);
+  }
+  int Posted(int id) const { return static_cast<int>(std::count(posted.begin(), posted.end(), id)); }
+  // The cell whose rest position is at a world position (the container sits at the origin).
+  Game::Vector2Int CellAt(eng::Vector3 p) const {
+    const float W = Game::Bubble::Width;
+    int row = static_cast<int>(std::lround((-W / 2 - p.y) / Game::Bubble::Divider()));
+    float shift = (row & 1) ? W / 2 : 0;
+    int col = static_cast<int>(std::lround((p.x + kWidth / 2 - shift) / W - 0.5f));
+    return {row, col};
+  }
+  // The cells of the recorded effects of a type, in the order they were played.
+  std::vector<Game::Vector2Int> EffectCells(int type) const {
+    std::vector<Game::Vector2Int> cells;
+    for (auto& e : effects.played)
+      if (e.type == type) cells.push_back(CellAt(e.position));
+    return cells;
+  }
+
+  std::vector<int> posted;
+  std::vector<int> scores;
+  RecordingResources resources;
 };
 
 // Runs nextAction of every event and then of their children, generation by generation,

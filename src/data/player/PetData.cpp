@@ -127,7 +127,8 @@ PetInfo* PetData::GetPet(int petId) const {
 namespace {
 bool SortBefore(const PetInfo& a, const PetInfo& b) {
   if (a.IsEge() != b.IsEge()) return !a.IsEge();
-  return a.baseId < b.baseId;
+  if (a.baseId != b.baseId) return a.baseId < b.baseId;
+  return a.id < b.id;
 }
 }  // namespace
 
@@ -135,9 +136,12 @@ void PetData::SortList(std::vector<PetInfo*>& list) const {
   std::stable_sort(list.begin(), list.end(), [](const PetInfo* a, const PetInfo* b) { return SortBefore(*a, *b); });
 }
 
-const std::vector<std::unique_ptr<PetInfo>>& PetData::GetPetList() {
-  std::stable_sort(m_PetList.begin(), m_PetList.end(), [](const auto& a, const auto& b) { return SortBefore(*a, *b); });
-  return m_PetList;
+std::vector<PetInfo*> PetData::GetPetList() {
+  std::vector<PetInfo*> list;
+  list.reserve(m_PetList.size());
+  for (const auto& p : m_PetList) list.push_back(p.get());
+  SortList(list);
+  return list;
 }
 
 int PetData::PetType(const PetInfo& pet) const { return Tables().PetConfig().Get(pet.baseId).Type(); }
@@ -197,7 +201,7 @@ bool PetData::NoFightPets() const {
 void PetData::CheckFightPetEnergy() {
   for (int& slot : m_PetFightList) {
     const PetInfo* pet = GetPetById(slot);
-    if (pet && pet->energy == 0) slot = 0;
+    if (pet && pet->energy <= 0) slot = 0;
   }
   Save();
 }
@@ -207,7 +211,7 @@ void PetData::UseFightPetEnergy() {
   for (int slot : m_PetFightList) {
     if (PetInfo* pet = GetPetById(slot)) {
       pet->energyTime = now;
-      pet->energy -= 1;
+      pet->energy = std::max(0, pet->energy - 1);
     }
   }
   Save();
@@ -336,9 +340,9 @@ std::vector<const cfg::PetConfigItem*> PetData::GetCanRandomConfigList(int type)
   return list;
 }
 
-int PetData::GetRandomPetId(int type) {
+std::optional<int> PetData::GetRandomPetId(int type) {
   auto rows = GetCanRandomConfigList(type);
-  if (rows.empty()) throw std::out_of_range(eng::Format("no pet of type {0} is open at this level", type));
+  if (rows.empty()) return std::nullopt;
   return rows[Framework::RandomSource::Range(0, static_cast<int>(rows.size()))]->Id();
 }
 

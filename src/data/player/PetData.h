@@ -5,6 +5,7 @@
 // prices, names and icons. Lookups of rows the tables lack throw the table's error.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,9 +43,11 @@ class PetData : public Framework::Singleton<PetData> {
   PetInfo* GetPetById(int id) const;
   PetInfo* GetPet(int petId) const;
   bool HasPet(int petId) const { return GetPet(petId) != nullptr; }
-  // Sorted in place: hatched pets first, then by ascending baseId.
-  const std::vector<std::unique_ptr<PetInfo>>& GetPetList();
-  // By PetViewClass, sorted; any other value lists every pet and egg.
+  // Every pet and egg, hatched pets first, then by ascending baseId, then instance id. A
+  // new list each call, so a caller that keeps indices is not upset by a later sort; the
+  // records are the pet data's own (screens edit them in place).
+  std::vector<PetInfo*> GetPetList();
+  // By PetViewClass, sorted the same way; any other value lists every pet and egg.
   std::vector<PetInfo*> GetPetList(int viewClass);
   std::vector<PetInfo*> GetPetListByType(int type) const;
 
@@ -55,7 +58,9 @@ class PetData : public Framework::Singleton<PetData> {
   PetInfo* GetFightPet(int type) const;
   bool IsInFight(const PetInfo& pet) const;
   bool NoFightPets() const;
+  // Empties every slot whose pet has no energy left (0 or less).
   void CheckFightPetEnergy();
+  // One point from every pet in the line-up, never below 0.
   void UseFightPetEnergy();
   static int GetPetTypeByBubbleType(int bubbleType);
 
@@ -88,8 +93,9 @@ class PetData : public Framework::Singleton<PetData> {
   const std::vector<const cfg::PetConfigItem*>* GetConfigList(int type);
   std::vector<const cfg::PetConfigItem*> GetPetConfigList(int type) const;
   std::vector<const cfg::PetConfigItem*> GetCanRandomConfigList(int type);
-  // Throws std::out_of_range when no row of the type is open at the current level.
-  int GetRandomPetId(int type);
+  // None when no row of the type is open at the current level, so a caller can check
+  // before it charges for a hatch.
+  std::optional<int> GetRandomPetId(int type);
 
   // Hatching.
   int64_t GetBornLeftTime(const PetInfo& pet) const;

@@ -12,6 +12,8 @@ class CatalogueOperation {
   bool ok() const { return m_ok; }
   float progress() const { return m_done ? 1.0f : m_progress; }
   const std::string& error() const { return m_error; }
+  // Downloads: how many files are in place so far.
+  int filesDone() const { return m_filesDone; }
 
  private:
   friend class RemoteCatalogue;
@@ -24,6 +26,7 @@ class CatalogueOperation {
   bool m_done = false;
   bool m_ok = false;
   float m_progress = 0;
+  int m_filesDone = 0;
   std::string m_error;
   std::function<void(const CatalogueOperation&)> m_onDone;
 };

@@ -156,6 +156,7 @@ std::shared_ptr<CatalogueOperation> RemoteCatalogue::DownloadUpdates(
 }
 
 void RemoteCatalogue::DownloadNext(std::shared_ptr<CatalogueOperation> op, size_t i, long long doneBytes) {
+  op->m_filesDone = static_cast<int>(i);
   if (i == m_pending.size()) {
     std::string error;
     if (m_remoteIndex.empty() || !StoreIndex(error)) return op->Finish(false, error.empty() ? "nothing checked" : error);

@@ -291,8 +291,16 @@ void App::QueueDestroy(Component* c) {
 void App::DestroyNow(GameObject* g) {
   Handle<GameObject> root(g);
   g->m_destroyPending = true;
+  // Torn down in the reverse of building: children before their parent, the youngest
+  // sibling first, so an object's parent (the engine, for the singletons) goes last.
   std::vector<GameObject*> all;
-  g->CollectSubtree(all);
+  struct Order {
+    static void Run(GameObject* o, std::vector<GameObject*>& out) {
+      for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) Run(it->get(), out);
+      out.push_back(o);
+    }
+  };
+  Order::Run(g, all);
   std::vector<Handle<GameObject>> handles(all.begin(), all.end());
   for (auto& h : handles) {
     if (!h) continue;

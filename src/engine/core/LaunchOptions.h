@@ -10,6 +10,7 @@ struct LaunchOptions {
   std::string scriptPath;
   std::string dataDir;    // empty: $XDG_DATA_HOME/bubbles (or ~/.local/share/bubbles)
   std::string shotsDir = ".";
+  int assemblyMode = -1;  // -1: as the settings say; 0: compiled; 1: interpreted
   std::vector<std::string> extra;  // arguments the engine does not know
 
   static LaunchOptions& current() {

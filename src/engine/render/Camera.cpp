@@ -4,8 +4,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/templates/ComponentRegistry.h"
 
 namespace eng {
+
+ENG_REGISTER_COMPONENT(Camera);
+
+void Camera::DescribeFields(FieldList<Camera>& f) {
+  f.Add("orthographicSize", &Camera::orthographicSize);
+  f.Add("backgroundColor", &Camera::backgroundColor);
+  f.Add("depth", &Camera::depth);
+}
 
 namespace {
 Matrix2D ViewMatrix(Vector2 centre, float orthoSize) {

@@ -4,6 +4,7 @@
 // with none, a default view centred on the origin stands in.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/templates/FieldList.h"
 
 namespace eng {
 
@@ -11,6 +12,8 @@ class Camera : public Component {
   ENG_COMPONENT(Camera)
 
  public:
+  static void DescribeFields(FieldList<Camera>& f);
+
   float orthographicSize = 6.67f;
   Color backgroundColor{0.1f, 0.1f, 0.15f, 1};
   int depth = 0;

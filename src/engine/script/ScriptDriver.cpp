@@ -196,13 +196,30 @@ bool ScriptDriver::RunInstant(const Line& line) {
     std::cout << DumpTree() << std::flush;
   } else {
     auto it = Registry().find(c);
-    if (it == Registry().end()) { Fail(line, "unknown command '" + c + "'"); return false; }
     std::string err;
-    try {
-      err = it->second(line, *this);
-    } catch (const std::exception& e) {
-      err = e.what();
+    if (it == Registry().end()) {
+      // The game assembly registers its commands when it loads, a few frames in.
+      err = Pending("unknown command '" + c + "'");
+    } else {
+      try {
+        err = it->second(line, *this);
+      } catch (const std::exception& e) {
+        err = e.what();
+      }
     }
+    if (err.rfind(kPending, 0) == 0) {
+      if (m_busy != Busy::Retry) {
+        m_busy = Busy::Retry;
+        m_retry = &line;
+        m_framesLeft = static_cast<int>(kWaitSeconds * 60.0f);
+      }
+      if (--m_framesLeft > 0) return true;
+      m_busy = Busy::None;
+      std::string why = err.substr(std::string(kPending).size());
+      Fail(line, "timed out: " + (why.empty() ? std::string("condition never held") : why));
+      return false;
+    }
+    if (m_busy == Busy::Retry) m_busy = Busy::None;
     if (!err.empty()) { Fail(line, err); return false; }
   }
   return true;
@@ -228,6 +245,9 @@ void ScriptDriver::OnInput() {
       Input::PointerMove(p);
       return;
     }
+    case Busy::Retry:
+      if (!RunInstant(*m_retry) || m_busy == Busy::Retry) return;
+      break;
     case Busy::None: break;
   }
   while (m_busy == Busy::None && !m_done) {

@@ -24,8 +24,14 @@ class ScriptDriver {
     std::vector<std::string> args;
     std::string text;
   };
-  // An instant command: returns an empty string on success, else the failure message.
+  // A command: returns an empty string on success, else the failure message. A command
+  // that returns kPending is asked again each frame until it answers or its time is up
+  // (kWaitSeconds of game time), when its last failure message is reported.
   using Command = std::function<std::string(const Line& line, ScriptDriver& driver)>;
+  static constexpr const char* kPending = "\x01pending";
+  static constexpr float kWaitSeconds = 10.0f;
+  // A pending answer that carries the message to report if the wait runs out.
+  static std::string Pending(const std::string& messageIfTimedOut) { return kPending + messageIfTimedOut; }
   static void Register(const std::string& name, Command command);
 
   // Reads a script; false (with a message on stderr) when a line cannot be parsed.
@@ -49,12 +55,13 @@ class ScriptDriver {
   bool RunInstant(const Line& line);
   void Fail(const Line& line, const std::string& message);
 
-  enum class Busy { None, Frames, Tap, Drag };
+  enum class Busy { None, Frames, Tap, Drag, Retry };
   std::string m_source;
   std::vector<Line> m_lines;
   size_t m_next = 0;
   Busy m_busy = Busy::None;
   int m_framesLeft = 0;
+  const Line* m_retry = nullptr;
   int m_step = 0, m_steps = 0;
   Vector2 m_from, m_to;
   std::string m_pendingShot;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "framework/core/Engine.h"
@@ -32,6 +33,9 @@ std::shared_ptr<AppSettings> AppSettings::Parse(std::string_view json, std::stri
     Read(j, "purchaseKey", s->purchaseKey);
     Read(j, "downloadUrl", s->downloadUrl);
     Read(j, "updateUrl", s->updateUrl);
+    Read(j, "contentPublicKey", s->contentPublicKey);
+    Read(j, "platformName", s->platformName);
+    Read(j, "gameAssemblyKey", s->gameAssemblyKey);
     return s;
   } catch (const std::exception& e) {
     if (error) *error = e.what();
@@ -59,6 +63,22 @@ const AppSettings& AppSettings::Current() {
     return s ? s : std::make_shared<AppSettings>();
   }();
   return *packaged;
+}
+
+}  // namespace Game::Framework
+
+namespace Game::Framework {
+
+void AppSettings::RegisterLoader() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  eng::AssetCatalogue::RegisterLoader<AppSettings>({".json"}, [](const eng::AssetFile& f) {
+    std::string error;
+    auto s = Parse(f.bytes, &error);
+    if (!s) eng::Log::Error(eng::Format("settings asset {0} is unreadable: {1}", f.address, error));
+    return s;
+  });
 }
 
 }  // namespace Game::Framework

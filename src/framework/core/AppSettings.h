@@ -25,6 +25,9 @@ class AppSettings {
   std::string purchaseKey;
   std::string downloadUrl;
   std::string updateUrl;
+  std::string contentPublicKey;  // Ed25519 key (hex) that signs the content catalogue
+  std::string gameAssemblyKey;   // Ed25519 key (hex) that signs "Dll/Game.bytes"
+  std::string platformName;      // platform folder on the content server; empty: the running platform
 
   // Reads the JSON text; members that are missing keep their defaults. Null and the reason
   // in error when the text is not a JSON object or a member has the wrong type.
@@ -34,6 +37,8 @@ class AppSettings {
   // The settings in force: the engine's loaded asset, else the packaged asset read once,
   // else empty settings (logged once).
   static const AppSettings& Current();
+  // Lets the asset catalogue load the settings asset by type.
+  static void RegisterLoader();
 };
 
 }  // namespace Game::Framework

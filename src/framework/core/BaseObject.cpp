@@ -1,5 +1,6 @@
 #include "framework/core/BaseObject.h"
 
+#include "framework/audio/AudioManager.h"
 #include "framework/core/CoroutineManager.h"
 
 namespace Game::Framework {
@@ -17,5 +18,9 @@ void BaseObject::Post(eng::Action<> action) { CoroutineManager::instance()->Post
 void BaseObject::PostDelay(float delay, eng::Action<> action) {
   CoroutineManager::instance()->PostDelay(delay, std::move(action));
 }
+
+void BaseObject::PlaySfx(const std::string& clip) { AudioManager::instance()->PlaySfx(clip); }
+void BaseObject::PlayBgm(const std::string& clip) { AudioManager::instance()->PlayBgm(clip); }
+void BaseObject::StopBgm() { AudioManager::instance()->StopBgm(); }
 
 }  // namespace Game::Framework

@@ -1,7 +1,8 @@
 #pragma once
 // Base of plain objects without a scene object of their own: their routines and delayed
 // actions run on the CoroutineManager's object, so all of them share its pending map.
-// (The sound shortcuts PlaySfx, PlayBgm and StopBgm come with the audio manager.)
+#include <string>
+
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
 
@@ -15,6 +16,11 @@ class BaseObject {
   static void StopCoroutine(const eng::RoutineHandle& routine);
   static void Post(eng::Action<> action);
   static void PostDelay(float delay, eng::Action<> action);
+
+  // The audio manager's effect and music playback.
+  static void PlaySfx(const std::string& clip);
+  static void PlayBgm(const std::string& clip);
+  static void StopBgm();
 };
 
 }  // namespace Game::Framework

@@ -4,6 +4,7 @@
 // T is the derived component class.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "framework/core/Engine.h"
 
@@ -13,6 +14,10 @@ template <class T>
 class Manager : public eng::Component {
  public:
   static T* instance() {
+    if (!s_instance && Engine::IsTearingDown()) {
+      eng::Log::Warning("a manager is not made while the engine is being destroyed");
+      return nullptr;
+    }
     if (!s_instance) {
       T* made = Engine::instance()->gameObject().template AddComponent<T>();
       s_instance = made;

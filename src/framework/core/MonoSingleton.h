@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "framework/core/Engine.h"
 #include "framework/core/MonoAdapterObject.h"
 #include "framework/core/TypeName.h"
@@ -34,6 +35,11 @@ template <class T>
 T* MonoSingleton<T>::instance() {
   // An object that went without its destroy step (it never woke) leaves a stale instance.
   if (s_Instance && !s_Instance->gameObject()) s_Instance.reset();
+  if (!s_Instance && Engine::IsTearingDown()) {
+    // Nothing is made under an engine that is going away; callers in destroy steps check.
+    eng::Log::Warning(eng::Format("{0} is not made while the engine is being destroyed", TypeName::Short<T>()));
+    return nullptr;
+  }
   if (!s_Instance) {
     Engine* engine = Engine::instance();
     eng::GameObject* go = eng::GameObject::Create(TypeName::Short<T>(), &engine->transform());

@@ -78,9 +78,9 @@ TEST_F(PetDataTest, ListsFilterAndSortHatchedPetsFirstByBaseId) {
       {VC::Food, {4}},            {VC::Energy, {}},   {VC::Rest, {2}}, {static_cast<VC>(42), {3, 2, 4, 5, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(ids(pets->GetPetList(static_cast<int>(c.filter))), c.expected) << static_cast<int>(c.filter);
-  const auto& all = pets->GetPetList();
-  EXPECT_EQ(all.front()->id, 3) << "sorted in place";
-  EXPECT_EQ(pets->m_PetList.back()->id, 1);
+  const auto all = pets->GetPetList();
+  EXPECT_EQ(ids(all), (std::vector<int>{3, 2, 4, 5, 1}));
+  EXPECT_EQ(pets->m_PetList.back()->id, 5) << "a new list; the pet data keeps its order";
   EXPECT_EQ(pets->GetPet(300202), diamond);
   EXPECT_TRUE(pets->HasPet(500003));
   EXPECT_TRUE(pets->RemovePet(2));
@@ -200,7 +200,7 @@ TEST_F(PetDataTest, ProgressRandomRowsAndBook) {
   EXPECT_EQ(pets->GetCanRandomConfigList(0).size(), 15u);
   Game::Framework::RandomSource::SetDraw([](int, int max) { return max - 1; });
   EXPECT_EQ(pets->GetRandomPetId(2), 300203);
-  EXPECT_THROW(pets->GetRandomPetId(7), std::out_of_range);
+  EXPECT_EQ(pets->GetRandomPetId(7), std::nullopt);
 
   EXPECT_FALSE(pets->HasReceivedBookReward(300101));
   pets->ReceiveBookReward(300101);

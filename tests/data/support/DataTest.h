@@ -115,7 +115,7 @@ class DataTest : public fwtest::FrameworkTest {
     eng::PlayerPrefs::Close();
     eng::PlayerPrefs::Open(m_folder.string());
     engineObject = eng::GameObject::Create("Engine");
-    engine = engineObject->AddComponent<Game::Framework::Engine>();
+    engine = Game::Framework::AddIdleEngine(engineObject);
     events.Listen();
   }
 

@@ -45,7 +45,7 @@ TEST(ScriptDriver, UnknownCommandAndBadNumberFailTheRun) {
     ScriptDriver driver;
     driver.LoadText(text);
     driver.Attach(app, testing::TempDir());
-    for (int i = 0; i < 5 && !app.quitRequested(); ++i) app.Step();
+    for (int i = 0; i < 1000 && !app.quitRequested(); ++i) app.Step();
     EXPECT_TRUE(app.quitRequested());
     EXPECT_EQ(app.exitCode(), 1) << text;
   }

@@ -52,7 +52,7 @@ class SingletonTest : public fwtest::FrameworkTest {
     eng::Destroy(engineObject);
     Step();
     engineObject = eng::GameObject::Create("Engine");
-    engine = engineObject->AddComponent<Engine>();
+    engine = AddIdleEngine(engineObject);
   }
 };
 

@@ -44,11 +44,18 @@ class FrameworkTest : public ::testing::Test {
   void SetUp() override {
     m_app = std::make_unique<eng::App>();
     engineObject = eng::GameObject::Create("Engine");
-    engine = engineObject->AddComponent<Game::Framework::Engine>();
+    engine = Game::Framework::AddIdleEngine(engineObject);
   }
   void TearDown() override { m_app.reset(); }
 
   eng::App& app() { return *m_app; }
+  // A restart: the app and every scene object go, a fresh app and engine object come.
+  void ResetApp() {
+    m_app.reset();
+    m_app = std::make_unique<eng::App>();
+    engineObject = eng::GameObject::Create("Engine");
+    engine = Game::Framework::AddIdleEngine(engineObject);
+  }
   void Step(int frames = 1) { m_app->StepFrames(frames); }
 
   LogCapture log;

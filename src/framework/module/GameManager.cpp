@@ -1,0 +1,64 @@
+#include "framework/module/GameManager.h"
+
+#include <stdexcept>
+
+#include "data/system/ScreenBridge.h"
+#include "data/system/SoundBridge.h"
+#include "engine/core/Log.h"
+#include "framework/i18n/I18n.h"
+#include "data/system/RewardedAds.h"
+#include "services/ad/RewardedAdProvider.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/UIAudioClipPlayer.h"
+#include "framework/module/ModuleLoader.h"
+#include "framework/module/ModuleManager.h"
+
+namespace Game::Framework {
+
+void GameManager::OnInit() {
+  // The data layer reaches the layers above it through these bridges.
+  RewardedAdProvider::Install();
+  SoundBridge::SetPlayer([](const std::string& clip) {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(clip);
+  });
+  ScreenBridge::SetText([](const std::string& key) -> std::optional<std::string> {
+    std::string text = I18n::GetValue(key);
+    if (text.empty()) return std::nullopt;
+    return text;
+  });
+  UIAudioClipPlayer::onAudioPlayEvent += eng::Action<const std::string&>(ENG_METHOD(this, OnUIAudioPlay));
+  UIAudioClipPlayer::onAudioLoadEvent += eng::Action<const std::string&>(ENG_METHOD(this, OnUIAudioLoad));
+}
+
+void GameManager::StartGame() {
+  eng::Log::Info("GameManager Start.");
+  StartCoroutine(WaitToStartModule());
+}
+
+eng::Routine GameManager::WaitToStartModule() {
+  // The start-up views ("LoadingView", "LoadingCloudView", "ToastView") are preloaded here
+  // once the view manager exists.
+  if (m_StartModule.empty()) throw std::runtime_error("startModule can not be null or empty.");
+  ModuleManager::instance()->LoadModule(m_StartModule, nullptr);
+  co_return;
+}
+
+void GameManager::OnUIAudioPlay(const std::string& clipPath) {
+  if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(clipPath);
+}
+
+void GameManager::OnUIAudioLoad(const std::string& clipPath) {
+  if (AudioManager* audio = AudioManager::instance()) audio->LoadAudioClipAsync(clipPath, clipPath);
+}
+
+void GameManager::OnDestroy() {
+  SoundBridge::SetPlayer(nullptr);
+  ScreenBridge::SetText(nullptr);
+  RewardedAds::SetProvider(nullptr);
+  ModuleLoader::SetLoadingView(nullptr);
+  eng::Log::Info("GameManager Destroy.");
+  UIAudioClipPlayer::onAudioPlayEvent -= eng::Action<const std::string&>(ENG_METHOD(this, OnUIAudioPlay));
+  UIAudioClipPlayer::onAudioLoadEvent -= eng::Action<const std::string&>(ENG_METHOD(this, OnUIAudioLoad));
+}
+
+}  // namespace Game::Framework

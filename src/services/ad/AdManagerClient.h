@@ -1,0 +1,13 @@
+#pragma once
+// The advert manager's own client: settings of the advert module as a whole.
+#include <string>
+
+namespace Game {
+
+class AdManagerClient {
+ public:
+  virtual ~AdManagerClient() = default;
+  virtual void AddTestDevice(const std::string& deviceId) = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+// A platform's billing: buys, checks and consumes store products. Outcomes of a purchase
+// arrive later, on the main thread, through the runner; at most one purchase is pending:
+// a new Purchase replaces the callbacks of the last one.
+#include <string>
+
+#include "engine/core/Delegate.h"
+#include "services/iap/IPurchaseMainThreadRunner.h"
+
+namespace Game {
+
+class IPurchasingClient {
+ public:
+  // The billing error of a purchase that the store could not be asked about (no billing
+  // module, or its call failed).
+  static constexpr int kNoAnswer = -1;
+
+  virtual ~IPurchasingClient() = default;
+  // Null detaches the client: later reports are dropped.
+  virtual void SetMainRunner(IPurchaseMainThreadRunner* mainThreadRunner) = 0;
+  virtual void Create(const std::string& licenseKey) = 0;
+  virtual void Create() = 0;
+  virtual void Purchase(const std::string& productId, eng::Action<> onProductPurchased,
+                        eng::Action<int> onBillingError) = 0;
+  // Owned and not yet consumed.
+  virtual bool IsPurchased(const std::string& productId) = 0;
+  virtual void Consume(const std::string& productId) = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,112 @@
+#include "services/iap/InAppPurchasing.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/constant/PurchaseConst.h"
+#include "services/iap/PurchasingAndClient.h"
+
+namespace Game {
+
+InAppPurchasing* InAppPurchasing::Instance() {
+  if (!m_instance) {
+    eng::GameObject* go = eng::GameObject::Create("InAppPurchasing");
+    InAppPurchasing* component = go->AddComponent<InAppPurchasing>();
+    m_instance = component;
+    component->Init();
+    eng::DontDestroyOnLoad(go);
+  }
+  return m_instance.get();
+}
+
+void InAppPurchasing::Init() {
+  m_sender = MainThreadHandOff::Current();
+  m_ledger = std::make_unique<PurchaseLedger>();
+  SetClient(PurchasingAndClient::Build());
+}
+
+void InAppPurchasing::SetClient(std::shared_ptr<IPurchasingClient> client) {
+  if (m_purchasingClient) m_purchasingClient->SetMainRunner(nullptr);
+  m_purchasingClient = std::move(client);
+  if (m_purchasingClient) m_purchasingClient->SetMainRunner(this);
+}
+
+InAppPurchasing::~InAppPurchasing() { Shutdown(); }
+
+void InAppPurchasing::OnDestroy() {
+  if (m_instance.get() == this) m_instance.reset();
+  Shutdown();
+}
+
+void InAppPurchasing::Shutdown() {
+  *m_alive = false;
+  // The native side may keep the client: it must not reach this component again.
+  if (m_purchasingClient) m_purchasingClient->SetMainRunner(nullptr);
+}
+
+void InAppPurchasing::RunOnMain(eng::Action<> action) {
+  m_sender.Post([alive = m_alive, action = std::move(action)] {
+    if (*alive && action) action();
+  });
+}
+
+void InAppPurchasing::Create(const std::string& licenseKey) {
+  if (licenseKey.empty()) eng::Log::Warning("billing started without the store's public key");
+  m_purchasingClient->Create(licenseKey);
+}
+
+void InAppPurchasing::Create() { Create(Framework::PurchaseConst::Key()); }
+
+void InAppPurchasing::Purchase(const std::string& productId, eng::Action<> onProductPurchased,
+                               eng::Action<int> onBillingError) {
+  m_ledger->BeginPurchase(productId);
+  PurchaseLedger* ledger = m_ledger.get();
+  m_purchasingClient->Purchase(
+      productId,
+      eng::Action<>(
+          [ledger, onProductPurchased] {
+            ledger->MarkPendingPaid();
+            if (onProductPurchased) onProductPurchased();
+          },
+          onProductPurchased ? onProductPurchased.MethodName() : "onProductPurchased"),
+      eng::Action<int>(
+          [ledger, onBillingError](int code) {
+            ledger->MarkPendingFailed(code);
+            if (onBillingError) onBillingError(code);
+          },
+          onBillingError ? onBillingError.MethodName() : "onBillingError"));
+}
+
+bool InAppPurchasing::IsPurchased(const std::string& productId) { return m_purchasingClient->IsPurchased(productId); }
+
+void InAppPurchasing::Consume(const std::string& productId) { m_purchasingClient->Consume(productId); }
+
+int InAppPurchasing::GrantPaid(const Grant& grant) {
+  int granted = 0;
+  for (const PurchaseRecord& record : m_ledger->PaidUngranted()) {
+    if (!grant || !grant(record)) continue;
+    if (!m_ledger->MarkGranted(record.sequence)) continue;
+    ++granted;
+    m_purchasingClient->Consume(record.productId);
+    m_ledger->MarkConsumed(record.sequence);
+  }
+  return granted;
+}
+
+int InAppPurchasing::OfferAtStartup(const std::vector<std::string>& productIds, const Grant& grant) {
+  if (m_offered) return 0;
+  m_offered = true;
+  for (const std::string& productId : productIds) {
+    if (!m_purchasingClient->IsPurchased(productId)) continue;
+    if (const PurchaseRecord* done = m_ledger->FindLatest(productId, PurchaseState::Granted)) {
+      // Granted before a crash, never consumed: consume only.
+      int seq = done->sequence;
+      m_purchasingClient->Consume(productId);
+      m_ledger->MarkConsumed(seq);
+    } else if (!m_ledger->FindLatest(productId, PurchaseState::Paid)) {
+      m_ledger->AddPaid(productId);
+    }
+  }
+  return GrantPaid(grant);
+}
+
+}  // namespace Game
