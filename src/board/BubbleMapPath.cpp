@@ -2,6 +2,7 @@
 // fixed path, and how far along the path it gets there. Cells are taken at their rest
 // positions, so a wobbling bubble is found where it belongs.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "board/BubbleMap.h"
@@ -70,24 +71,77 @@ bool BubbleMap::IsPositionCollidePath(float cw, const std::vector<V3>& path, V3 
   return false;
 }
 
+namespace {
+
+// One leg of a path with what the cell loop needs precomputed: a cell can only touch the
+// leg when its centre lies within a bubble width of it, hence within the leg's box grown
+// by that width (a hair more, so rounding never rejects a cell the exact test accepts).
+struct PathLeg {
+  V3 start, end;
+  float before;  // path length up to the leg's start
+  float lowX, highX, lowY, highY;
+};
+
+constexpr float LegMargin = Bubble::Width * 1.001f;
+
+}  // namespace
+
 std::vector<BubbleMap::CollideInfo> BubbleMap::PathColliderPoints(int minRow, float cw,
                                                                   const std::vector<V3>& path) const {
   std::vector<CollideInfo> out;
   if (path.empty()) return out;
-  // No cell farther than a width outside the path's bounds can be touched.
-  float lowY = path.front().y, highY = path.front().y;
-  for (const V3& p : path) {
-    lowY = std::min(lowY, p.y);
-    highY = std::max(highY, p.y);
+  // Legs live on the stack: fire paths bend only a few times off the walls.
+  constexpr size_t MaxStackLegs = 32;
+  const size_t legTotal = path.size() - 1;
+  std::array<PathLeg, MaxStackLegs> stackLegs;
+  std::array<const PathLeg*, MaxStackLegs> stackRowLegs;
+  std::vector<PathLeg> heapLegs;
+  std::vector<const PathLeg*> heapRowLegs;
+  PathLeg* legs = stackLegs.data();
+  const PathLeg** rowLegs = stackRowLegs.data();
+  if (legTotal > MaxStackLegs) {
+    heapLegs.resize(legTotal);
+    heapRowLegs.resize(legTotal);
+    legs = heapLegs.data();
+    rowLegs = heapRowLegs.data();
+  }
+  size_t legCount = 0;
+  float lowY = path.front().y, highY = path.front().y, before = 0;
+  for (size_t i = 1; i < path.size(); ++i) {
+    const V3 a = path[i - 1], b = path[i];
+    legs[legCount++] = {a,
+                        b,
+                        before,
+                        std::min(a.x, b.x) - LegMargin,
+                        std::max(a.x, b.x) + LegMargin,
+                        std::min(a.y, b.y) - LegMargin,
+                        std::max(a.y, b.y) + LegMargin};
+    before += V2::Distance(a, b);
+    lowY = std::min(lowY, b.y);
+    highY = std::max(highY, b.y);
   }
   const int bottom = std::min(m_currentMaxRow, RowCount - 1);
   for (int r = bottom; r >= std::max(minRow, 0); --r) {
     const float y = GetBoundPositionY(r);
+    // No cell farther than a width outside the path's bounds can be touched.
     if (y < lowY - Bubble::Width || y > highY + Bubble::Width) continue;
+    // Only the legs whose band holds this row are worth the exact test.
+    size_t rowLegCount = 0;
+    for (size_t i = 0; i < legCount; ++i)
+      if (y >= legs[i].lowY && y <= legs[i].highY) rowLegs[rowLegCount++] = &legs[i];
+    if (rowLegCount == 0) continue;  // also a one-point path, which touches nothing
     for (int c = 0; c < ColCount; ++c) {
       if (!m_bubbles[r][c]) continue;
-      float d = 0;
-      if (IsPositionCollidePath(cw, path, GetBubblePosition(r, c), d)) out.push_back({d, {r, c}, nullptr});
+      const V3 q = GetBubblePosition(r, c);
+      for (size_t i = 0; i < rowLegCount; ++i) {
+        const PathLeg& leg = *rowLegs[i];
+        if (q.x < leg.lowX || q.x > leg.highX || q.y < leg.lowY || q.y > leg.highY) continue;
+        float d = 0;
+        if (IsPositionCollideLine(cw, leg.start, leg.end, q, d)) {
+          out.push_back({leg.before + d, {r, c}, nullptr});
+          break;
+        }
+      }
     }
   }
   return out;
