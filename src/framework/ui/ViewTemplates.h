@@ -1,0 +1,25 @@
+#pragma once
+// How the view manager reaches its templates: blocking, asynchronous and batch loads by
+// address through the asset access service (ResManager). A missing or malformed template yields null (the
+// catalogue logs the address).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetHandle.h"
+#include "engine/templates/TemplateDocument.h"
+
+namespace Game::Framework {
+
+class ViewTemplates {
+ public:
+  using Template = std::shared_ptr<eng::TemplateDocument>;
+  static Template Load(const std::string& address);
+  static std::shared_ptr<eng::AssetRequest<eng::TemplateDocument>> LoadAsync(
+      const std::string& address, std::function<void(Template)> onComplete = {});
+  static std::shared_ptr<eng::AssetBatchRequest<eng::TemplateDocument>> LoadBatch(
+      const std::vector<std::string>& addresses);
+};
+
+}  // namespace Game::Framework
