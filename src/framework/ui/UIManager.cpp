@@ -8,6 +8,7 @@
 #include "framework/core/Engine.h"
 #include "framework/ui/ViewConfig.h"
 #include "framework/ui/ViewFactory.h"
+#include "framework/ui/ViewScriptCommands.h"
 
 namespace Game::Framework {
 
@@ -51,6 +52,7 @@ void UIManager::OnInit() {
   mask->SetSizeDelta({100, 100});
   m_ViewInfoDict.reserve(ViewConfig::Value().size());
   for (const ViewInfo& row : ViewConfig::Value()) m_ViewInfoDict[row.name] = &row;
+  ViewScriptCommands::Install();
 }
 
 const ViewInfo* UIManager::Info(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/templates/Templates.h"
+#include "framework/core/ResManager.h"
 
 namespace Game::Framework {
 
@@ -26,19 +27,21 @@ void EnsureLoader() {
 
 ViewTemplates::Template ViewTemplates::Load(const std::string& address) {
   EnsureLoader();
-  return eng::AssetCatalogue::Load<eng::TemplateDocument>(address);
+  return ResManager::instance()->Load<eng::TemplateDocument>(address);
 }
 
 std::shared_ptr<eng::AssetRequest<eng::TemplateDocument>> ViewTemplates::LoadAsync(
     const std::string& address, std::function<void(Template)> onComplete) {
   EnsureLoader();
+  if (!onComplete) return ResManager::instance()->LoadAsync<eng::TemplateDocument>(address);
+  // The callback form hands back no handle; the catalogue's own keeps the template loaded.
   return eng::AssetCatalogue::LoadAsync<eng::TemplateDocument>(address, std::move(onComplete));
 }
 
 std::shared_ptr<eng::AssetBatchRequest<eng::TemplateDocument>> ViewTemplates::LoadBatch(
     const std::vector<std::string>& addresses) {
   EnsureLoader();
-  return eng::AssetCatalogue::LoadAssetsAsync<eng::TemplateDocument>(addresses);
+  return ResManager::instance()->LoadAssetsAsync<eng::TemplateDocument>(addresses);
 }
 
 }  // namespace Game::Framework

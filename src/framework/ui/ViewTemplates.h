@@ -1,6 +1,6 @@
 #pragma once
 // How the view manager reaches its templates: blocking, asynchronous and batch loads by
-// address through the asset catalogue. A missing or malformed template yields null (the
+// address through the asset access service (ResManager). A missing or malformed template yields null (the
 // catalogue logs the address).
 #include <functional>
 #include <memory>
