@@ -14,6 +14,11 @@
 //   another Routine: it starts at once; if it ends without suspending the parent goes on in
 //   the same frame; an exception inside it is rethrown in the parent.
 // An exception that leaves a routine is logged and ends that routine only.
+//
+// GCC 12 destroys twice a temporary awaitable whose condition captures an object with a
+// destructor (co_await WaitUntil{[p] {...}} with a shared_ptr p). Name such a wait first:
+//   eng::WaitUntil ready{[p] { return p->done; }};
+//   co_await ready;
 #include <coroutine>
 #include <cstdint>
 #include <exception>

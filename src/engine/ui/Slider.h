@@ -1,6 +1,7 @@
 #pragma once
 // A value between minValue and maxValue, shown by a fill rectangle stretched to the value and
 // a handle placed at it; pressing or dragging on the slider sets the value at the pointer.
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 

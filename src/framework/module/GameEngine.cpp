@@ -1,11 +1,24 @@
 #include "framework/module/GameEngine.h"
 
+#include <exception>
+
+#include "data/config/ConfigDataManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/core/Engine.h"
 #include "framework/module/GameManager.h"
 
 namespace Game {
 
-void GameEngine::Start() { Framework::GameManager::instance()->StartGame(); }
+void GameEngine::Start() {
+  // Every table is built now, so a bad table file stops the game at once with its message.
+  try {
+    Framework::ConfigDataManager::Instance();
+  } catch (const std::exception& e) {
+    Framework::Engine::FailStartUp(e.what());
+    return;
+  }
+  Framework::GameManager::instance()->StartGame();
+}
 
 namespace {
 const bool s_registered = [] {

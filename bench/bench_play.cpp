@@ -1,0 +1,113 @@
+// Figures of level play: a whole shot's resolution on a full board (the calculation, before
+// anything moves), the wave players with 1,200 events in one frame, and the effect pools
+// made ahead when a level loads.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "board/BubbleFactory.h"
+#include "board/BubbleMap.h"
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "play/LevelEffectController.h"
+#include "play/LevelScope.h"
+#include "play/NormalBubbleEmitHandler.h"
+
+using namespace Game;
+
+namespace {
+
+void FillFull(BubbleMap& map, BubbleFactory& factory, unsigned seed) {
+  std::mt19937 rng(seed);
+  map.ReleaseAllBubbles();
+  for (int r = 0; r < BubbleMap::RowCount; ++r)
+    for (int c = 0; c < BubbleMap::ColCount; ++c)
+      if (BubbleMap::IsOnBoard(r, c)) map.PlaceBubble(factory.GenerateBubble(1 + static_cast<int>(rng() % 3)), {r, c});
+  map.m_currentMaxRow = BubbleMap::RowCount - 1;
+  map.levelData.passType = 1;
+}
+
+void BM_ShotResolutionOnAFullBoard(benchmark::State& state) {
+  eng::App app;
+  eng::Log::SetEnabled(false);
+  eng::GameObject* scopeObject = eng::GameObject::Create("LevelScope");
+  auto* scope = scopeObject->AddComponent<LevelScope>();
+  eng::GameObject* container = eng::GameObject::Create("BubbleContainer");
+  eng::GameObject* emit = eng::GameObject::Create("EmitPoint", &container->transform());
+  BubbleFactory factory;
+  factory.SetBubbleContainer(&container->transform());
+  factory.InitFactoryBubblesNow();
+  BubbleMap map(&container->transform(), 7.5f);
+  map.bubbleFactory = &factory;
+  emit->transform().SetLocalPosition({0, map.GetBoundPositionY(99) - 2, 0});
+  ShotContext context;
+  context.scope = scope;
+  NormalBubbleEmitHandler handler(context);
+  unsigned seed = 1;
+  int popped = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillFull(map, factory, seed++);
+    map.OnCalculateFinalPoint(map.GetBubblePosition(99, 5));
+    BubblePtr shot = factory.GenerateBubble(map.GetBubble({99, 5}) ? map.GetBubble({99, 5})->m_color : 1);
+    int before = map.GetLeftBubbleCount();
+    state.ResumeTiming();
+    handler.Handle(map, shot, nullptr, nullptr);
+    state.PauseTiming();
+    popped += before + 1 - map.GetLeftBubbleCount();
+    scope->Stop();
+    state.ResumeTiming();
+  }
+  state.counters["removed/shot"] = benchmark::Counter(popped, benchmark::Counter::kAvgIterations);
+  map.ReleaseAllBubbles();
+  eng::Log::SetEnabled(true);
+}
+BENCHMARK(BM_ShotResolutionOnAFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_WavePlayersWith1200Events(benchmark::State& state) {
+  eng::App app;
+  eng::GameObject* scopeObject = eng::GameObject::Create("LevelScope");
+  auto* scope = scopeObject->AddComponent<LevelScope>();
+  ShotContext context;
+  context.scope = scope;
+  NormalBubbleEmitHandler handler(context);
+  int played = 0;
+  std::vector<BubbleEventPtr> events;
+  for (int i = 0; i < 1200; ++i) {
+    auto e = MakeBubbleEvent();
+    e->action = [&played] { ++played; };
+    events.push_back(e);
+  }
+  for (auto _ : state) {
+    scope->Run(handler.PlayBubbleEvents(events, nullptr, true));
+    scope->Run(handler.PlayWaitBubbleEvents(events, nullptr, true));
+    state.PauseTiming();
+    scope->Stop();
+    state.ResumeTiming();
+  }
+  state.counters["frame budget us"] = 1e6 / 60;
+  benchmark::DoNotOptimize(played);
+}
+BENCHMARK(BM_WavePlayersWith1200Events)->Unit(benchmark::kMicrosecond);
+
+void BM_EffectPrewarmAtLevelLoad(benchmark::State& state) {
+  eng::App app;
+  int made = 0;
+  for (auto _ : state) {
+    eng::GameObject* root = eng::GameObject::Create("EffectContainer");
+    auto effects = std::make_unique<LevelEffectController>(&root->transform());
+    state.PauseTiming();
+    made = 0;
+    for (auto& [id, h] : effects->m_effectHandlers) made += h->MadeCount();
+    effects.reset();
+    eng::DestroyImmediate(root);
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = made;
+}
+BENCHMARK(BM_EffectPrewarmAtLevelLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
