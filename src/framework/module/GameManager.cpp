@@ -6,6 +6,7 @@
 #include "data/system/SoundBridge.h"
 #include "engine/core/Log.h"
 #include "framework/i18n/I18n.h"
+#include "framework/ui/UIManager.h"
 #include "data/system/RewardedAds.h"
 #include "services/ad/RewardedAdProvider.h"
 #include "framework/audio/AudioManager.h"
@@ -23,6 +24,9 @@ void GameManager::OnInit() {
   RewardedAdProvider::Install();
   SoundBridge::SetPlayer([](const std::string& clip) {
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(clip);
+  });
+  ScreenBridge::SetShowView([](const std::string& name, BundlePtr bundle) {
+    if (UIManager* ui = UIManager::instance()) ui->Show(name, std::move(bundle));
   });
   ScreenBridge::SetText([](const std::string& key) -> std::optional<std::string> {
     std::string text = I18n::GetValue(key);
@@ -60,6 +64,7 @@ void GameManager::OnUIAudioLoad(const std::string& clipPath) {
 void GameManager::OnDestroy() {
   SoundBridge::SetPlayer(nullptr);
   ScreenBridge::SetText(nullptr);
+  ScreenBridge::SetShowView(nullptr);
   RewardedAds::SetProvider(nullptr);
   ModuleLoader::SetLoadingView(nullptr);
   // Null while the engine itself is being torn down; the views go with it then.
