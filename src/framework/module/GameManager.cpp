@@ -13,6 +13,9 @@
 #include "framework/audio/UIAudioClipPlayer.h"
 #include "framework/module/ModuleLoader.h"
 #include "framework/module/ModuleManager.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/ViewConst.h"
+#include "screens/startup/LoadingView.h"
 
 namespace Game::Framework {
 
@@ -40,11 +43,14 @@ void GameManager::StartGame() {
 }
 
 eng::Routine GameManager::WaitToStartModule() {
-  // The start-up views ("LoadingView", "LoadingCloudView", "ToastView") are preloaded here
-  // once the view manager exists.
+  // One view at a time, each in before the next is asked for.
+  for (const char* view : {ViewConst::LoadingView, ViewConst::LoadingCloudView, ViewConst::ToastView}) {
+    if (auto request = UIManager::instance()->LoadViewAsync(view)) co_await request;
+  }
+  UIManager::instance()->Show(ViewConst::ToastView, nullptr);
+  ModuleLoader::SetLoadingView(UIManager::instance()->GetView<Game::LoadingView>());
   if (m_StartModule.empty()) throw std::runtime_error("startModule can not be null or empty.");
   ModuleManager::instance()->LoadModule(m_StartModule, nullptr);
-  co_return;
 }
 
 void GameManager::OnUIAudioPlay(const std::string& clipPath) {
@@ -61,6 +67,11 @@ void GameManager::OnDestroy() {
   ScreenBridge::SetShowView(nullptr);
   RewardedAds::SetProvider(nullptr);
   ModuleLoader::SetLoadingView(nullptr);
+  // Null while the engine itself is being torn down; the views go with it then.
+  if (UIManager* ui = UIManager::HasInstance() ? UIManager::instance() : nullptr) {
+    ui->UnloadView(ViewConst::LoadingView);
+    ui->UnloadView(ViewConst::ToastView);
+  }
   eng::Log::Info("GameManager Destroy.");
   UIAudioClipPlayer::onAudioPlayEvent -= eng::Action<const std::string&>(ENG_METHOD(this, OnUIAudioPlay));
   UIAudioClipPlayer::onAudioLoadEvent -= eng::Action<const std::string&>(ENG_METHOD(this, OnUIAudioLoad));
