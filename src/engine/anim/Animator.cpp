@@ -7,8 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/templates/ComponentRegistry.h"
 
 namespace eng {
+
+ENG_REGISTER_COMPONENT(Animator);
+
+void Animator::DescribeFields(FieldList<Animator>& f) {
+  f.Add("controller", &Animator::controller);
+  f.Add("speed", &Animator::speed);
+  f.Add("unscaledTime", &Animator::unscaledTime);
+}
 
 namespace {
 constexpr float kTimeSlack = 1e-5f;

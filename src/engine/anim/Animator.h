@@ -10,6 +10,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/templates/FieldList.h"
 
 namespace eng {
 
@@ -47,6 +48,8 @@ class Animator : public Component {
   std::shared_ptr<AnimatorStateWait> WaitForEnd();
   // Advances by dt (the frame does this with the frame's delta).
   void Advance(float dt);
+
+  static void DescribeFields(FieldList<Animator>& f);
 
  protected:
   void Awake() override;

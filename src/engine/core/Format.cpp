@@ -7,15 +7,15 @@ namespace eng::detail {
 
 namespace {
 // Counts the decimals a pattern asks for: "F2" -> 2, "0.00" -> 2, "0" -> 0, "" -> -1.
-int DecimalsOf(std::string_view spec) {
-  if (spec.empty()) return -1;
-  if (spec[0] == 'F' || spec[0] == 'f' || spec[0] == 'N' || spec[0] == 'n') {
-    return spec.size() > 1 ? std::atoi(std::string(spec.substr(1)).c_str()) : 2;
+int DecimalsOf(std::string_view pattern) {
+  if (pattern.empty()) return -1;
+  if (pattern[0] == 'F' || pattern[0] == 'f' || pattern[0] == 'N' || pattern[0] == 'n') {
+    return pattern.size() > 1 ? std::atoi(std::string(pattern.substr(1)).c_str()) : 2;
   }
-  auto dot = spec.find('.');
+  auto dot = pattern.find('.');
   if (dot == std::string_view::npos) return 0;
   int n = 0;
-  for (size_t i = dot + 1; i < spec.size() && (spec[i] == '0' || spec[i] == '#'); ++i) ++n;
+  for (size_t i = dot + 1; i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#'); ++i) ++n;
   return n;
 }
 }  // namespace
@@ -31,9 +31,9 @@ std::string FormatImpl(std::string_view pattern, const std::vector<FormatArg>& a
     size_t close = pattern.find('}', i);
     if (close == std::string_view::npos) { out.append(pattern.substr(i)); break; }
     std::string_view hole = pattern.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view holeFormat;
     if (auto colon = hole.find(':'); colon != std::string_view::npos) {
-      spec = hole.substr(colon + 1);
+      holeFormat = hole.substr(colon + 1);
       hole = hole.substr(0, colon);
     }
     size_t index = 0;
@@ -46,7 +46,7 @@ std::string FormatImpl(std::string_view pattern, const std::vector<FormatArg>& a
       out.append(pattern.substr(i, close - i + 1));
     } else {
       const FormatArg& a = args[index];
-      int decimals = a.isNumber ? DecimalsOf(spec) : -1;
+      int decimals = a.isNumber ? DecimalsOf(holeFormat) : -1;
       if (decimals >= 0) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.*f", decimals, a.number);

@@ -129,8 +129,10 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
       }
     }
   }
-  if (axisAligned && m_target && src.x == 0 && src.y == 0 && static_cast<int>(src.width) == texture->width() &&
-      static_cast<int>(src.height) == texture->height()) {
+  bool untinted = tint.R8() == 255 && tint.G8() == 255 && tint.B8() == 255;
+  if (axisAligned && m_target && untinted && src.x == 0 && src.y == 0 &&
+      static_cast<int>(src.width) == texture->width() && static_cast<int>(src.height) == texture->height() &&
+      std::lround(c[1].x - c[0].x) == texture->width() && std::lround(c[3].y - c[0].y) == texture->height()) {
     BlendInto(texture->surface(), static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))),
               tint.A8());
     return;

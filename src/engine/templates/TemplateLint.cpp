@@ -9,19 +9,19 @@ namespace {
 // A node seen through nested templates: an <Instance> stands for its template's root.
 struct Resolved {
   const TemplateDocument* doc;
-  const TemplateNodeSpec* spec;
+  const TemplateNodeSpec* nodeDef;
   int line;  // where the node appears in the checked file
 };
 
-Resolved Open(const TemplateDocument* doc, const TemplateNodeSpec* spec, int line) {
+Resolved Open(const TemplateDocument* doc, const TemplateNodeSpec* nodeDef, int line) {
   int guard = 0;
-  while (spec->kind == TemplateNodeSpec::Kind::Instance && guard++ < 16) {
-    auto inner = Templates::Load(*spec->Attribute("template"));  // cached: the pointer stays valid
+  while (nodeDef->kind == TemplateNodeSpec::Kind::Instance && guard++ < 16) {
+    auto inner = Templates::Load(*nodeDef->Attribute("template"));  // cached: the pointer stays valid
     if (inner->roots.size() != 1) break;
     doc = inner.get();
-    spec = &inner->roots[0];
+    nodeDef = &inner->roots[0];
   }
-  return {doc, spec, line};
+  return {doc, nodeDef, line};
 }
 
 std::string ChildName(const TemplateNodeSpec& s) {
@@ -52,7 +52,7 @@ std::vector<std::string> TemplateLint::Check(const TemplateDocument& doc, std::s
         std::string_view part = rest.substr(0, slash);
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         const TemplateNodeSpec* next = nullptr;
-        for (auto& ch : at.spec->children)
+        for (auto& ch : at.nodeDef->children)
           if (ChildName(ch) == part) { next = &ch; break; }
         if (!next) { found = false; break; }
         // Inside a nested template the lines are not this file's: keep the <Instance> line.
@@ -64,7 +64,7 @@ std::vector<std::string> TemplateLint::Check(const TemplateDocument& doc, std::s
                              (b.type.empty() ? std::string() : " (" + std::string(b.type) + ")") + suffix);
         continue;
       }
-      if (b.kind == BindingKind::Component && !at.spec->Component(b.type))
+      if (b.kind == BindingKind::Component && !at.nodeDef->Component(b.type))
         problems.push_back(doc.Where(at.line) + "node '" + std::string(b.path) + "' has no " + std::string(b.type) + suffix);
     } catch (const TemplateError& e) {
       problems.push_back(e.what());

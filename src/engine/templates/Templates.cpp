@@ -51,31 +51,31 @@ class Reader {
   }
 
   TemplateNodeSpec ReadNode(const pugi::xml_node& n) {
-    TemplateNodeSpec spec;
+    TemplateNodeSpec nodeDef;
     std::string_view el = n.name();
-    spec.kind = el == "Node" ? TemplateNodeSpec::Kind::Node
+    nodeDef.kind = el == "Node" ? TemplateNodeSpec::Kind::Node
                 : el == "Object" ? TemplateNodeSpec::Kind::Object
                                  : TemplateNodeSpec::Kind::Instance;
-    spec.line = Line(n);
-    const auto& allowed = spec.kind == TemplateNodeSpec::Kind::Object ? kObjectAttributes : kNodeAttributes;
+    nodeDef.line = Line(n);
+    const auto& allowed = nodeDef.kind == TemplateNodeSpec::Kind::Object ? kObjectAttributes : kNodeAttributes;
     for (auto a : n.attributes()) {
       std::string_view key = a.name();
-      if (!allowed.contains(key) && !(spec.kind == TemplateNodeSpec::Kind::Instance && key == "template"))
+      if (!allowed.contains(key) && !(nodeDef.kind == TemplateNodeSpec::Kind::Instance && key == "template"))
         Fail(n, "unknown attribute '" + std::string(key) + "' of <" + std::string(el) + ">");
-      spec.attributes.emplace_back(a.name(), a.value());
+      nodeDef.attributes.emplace_back(a.name(), a.value());
     }
-    if (auto* name = spec.Attribute("name")) spec.name = *name;
-    if (spec.kind == TemplateNodeSpec::Kind::Instance) {
-      if (!spec.Attribute("template")) Fail(n, "<Instance> needs a template address");
+    if (auto* name = nodeDef.Attribute("name")) nodeDef.name = *name;
+    if (nodeDef.kind == TemplateNodeSpec::Kind::Instance) {
+      if (!nodeDef.Attribute("template")) Fail(n, "<Instance> needs a template address");
       if (n.first_child()) Fail(n, "<Instance> has no children or components of its own");
-      return spec;
+      return nodeDef;
     }
-    if (spec.name.empty()) spec.name = spec.kind == TemplateNodeSpec::Kind::Node ? "Node" : "Object";
+    if (nodeDef.name.empty()) nodeDef.name = nodeDef.kind == TemplateNodeSpec::Kind::Node ? "Node" : "Object";
     for (auto ch : n.children()) {
       if (ch.type() != pugi::node_element) continue;
       std::string_view cn = ch.name();
       if (cn == "Node" || cn == "Object" || cn == "Instance") {
-        spec.children.push_back(ReadNode(ch));
+        nodeDef.children.push_back(ReadNode(ch));
         continue;
       }
       const auto* entry = ComponentRegistry::Instance().Find(cn);
@@ -87,9 +87,9 @@ class Reader {
       }
       if (ch.first_child() && ch.first_child().type() == pugi::node_element)
         Fail(ch, "component <" + std::string(cn) + "> cannot hold elements");
-      spec.components.push_back(std::move(comp));
+      nodeDef.components.push_back(std::move(comp));
     }
-    return spec;
+    return nodeDef;
   }
 
   void ReadDocument(const pugi::xml_document& xml) {
@@ -121,18 +121,18 @@ class Builder {
  public:
   explicit Builder(const TemplateDocument& doc, int depth) : m_doc(doc), m_depth(depth) {}
 
-  GameObject* Build(const TemplateNodeSpec& spec, Transform* parent, GameObject* root) {
-    if (spec.kind == TemplateNodeSpec::Kind::Instance) return BuildInstance(spec, parent);
-    GameObject* g = spec.kind == TemplateNodeSpec::Kind::Node ? GameObject::CreateWith<RectTransform>(spec.name, parent)
-                                                              : GameObject::Create(spec.name, parent);
+  GameObject* Build(const TemplateNodeSpec& nodeDef, Transform* parent, GameObject* root) {
+    if (nodeDef.kind == TemplateNodeSpec::Kind::Instance) return BuildInstance(nodeDef, parent);
+    GameObject* g = nodeDef.kind == TemplateNodeSpec::Kind::Node ? GameObject::CreateWith<RectTransform>(nodeDef.name, parent)
+                                                              : GameObject::Create(nodeDef.name, parent);
     if (!root) {
       // The root waits inactive until every node, field and reference is in place.
       g->SetActive(false);
       root = g;
       m_createdRoot = g;
     }
-    ApplyNodeAttributes(spec, *g, g == root);
-    for (auto& c : spec.components) {
+    ApplyNodeAttributes(nodeDef, *g, g == root);
+    for (auto& c : nodeDef.components) {
       const auto* entry = ComponentRegistry::Instance().Find(c.type);
       if (!entry) throw TemplateError(m_doc.Where(c.line) + "unknown element <" + c.type + ">");
       Component* comp = g->AttachComponent(entry->make());
@@ -145,7 +145,7 @@ class Builder {
         m_deferredLines.resize(m_deferred.size(), c.line);
       }
     }
-    for (auto& ch : spec.children) Build(ch, &g->transform(), root);
+    for (auto& ch : nodeDef.children) Build(ch, &g->transform(), root);
     return g;
   }
 
@@ -161,16 +161,16 @@ class Builder {
   }
 
  private:
-  GameObject* BuildInstance(const TemplateNodeSpec& spec, Transform* parent) {
-    const std::string& address = *spec.Attribute("template");
-    if (m_depth > 16) throw TemplateError(m_doc.Where(spec.line) + "templates nest too deep at '" + address + "'");
+  GameObject* BuildInstance(const TemplateNodeSpec& nodeDef, Transform* parent) {
+    const std::string& address = *nodeDef.Attribute("template");
+    if (m_depth > 16) throw TemplateError(m_doc.Where(nodeDef.line) + "templates nest too deep at '" + address + "'");
     std::shared_ptr<const TemplateDocument> inner;
     try {
       inner = Templates::Load(address);
     } catch (const TemplateError& e) {
-      throw TemplateError(m_doc.Where(spec.line) + "in template '" + address + "': " + e.what());
+      throw TemplateError(m_doc.Where(nodeDef.line) + "in template '" + address + "': " + e.what());
     }
-    if (inner->roots.size() != 1) throw TemplateError(m_doc.Where(spec.line) + "'" + address + "' is not a single-root template");
+    if (inner->roots.size() != 1) throw TemplateError(m_doc.Where(nodeDef.line) + "'" + address + "' is not a single-root template");
     Builder b(*inner, m_depth + 1);
     GameObject* g = nullptr;
     try {
@@ -181,12 +181,12 @@ class Builder {
       throw;
     }
     if (!m_createdRoot) m_createdRoot = g;
-    if (!spec.name.empty()) g->SetName(spec.name);
+    if (!nodeDef.name.empty()) g->SetName(nodeDef.name);
     bool innerActive = true;
     if (auto* a = inner->roots[0].Attribute("active")) FieldParse::ParseBool(*a, innerActive);
-    ApplyNodeAttributes(spec, *g, true);
+    ApplyNodeAttributes(nodeDef, *g, true);
     g->SetActive(innerActive);
-    if (auto* a = spec.Attribute("active")) {
+    if (auto* a = nodeDef.Attribute("active")) {
       bool on = true;
       FieldParse::ParseBool(*a, on);
       g->SetActive(on);
@@ -194,35 +194,35 @@ class Builder {
     return g;
   }
 
-  void Bad(const TemplateNodeSpec& spec, const std::string& key, const std::string& value) const {
-    throw TemplateError(m_doc.Where(spec.line) + "cannot read " + key + "=\"" + value + "\"");
+  void Bad(const TemplateNodeSpec& nodeDef, const std::string& key, const std::string& value) const {
+    throw TemplateError(m_doc.Where(nodeDef.line) + "cannot read " + key + "=\"" + value + "\"");
   }
 
-  void ApplyNodeAttributes(const TemplateNodeSpec& spec, GameObject& g, bool isRoot) {
+  void ApplyNodeAttributes(const TemplateNodeSpec& nodeDef, GameObject& g, bool isRoot) {
     auto* rt = dynamic_cast<RectTransform*>(&g.transform());
-    bool sizeGiven = spec.Attribute("size") != nullptr;
-    for (auto& [k, v] : spec.attributes) {
+    bool sizeGiven = nodeDef.Attribute("size") != nullptr;
+    for (auto& [k, v] : nodeDef.attributes) {
       Vector2 v2;
       Vector3 v3;
       if (k == "name" || k == "template") continue;
       if (k == "active") {
         bool on;
-        if (!FieldParse::ParseBool(v, on)) Bad(spec, k, v);
+        if (!FieldParse::ParseBool(v, on)) Bad(nodeDef, k, v);
         if (!isRoot) g.SetActive(on);
       } else if (k == "tag") {
         g.tag = v;
       } else if (k == "layer") {
-        if (!FieldParse::ParseInt(v, g.layer)) Bad(spec, k, v);
+        if (!FieldParse::ParseInt(v, g.layer)) Bad(nodeDef, k, v);
       } else if (k == "scale") {
-        if (!FieldParse::ParseVector3(v, v3)) Bad(spec, k, v);
+        if (!FieldParse::ParseVector3(v, v3)) Bad(nodeDef, k, v);
         if (v.find(',') == v.rfind(',')) v3.z = 1;
         g.transform().SetLocalScale(v3);
       } else if (k == "rotation") {
         float r;
-        if (!FieldParse::ParseFloat(v, r)) Bad(spec, k, v);
+        if (!FieldParse::ParseFloat(v, r)) Bad(nodeDef, k, v);
         g.transform().SetLocalEulerAngles({0, 0, r});
       } else if (k == "position") {
-        if (!FieldParse::ParseVector3(v, v3)) Bad(spec, k, v);
+        if (!FieldParse::ParseVector3(v, v3)) Bad(nodeDef, k, v);
         g.transform().SetLocalPosition(v3);
       } else if (rt) {
         if (k == "anchors") {
@@ -230,7 +230,7 @@ class Builder {
           for (auto& pr : kPresets) if (v == pr.name) p = &pr;
           Rect r;
           if (p) r = {p->minX, p->minY, p->maxX, p->maxY};
-          else if (!FieldParse::ParseRect(v, r)) Bad(spec, k, v);
+          else if (!FieldParse::ParseRect(v, r)) Bad(nodeDef, k, v);
           rt->SetAnchors({r.x, r.y}, {r.width, r.height});
           // A stretched axis fills its anchors unless a size is given.
           if (!sizeGiven) {
@@ -241,7 +241,7 @@ class Builder {
           }
         } else if (k == "anchorMin" || k == "anchorMax" || k == "pivot" || k == "pos" || k == "size" ||
                    k == "offsetMin" || k == "offsetMax") {
-          if (!FieldParse::ParseVector2(v, v2)) Bad(spec, k, v);
+          if (!FieldParse::ParseVector2(v, v2)) Bad(nodeDef, k, v);
           if (k == "anchorMin") rt->SetAnchorMin(v2);
           else if (k == "anchorMax") rt->SetAnchorMax(v2);
           else if (k == "pivot") rt->SetPivotRaw(v2);
@@ -253,8 +253,8 @@ class Builder {
     // Offsets last: they are relative to the anchors, pivot and size just set.
     if (rt) {
       Vector2 v2;
-      if (auto* s = spec.Attribute("offsetMin")) { FieldParse::ParseVector2(*s, v2); rt->SetOffsetMin(v2); }
-      if (auto* s = spec.Attribute("offsetMax")) { FieldParse::ParseVector2(*s, v2); rt->SetOffsetMax(v2); }
+      if (auto* s = nodeDef.Attribute("offsetMin")) { FieldParse::ParseVector2(*s, v2); rt->SetOffsetMin(v2); }
+      if (auto* s = nodeDef.Attribute("offsetMax")) { FieldParse::ParseVector2(*s, v2); rt->SetOffsetMax(v2); }
     }
   }
 
@@ -265,19 +265,19 @@ class Builder {
   std::vector<int> m_deferredLines;
 };
 
-GameObject* BuildRoot(const TemplateDocument& doc, const TemplateNodeSpec& spec, Transform* parent) {
+GameObject* BuildRoot(const TemplateDocument& doc, const TemplateNodeSpec& nodeDef, Transform* parent) {
   Builder b(doc, 0);
   GameObject* root = nullptr;
   try {
-    root = b.Build(spec, parent, nullptr);
+    root = b.Build(nodeDef, parent, nullptr);
     b.ResolveReferences();
   } catch (...) {
     if (b.createdRoot()) DestroyImmediate(b.createdRoot());
     throw;
   }
   bool active = true;
-  if (auto* a = spec.Attribute("active")) FieldParse::ParseBool(*a, active);
-  if (spec.kind != TemplateNodeSpec::Kind::Instance) root->SetActive(active);
+  if (auto* a = nodeDef.Attribute("active")) FieldParse::ParseBool(*a, active);
+  if (nodeDef.kind != TemplateNodeSpec::Kind::Instance) root->SetActive(active);
   return root;
 }
 

@@ -2,13 +2,14 @@
 // Fades a whole subtree (alpha multiplies down the tree) and can make it ignore pointers:
 // with blocksRaycasts off nothing below is hit, with interactable off controls below are
 // shown disabled.
+#include "engine/anim/AnimatedAlpha.h"
 #include "engine/core/Component.h"
 
 namespace eng {
 
 template <class T> class FieldList;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public IAnimatedAlpha {
   ENG_COMPONENT(CanvasGroup)
 
  public:
@@ -21,6 +22,9 @@ class CanvasGroup : public Component {
   bool ignoreParentGroups = false;
 
   static void DescribeFields(FieldList<CanvasGroup>& f);
+
+  // An animation clip's "alpha" track fades the group.
+  void SetAnimatedAlpha(float a) override { alpha = a; }
 
   // Product of the alphas of the enabled groups on the object and its ancestors.
   static float GroupAlpha(const GameObject& g);

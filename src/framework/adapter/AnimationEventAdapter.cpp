@@ -1,6 +1,10 @@
 #include "framework/adapter/AnimationEventAdapter.h"
 
+#include "engine/templates/ComponentRegistry.h"
+
 namespace Game::Framework {
+
+ENG_REGISTER_COMPONENT(AnimationEventAdapter);
 
 void AnimationEventAdapter::Add(const std::string& eventName, eng::Action<> eventAction) {
   m_eventDict[eventName] = std::move(eventAction);
