@@ -1,5 +1,6 @@
 #include "engine/script/ScriptDriver.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -212,8 +213,13 @@ bool ScriptDriver::RunInstant(const Line& line) {
         m_busy = Busy::Retry;
         m_retry = &line;
         m_framesLeft = static_cast<int>(kWaitSeconds * 60.0f);
+        m_retryStarted = std::chrono::steady_clock::now();
       }
-      if (--m_framesLeft > 0) return true;
+      // Game time runs fast on the manual clock while files load in real time: the wait
+      // ends only when both its game time and as much real time have passed.
+      bool realTimeLeft = std::chrono::steady_clock::now() - m_retryStarted <
+                          std::chrono::duration<double>(s_realTimeWait);
+      if (--m_framesLeft > 0 || realTimeLeft) return true;
       m_busy = Busy::None;
       std::string why = err.substr(std::string(kPending).size());
       Fail(line, "timed out: " + (why.empty() ? std::string("condition never held") : why));

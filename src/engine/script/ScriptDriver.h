@@ -5,6 +5,7 @@
 // Coordinates are design coordinates (750 x 1334, origin top left). Other subsystems add
 // commands (tap by view path, expectations) with Register. A failed command prints what
 // was expected and found and ends the run with exit code 1.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +33,8 @@ class ScriptDriver {
   static constexpr float kWaitSeconds = 10.0f;
   // A pending answer that carries the message to report if the wait runs out.
   static std::string Pending(const std::string& messageIfTimedOut) { return kPending + messageIfTimedOut; }
+  // The real time a wait lasts at least (tests of the driver itself shorten it).
+  static void SetRealTimeWait(double seconds) { s_realTimeWait = seconds; }
   static void Register(const std::string& name, Command command);
 
   // Reads a script; false (with a message on stderr) when a line cannot be parsed.
@@ -62,6 +65,8 @@ class ScriptDriver {
   Busy m_busy = Busy::None;
   int m_framesLeft = 0;
   const Line* m_retry = nullptr;
+  std::chrono::steady_clock::time_point m_retryStarted;
+  static inline double s_realTimeWait = kWaitSeconds;
   int m_step = 0, m_steps = 0;
   Vector2 m_from, m_to;
   std::string m_pendingShot;

@@ -40,6 +40,7 @@ TEST(ScriptDriver, DrivesPointerAndKeysThenQuits) {
 }
 
 TEST(ScriptDriver, UnknownCommandAndBadNumberFailTheRun) {
+  ScriptDriver::SetRealTimeWait(0);
   for (const char* text : {"jump 3\n", "wait soon\n"}) {
     App app;
     ScriptDriver driver;
@@ -49,6 +50,7 @@ TEST(ScriptDriver, UnknownCommandAndBadNumberFailTheRun) {
     EXPECT_TRUE(app.quitRequested());
     EXPECT_EQ(app.exitCode(), 1) << text;
   }
+  ScriptDriver::SetRealTimeWait(ScriptDriver::kWaitSeconds);
 }
 
 }  // namespace
