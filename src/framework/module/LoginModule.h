@@ -1,6 +1,6 @@
 #pragma once
-// The "Login" stage of play. Its screens and loader come with the screens that it opens;
-// until then it loads and unloads cleanly.
+// The "Login" stage: the start-up screen. Until its own screen is built it shows the login
+// view's stand-in and loads and unloads cleanly.
 #include "framework/module/BaseModule.h"
 
 namespace Game {
@@ -8,8 +8,8 @@ namespace Game {
 class LoginModule : public Framework::BaseModule {
  public:
   void OnInit() override {}
-  void OnLoad(Framework::BundlePtr) override {}
-  void OnUnload(Framework::BundlePtr) override {}
+  void OnLoad(Framework::BundlePtr bundle) override;
+  void OnUnload(Framework::BundlePtr bundle) override;
 };
 
 }  // namespace Game
