@@ -288,6 +288,8 @@ class BubbleMap {
   void LandAt(V3 E, V3 P, Vector2Int hit, std::vector<V3>& list);
   void StorePath(std::vector<V3>& list);
   bool Skippable(const Bubble& b) const;
+  void ConsiderFirstHit(const Bubble& b, Vector2Int cell, eng::Vector3 centre, eng::Vector3 E, eng::Vector3 P,
+                        Hit& best, float& bestDist, int& firstRow) const;
   // A transparent bubble the shot may fly through and land in: transparent mode, and no
   // link or end chain holding it (it could not burn).
   bool IsPassableTransparent(Vector2Int p) const;

@@ -298,6 +298,21 @@ BubbleMap::Hit BubbleMap::GetFirstColliderBubbleWithBound(float k, V3 E, V3 P, i
   return {false, {0, 0}};
 }
 
+// One cell of the first-hit searches: it counts when the aim line passes within its
+// collision width ahead of the emit point and a free cell can take the shot beside it.
+void BubbleMap::ConsiderFirstHit(const Bubble& b, Vector2Int cell, V3 centre, V3 E, V3 P, Hit& best, float& bestDist,
+                                 int& firstRow) const {
+  if (!WithinRightAngle(centre - E, P - E)) return;
+  if (DistanceToLine(E, P, centre) > b.collideWidth()) return;
+  if (GetPossiableConnectPoint(E, P, cell).empty()) return;
+  if (firstRow < 0) firstRow = cell.x;
+  float d = V2::Distance(centre, E);
+  if (!best.found || d < bestDist) {
+    best = {true, cell};
+    bestDist = d;
+  }
+}
+
 BubbleMap::Hit BubbleMap::GetFirstColliderBubbleNewDownToUp(V3 E, V3 P) const {
   Hit best;
   float bestDist = 0;
@@ -309,15 +324,7 @@ BubbleMap::Hit BubbleMap::GetFirstColliderBubbleNewDownToUp(V3 E, V3 P) const {
       if (!b || Skippable(*b)) continue;
       V3 centre = GetBubblePosition(r, c);
       if (centre.y + Bubble::Width < E.y) continue;
-      if (!WithinRightAngle(centre - E, P - E)) continue;
-      if (DistanceToLine(E, P, centre) > b->collideWidth()) continue;
-      if (GetPossiableConnectPoint(E, P, {r, c}).empty()) continue;
-      if (firstRow < 0) firstRow = r;
-      float d = V2::Distance(centre, E);
-      if (!best.found || d < bestDist) {
-        best = {true, {r, c}};
-        bestDist = d;
-      }
+      ConsiderFirstHit(*b, {r, c}, centre, E, P, best, bestDist, firstRow);
     }
   }
   return best;
@@ -334,15 +341,7 @@ BubbleMap::Hit BubbleMap::GetFirstColliderBubbleNewUpToDown(V3 E, V3 P) const {
       if (!b || Skippable(*b)) continue;
       V3 centre = GetBubblePosition(r, c);
       if (E.y < centre.y - Bubble::Width) continue;
-      if (!WithinRightAngle(centre - E, P - E)) continue;
-      if (DistanceToLine(E, P, centre) > b->collideWidth()) continue;
-      if (GetPossiableConnectPoint(E, P, {r, c}).empty()) continue;
-      if (firstRow < 0) firstRow = r;
-      float d = V2::Distance(centre, E);
-      if (!best.found || d < bestDist) {
-        best = {true, {r, c}};
-        bestDist = d;
-      }
+      ConsiderFirstHit(*b, {r, c}, centre, E, P, best, bestDist, firstRow);
     }
   }
   return best;
