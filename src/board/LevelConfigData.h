@@ -13,6 +13,7 @@
 
 #include "board/LevelConfig.h"
 #include "board/LevelDataRequest.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Routine.h"
 
 namespace Game {
@@ -63,7 +64,7 @@ class LevelConfigData {
 
  private:
   static inline std::optional<PassTypes> s_allPassTypes;
-  static inline std::string s_streamingAssets = BUBBLES_ASSETS_DIR;
+  static inline std::string s_streamingAssets = eng::AssetPaths::PackagedDir();
 };
 
 }  // namespace Game

@@ -20,6 +20,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -9,6 +9,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "TestPaths.h"
 
 using namespace Game;
 namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 #include "board/LevelConfigData.h"
 #include "framework/constant/GameConst.h"
 #include "support/LevelRules.h"
+#include "TestPaths.h"
 
 namespace {
 

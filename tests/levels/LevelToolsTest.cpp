@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include "TestPaths.h"
 
 namespace {
 

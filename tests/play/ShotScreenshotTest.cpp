@@ -24,6 +24,7 @@
 #include "play/LevelScope.h"
 #include "play/PlayRandom.h"
 #include "play/PlayTweenHooks.h"
+#include "TestPaths.h"
 
 namespace {
 

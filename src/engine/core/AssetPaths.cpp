@@ -8,6 +8,9 @@
 
 namespace eng {
 
+const char* AssetPaths::PackagedDir() { return BUBBLES_ASSETS_DIR; }
+const char* AssetPaths::GeneratedDir() { return BUBBLES_GEN_ASSETS_DIR; }
+
 std::vector<std::string>& AssetPaths::roots() {
   static std::vector<std::string> r{BUBBLES_GEN_ASSETS_DIR, BUBBLES_ASSETS_DIR};
   return r;

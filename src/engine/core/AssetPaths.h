@@ -13,6 +13,9 @@ class AssetPaths {
  public:
   // Default roots: the build's generated assets, then the packaged assets/ folder.
   static std::vector<std::string>& roots();
+  // The packaged assets/ folder of the checkout, and the build's generated assets.
+  static const char* PackagedDir();
+  static const char* GeneratedDir();
   static void AddRootFront(const std::string& root);
   static void AddRootBack(const std::string& root);
   static void RemoveRoot(const std::string& root);

@@ -9,6 +9,7 @@
 
 #include "data/config/ConfigTextLoader.h"
 #include "data/config/Tables.h"
+#include "TestPaths.h"
 
 namespace cfgtest {
 

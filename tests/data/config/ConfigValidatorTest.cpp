@@ -7,6 +7,7 @@
 
 #include "ConfigContent.h"
 #include "data/config/ConfigValidator.h"
+#include "TestPaths.h"
 
 namespace {
 

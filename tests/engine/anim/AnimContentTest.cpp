@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/AssetPaths.h"
+#include "TestPaths.h"
 
 using namespace eng;
 

@@ -6,6 +6,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Assembly.h"
 #include "engine/core/Log.h"
+#include "TestPaths.h"
 
 using namespace eng;
 

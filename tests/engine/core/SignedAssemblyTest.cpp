@@ -6,6 +6,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/SignedAssembly.h"
 #include "engine/web/Digest.h"
+#include "TestPaths.h"
 
 using namespace eng;
 

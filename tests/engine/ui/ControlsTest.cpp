@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "UiTestSupport.h"
+#include "TestPaths.h"
 
 namespace {
 

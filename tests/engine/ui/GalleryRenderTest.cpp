@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/UISystem.h"
+#include "TestPaths.h"
 
 namespace {
 

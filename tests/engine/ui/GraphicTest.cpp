@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprites.h"
 #include "UiTestSupport.h"
+#include "TestPaths.h"
 
 namespace {
 

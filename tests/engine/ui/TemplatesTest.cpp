@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "UiTestSupport.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/web/WebClient.h"
 #include "framework/core/HotUpdateHandler.h"
 #include "framework/support/ContentFixture.h"
+#include "TestPaths.h"
 
 using namespace Game::Framework;
 namespace fs = std::filesystem;

@@ -17,6 +17,7 @@
 #include "framework/core/UpdateManager.h"
 #include "framework/module/GameManager.h"
 #include "framework/support/FrameworkTest.h"
+#include "TestPaths.h"
 
 using namespace Game::Framework;
 

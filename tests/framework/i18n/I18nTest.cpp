@@ -13,6 +13,7 @@
 #include "framework/i18n/I18nImage.h"
 #include "framework/i18n/I18nText.h"
 #include "framework/support/ContentFixture.h"
+#include "TestPaths.h"
 
 using namespace Game::Framework;
 using L = SystemLanguage;
