@@ -9,6 +9,21 @@
 
 namespace Game::Framework {
 
+namespace {
+// Runs one teardown step; whatever it throws is logged with the module's name, so the
+// steps after it still run.
+template <class Fn>
+void Guarded(const std::string& moduleName, const char* step, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    eng::Log::ErrorF("module : {0} failed to unload ({1}): {2}", moduleName, step, e.what());
+  } catch (...) {
+    eng::Log::ErrorF("module : {0} failed to unload ({1}): unknown error", moduleName, step);
+  }
+}
+}  // namespace
+
 void ModuleManager::OnInit() { m_ConfigManager = std::make_unique<ModuleConfigManager>(); }
 
 void ModuleManager::OnDestroy() {
@@ -52,6 +67,9 @@ void ModuleManager::LoadModule(const std::string& moduleName, BundlePtr bundle) 
   } catch (const std::exception& e) {
     OnLoadFailed(moduleName, e.what());
     return;
+  } catch (...) {
+    OnLoadFailed(moduleName, "unknown error");
+    return;
   }
   if (!module) {
     eng::Log::Error("module : " + moduleName + " is not exist.");
@@ -83,12 +101,10 @@ void ModuleManager::UnloadModule(const std::string& moduleName, BundlePtr bundle
   eng::Log::InfoF("unload module: {0}", m->moduleName);
   std::unique_ptr<BaseModule> owned = std::move(it->second);
   m_LoadedModuleDict.erase(it);
-  try {
-    owned->OnUnload(std::move(bundle));
+  Guarded(moduleName, "OnUnload", [&] { owned->OnUnload(std::move(bundle)); });
+  Guarded(moduleName, "loader", [&] {
     if (ModuleLoader* loader = owned->GetLoader()) loader->UnLoad();
-  } catch (const std::exception& e) {
-    eng::Log::ErrorF("module : {0} failed to unload: {1}", moduleName, e.what());
-  }
+  });
 }
 
 eng::Routine ModuleManager::LoadModuleProgress(BaseModule* module, BundlePtr bundle) {
@@ -127,9 +143,9 @@ void ModuleManager::OnLoadFailed(const std::string& moduleName, const std::strin
   if (it != m_LoadedModuleDict.end()) {
     std::unique_ptr<BaseModule> dropped = std::move(it->second);
     m_LoadedModuleDict.erase(it);
-    if (ModuleLoader* l = dropped->GetLoader()) {
-      try { l->UnLoad(); } catch (...) {}
-    }
+    Guarded(moduleName, "loader", [&] {
+      if (ModuleLoader* l = dropped->GetLoader()) l->UnLoad();
+    });
   }
   std::string back = ModuleOpenData::instance()->formModule;
   if (back.empty() || back == moduleName || !m_ConfigManager->GetModuleInfo(back)) {
