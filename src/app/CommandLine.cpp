@@ -7,7 +7,7 @@ namespace app {
 
 const char* CommandLine::Usage() {
   return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
-         "               [--size WIDTHxHEIGHT] [--frames N]\n"
+         "               [--size WIDTHxHEIGHT] [--frames N] [--compiled | --interpreted] [--editor]\n"
          "  --headless      draw into memory, no window, no sound device\n"
          "  --script FILE   run a scenario script on the manual clock, then quit\n"
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
@@ -15,7 +15,8 @@ const char* CommandLine::Usage() {
          "  --size WxH      window size in pixels (default 720x1280)\n"
          "  --frames N      quit after N frames\n"
          "  --compiled      run the game library as compiled (overrides the settings)\n"
-         "  --interpreted   load the game library from its signed bytes (overrides the settings)\n";
+         "  --interpreted   load the game library from its signed bytes (overrides the settings)\n"
+         "  --editor        the level authors' build: the login screen offers the level editor\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -29,6 +30,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (a == "--headless") c.headless = true;
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--script") value(c.script);
+    else if (a == "--editor") c.editor = true;
     else if (a == "--compiled") c.assemblyMode = 0;
     else if (a == "--interpreted") c.assemblyMode = 1;
     else if (a == "--data-dir") value(c.dataDir);

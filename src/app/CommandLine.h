@@ -6,6 +6,7 @@ namespace app {
 struct CommandLine {
   bool headless = false;
   bool help = false;
+  bool editor = false;
   std::string script;
   std::string dataDir;
   std::string shots = ".";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "data/system/ModuleBridge.h"
 #include "engine/core/Log.h"
 #include "framework/module/ModuleLoader.h"
 #include "framework/module/ModuleOpenData.h"
@@ -24,9 +25,13 @@ void Guarded(const std::string& moduleName, const char* step, Fn&& fn) {
 }
 }  // namespace
 
-void ModuleManager::OnInit() { m_ConfigManager = std::make_unique<ModuleConfigManager>(); }
+void ModuleManager::OnInit() {
+  m_ConfigManager = std::make_unique<ModuleConfigManager>();
+  ModuleBridge::SetLoadModule([this](const std::string& name, BundlePtr bundle) { LoadModule(name, std::move(bundle)); });
+}
 
 void ModuleManager::OnDestroy() {
+  ModuleBridge::SetLoadModule(nullptr);
   // Modules go with the manager; their unload steps are not run at teardown.
   m_LoadedModuleDict.clear();
 }
