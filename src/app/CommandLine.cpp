@@ -7,7 +7,8 @@ namespace app {
 
 const char* CommandLine::Usage() {
   return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
-         "               [--size WIDTHxHEIGHT] [--frames N] [--window]\n"
+         "               [--size WIDTHxHEIGHT] [--frames N] [--compiled | --interpreted] [--editor] [--window]
+"
          "  --headless      draw into memory, no window, no sound device\n"
          "  --script FILE   run a scenario script on the manual clock, then quit\n"
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
@@ -17,7 +18,8 @@ const char* CommandLine::Usage() {
          "  --window        keep the real window while a script runs (scripts run headless otherwise)\n"
          "  --frames N      quit after N frames\n"
          "  --compiled      run the game library as compiled (overrides the settings)\n"
-         "  --interpreted   load the game library from its signed bytes (overrides the settings)\n";
+         "  --interpreted   load the game library from its signed bytes (overrides the settings)\n"
+         "  --editor        the level authors' build: the login screen offers the level editor\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -32,6 +34,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     else if (a == "--window") c.window = true;
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--script") value(c.script);
+    else if (a == "--editor") c.editor = true;
     else if (a == "--compiled") c.assemblyMode = 0;
     else if (a == "--interpreted") c.assemblyMode = 1;
     else if (a == "--data-dir") value(c.dataDir);

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   launch.dataDir = cl.dataDir;
   launch.shotsDir = cl.shots;
   launch.assemblyMode = cl.assemblyMode;
+  launch.editor = cl.editor;
 
   try {
     eng::AppOptions options;

@@ -60,6 +60,8 @@ class App {
   static App* TryCurrent() { return s_current; }
 
   const AppOptions& options() const { return m_options; }
+  // Frames per second the real clock aims at (0 or less: as fast as it can).
+  void SetTargetFrameRate(int fps) { m_options.targetFrameRate = fps; }
   Renderer* renderer() const { return m_renderer.get(); }
   RoutineScheduler& routines() { return *m_routines; }
 
