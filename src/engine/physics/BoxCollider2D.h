@@ -11,6 +11,8 @@ class BoxCollider2D : public Collider2D {
   Vector2 size() const { return m_size; }
   void SetSize(Vector2 s) { m_size = s; MarkDirty(); }
 
+ static void DescribeFields(FieldList<BoxCollider2D>& f);
+
  protected:
   b2Fixture* CreateFixture(b2Body& body, const b2FixtureDef& def, Vector2 scale, const Matrix2D& local) override;
 

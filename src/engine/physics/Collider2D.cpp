@@ -8,6 +8,14 @@
 
 namespace eng {
 
+void Collider2D::DescribeFields(FieldList<Collider2D>& f) {
+  f.Add("isTrigger", &Collider2D::m_isTrigger);
+  f.Add("offset", &Collider2D::m_offset);
+  f.Add("friction", &Collider2D::m_friction);
+  f.Add("bounciness", &Collider2D::m_bounciness);
+  f.Add("density", &Collider2D::m_density);
+}
+
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o),
       m_isTrigger(o.m_isTrigger),

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/templates/FieldList.h"
 
 class b2Body;
 class b2Fixture;
@@ -41,6 +42,8 @@ class Collider2D : public Component {
   void MarkDirty() { m_dirty = true; }
   // For the world.
   b2Fixture* fixture() const { return m_fixture; }
+
+  static void DescribeFields(FieldList<Collider2D>& f);
 
  protected:
   void OnEnable() override;

@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/templates/FieldList.h"
 
 namespace eng {
 
@@ -17,6 +18,9 @@ class SpriteRenderer : public Renderer2D {
   bool flipY = false;
 
   void Draw(RenderContext& ctx) override;
+
+  // pixelsPerUnit (after sprite) sizes the sprite in world units for this renderer only.
+  static void DescribeFields(FieldList<SpriteRenderer>& f);
 };
 
 }  // namespace eng
