@@ -4,14 +4,15 @@
 
 namespace eng {
 
+template <class T> class FieldList;
+
 class BoxCollider2D : public Collider2D {
   ENG_COMPONENT(BoxCollider2D)
 
  public:
+  static void DescribeFields(FieldList<BoxCollider2D>& f);
   Vector2 size() const { return m_size; }
   void SetSize(Vector2 s) { m_size = s; MarkDirty(); }
-
- static void DescribeFields(FieldList<BoxCollider2D>& f);
 
  protected:
   b2Fixture* CreateFixture(b2Body& body, const b2FixtureDef& def, Vector2 scale, const Matrix2D& local) override;

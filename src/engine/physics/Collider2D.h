@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/templates/FieldList.h"
 
 class b2Body;
 class b2Fixture;
@@ -15,11 +14,13 @@ struct b2FixtureDef;
 namespace eng {
 
 class Rigidbody2D;
+template <class T> class FieldList;
 
 class Collider2D : public Component {
  public:
   Collider2D() = default;
   Collider2D(const Collider2D& o);
+  static void DescribeFields(FieldList<Collider2D>& f);
 
   // Material and trigger changes apply in place (contacts stay); shape changes rebuild.
   bool isTrigger() const { return m_isTrigger; }
@@ -42,8 +43,6 @@ class Collider2D : public Component {
   void MarkDirty() { m_dirty = true; }
   // For the world.
   b2Fixture* fixture() const { return m_fixture; }
-
-  static void DescribeFields(FieldList<Collider2D>& f);
 
  protected:
   void OnEnable() override;

@@ -4,23 +4,22 @@
 
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Sprite.h"
-#include "engine/templates/FieldList.h"
 
 namespace eng {
+
+template <class T> class FieldList;
 
 class SpriteRenderer : public Renderer2D {
   ENG_COMPONENT(SpriteRenderer)
 
  public:
+  static void DescribeFields(FieldList<SpriteRenderer>& f);
   std::shared_ptr<Sprite> sprite;
   Color color = Color::white();
   bool flipX = false;
   bool flipY = false;
 
   void Draw(RenderContext& ctx) override;
-
-  // pixelsPerUnit (after sprite) sizes the sprite in world units for this renderer only.
-  static void DescribeFields(FieldList<SpriteRenderer>& f);
 };
 
 }  // namespace eng
