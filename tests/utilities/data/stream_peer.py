@@ -1,20 +1,15 @@
 """The peer of the socket channel tests: a server on 127.0.0.1 that prints its port,
 accepts one connection, reads COUNT bytes, sends them back in two pieces a moment apart
 and closes. Exits 0 when it got exactly COUNT bytes."""
-import socket
 import sys
 import time
+
+from framed_peer import listen
 
 
 def main():
     count = int(sys.argv[1])
-    server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    server.bind(("127.0.0.1", 0))
-    server.listen(1)
-    server.settimeout(20)
-    print(server.getsockname()[1], flush=True)
-    conn, _ = server.accept()
-    conn.settimeout(20)
+    conn = listen()
     data = b""
     while len(data) < count:
         chunk = conn.recv(65536)

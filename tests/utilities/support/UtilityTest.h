@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,23 +20,25 @@ class LogCapture {
  public:
   LogCapture() {
     m_previous = eng::Log::SetSink([this](eng::LogLevel level, const std::string& text) {
+      std::lock_guard lock(m_mutex);
       (level == eng::LogLevel::Error ? m_errors : m_infos).push_back(text);
     });
   }
   ~LogCapture() { eng::Log::SetSink(m_previous); }
-  const std::vector<std::string>& errors() const { return m_errors; }
-  const std::vector<std::string>& infos() const { return m_infos; }
+  // Socket threads log too, so lines are read under the lock.
   bool HasError(const std::string& part) const { return Has(m_errors, part); }
   bool HasInfo(const std::string& part) const { return Has(m_infos, part); }
 
  private:
-  static bool Has(const std::vector<std::string>& lines, const std::string& part) {
+  bool Has(const std::vector<std::string>& lines, const std::string& part) const {
+    std::lock_guard lock(m_mutex);
     for (const auto& l : lines) {
       if (l.find(part) != std::string::npos) return true;
     }
     return false;
   }
   eng::Log::Sink m_previous;
+  mutable std::mutex m_mutex;
   std::vector<std::string> m_errors;
   std::vector<std::string> m_infos;
 };
