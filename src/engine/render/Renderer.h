@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Blitter.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -66,7 +67,14 @@ class Renderer {
 
  private:
   void ApplyClip();
-  void BlendInto(SDL_Surface* src, int x, int y, uint8_t alphaMod);
+  // Headless: an axis-aligned image through the blitter; false when it must go to SDL.
+  bool DrawImage(Texture& texture, const Rect& src, const Vector2 corners[4], Color tint);
+  PixelSpan TargetPixels() const;
+  PixelRect ClipPixels() const;
+  // Before the blitter draws into area: SDL's queue flushed and the frame's clear done, unless
+  // an opaque draw of the whole screen makes it needless.
+  void BeforeOwnDraw(const PixelRect& area, bool opaque);
+  void ClearIfPending();
   float FlipY(float y) const { return static_cast<float>(m_height) - y; }
 
   SDL_Window* m_window = nullptr;
@@ -80,6 +88,7 @@ class Renderer {
   std::vector<Rect> m_clips;
   int m_drawCalls = 0, m_lastDrawCalls = 0;
   bool m_wantCapture = false;
+  bool m_clearPending = false;
 };
 
 }  // namespace eng
