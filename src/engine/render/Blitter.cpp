@@ -1,15 +1,17 @@
 #include "engine/render/Blitter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace eng {
 
 namespace {
 
-constexpr uint32_t kRB = 0xFF00FFu, kG = 0x00FF00u;
+constexpr uint32_t kRB = 0xFF00FFu;
 
 // v / 255 rounded, exact for v up to 255 * 255.
 inline uint32_t Div255(uint32_t v) {
@@ -17,33 +19,57 @@ inline uint32_t Div255(uint32_t v) {
   return (v + (v >> 8)) >> 8;
 }
 
-// Source channel c at alpha a over target channel d, for the red-blue pair and green at once.
-inline uint32_t Over(uint32_t p, uint32_t q, uint32_t a) {
-  uint32_t ia = 255 - a;
-  uint32_t rb = (p & kRB) * a + (q & kRB) * ia + 0x800080u;
-  rb = ((rb + ((rb >> 8) & kRB)) >> 8) & kRB;
-  uint32_t g = (p & kG) * a + (q & kG) * ia + 0x008000u;
-  g = ((g + ((g >> 8) & kG)) >> 8) & kG;
-  return 0xFF000000u | rb | g;
+// Two pixels at a time in 16-bit lanes (B, G, R, A each): every step of the blend fits in 16
+// bits, so one plain vector loop does tint, alpha and "over" exactly as the scalar formula.
+typedef uint8_t Bytes8 __attribute__((vector_size(8)));
+typedef uint16_t Lanes8 __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little, "pixel bytes are read as B, G, R, A");
+
+inline Lanes8 Div255(Lanes8 v) {
+  v += 128;
+  return (v + (v >> 8)) >> 8;
 }
 
-// Most image pixels are fully transparent or opaque: those skip the arithmetic.
-template <bool Tinted, bool AlphaMod>
-void BlendRow(const uint32_t* __restrict s, uint32_t* __restrict d, int n, uint32_t tint) {
-  const uint32_t am = tint >> 24, tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
-  for (int i = 0; i < n; ++i) {
-    uint32_t p = s[i];
-    uint32_t a = p >> 24;
-    if constexpr (AlphaMod) a = Div255(a * am);
-    if (a == 0) continue;
-    if constexpr (Tinted) {
-      p = (Div255(((p >> 16) & 0xFF) * tr) << 16) | (Div255(((p >> 8) & 0xFF) * tg) << 8) | Div255((p & 0xFF) * tb);
-    }
-    d[i] = a == 255 ? (p | 0xFF000000u) : Over(p, d[i], a);
+inline uint32_t OverScalar(uint32_t p, uint32_t q, uint32_t tint) {
+  uint32_t a = Div255((p >> 24) * (tint >> 24));
+  uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    uint32_t c = Div255(((p >> shift) & 0xFF) * ((tint >> shift) & 0xFF));
+    out |= Div255(c * a + ((q >> shift) & 0xFF) * (255 - a)) << shift;
   }
+  return out;
 }
 
-using RowFn = void (*)(const uint32_t*, uint32_t*, int, uint32_t);
+inline Lanes8 Spread(uint32_t argb) {
+  Bytes8 b;
+  std::memcpy(&b, &argb, 4);
+  std::memcpy(reinterpret_cast<char*>(&b) + 4, &argb, 4);
+  return __builtin_convertvector(b, Lanes8);
+}
+
+// n source pixels tinted and blended over n target pixels; with oneColour, *s is the colour
+// of every pixel (a fill).
+void BlendRow(const uint32_t* __restrict s, uint32_t* __restrict d, int n, uint32_t tint, bool oneColour) {
+  const Lanes8 t = Spread(tint);
+  const Bytes8 opaque = {0, 0, 0, 255, 0, 0, 0, 255};
+  const Lanes8 sc = oneColour ? Div255(Spread(*s) * t) : Lanes8{};
+  int i = 0;
+  for (; i + 2 <= n; i += 2) {
+    Lanes8 c = sc;
+    if (!oneColour) {
+      Bytes8 sb;
+      std::memcpy(&sb, s + i, 8);
+      c = Div255(__builtin_convertvector(sb, Lanes8) * t);
+    }
+    Lanes8 a = __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7);
+    Bytes8 db;
+    std::memcpy(&db, d + i, 8);
+    Lanes8 q = __builtin_convertvector(db, Lanes8);
+    Bytes8 out = __builtin_convertvector(Div255(c * a + q * (255 - a)), Bytes8) | opaque;
+    std::memcpy(d + i, &out, 8);
+  }
+  for (; i < n; ++i) d[i] = OverScalar(oneColour ? *s : s[i], d[i], tint);
+}
 
 }  // namespace
 
@@ -58,14 +84,17 @@ void Blitter::Blend(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, in
   PixelRect area = PixelRect::Intersect(PixelRect::Intersect(clip, {0, 0, dst.width, dst.height}),
                                         {x, y, src.width, src.height});
   if (area.empty()) return;
-  const bool tinted = (tint & 0xFFFFFFu) != 0xFFFFFFu, alphaMod = (tint >> 24) != 255;
-  RowFn row = tinted ? (alphaMod ? BlendRow<true, true> : BlendRow<true, false>)
-                     : (alphaMod ? BlendRow<false, true> : BlendRow<false, false>);
   for (int yy = area.y; yy < area.y + area.h; ++yy) {
     const uint32_t* s = src.pixels + static_cast<std::ptrdiff_t>(yy - y) * src.stride + (area.x - x);
     uint32_t* d = dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x;
-    row(s, d, area.w, tint);
+    BlendRow(s, d, area.w, tint, false);
   }
+}
+
+uint32_t Blitter::Tinted(uint32_t argb, uint32_t tint) {
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 24; shift += 8) out |= Div255(((argb >> shift) & 0xFF) * ((tint >> shift) & 0xFF)) << shift;
+  return out;
 }
 
 void Blitter::Fill(PixelSpan dst, PixelRect clip, PixelRect r, uint32_t argb) {
@@ -78,20 +107,8 @@ void Blitter::Fill(PixelSpan dst, PixelRect clip, PixelRect r, uint32_t argb) {
       std::fill_n(dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x, area.w, argb);
     return;
   }
-  // The source's share of each channel is the same for every pixel: worked out once.
-  const uint32_t ia = 255 - a;
-  const uint32_t crb = (argb & kRB) * a + 0x800080u, cg = (argb & kG) * a + 0x008000u;
-  for (int yy = area.y; yy < area.y + area.h; ++yy) {
-    uint32_t* __restrict d = dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x;
-    for (int i = 0; i < area.w; ++i) {
-      uint32_t q = d[i];
-      uint32_t rb = (q & kRB) * ia + crb;
-      rb = ((rb + ((rb >> 8) & kRB)) >> 8) & kRB;
-      uint32_t g = (q & kG) * ia + cg;
-      g = ((g + ((g >> 8) & kG)) >> 8) & kG;
-      d[i] = 0xFF000000u | rb | g;
-    }
-  }
+  for (int yy = area.y; yy < area.y + area.h; ++yy)
+    BlendRow(&argb, dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x, area.w, 0xFFFFFFFFu, true);
 }
 
 namespace {

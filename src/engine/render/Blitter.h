@@ -29,6 +29,8 @@ class Blitter {
   // Blends src (ARGB, straight alpha) 1:1 with its top left at (x, y), inside clip. Each
   // source channel is first multiplied by the matching channel of tint (ARGB).
   static void Blend(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, int y, uint32_t tint);
+  // argb with each channel multiplied by tint's, as Blend tints a source pixel.
+  static uint32_t Tinted(uint32_t argb, uint32_t tint);
   // Fills r with argb blended over the target, inside clip.
   static void Fill(PixelSpan dst, PixelRect clip, PixelRect r, uint32_t argb);
   // Bilinear resampling of src into out, sample centres on pixel centres and edges clamped;

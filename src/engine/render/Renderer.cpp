@@ -156,15 +156,22 @@ bool Renderer::DrawImage(Texture& texture, const Rect& src, const Vector2 c[4], 
     return false;
   }
   if (dw <= 0 || dh <= 0) return true;
+  PixelRect to{static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))), dw, dh};
+  uint32_t argb = (static_cast<uint32_t>(tint.A8()) << 24) | (static_cast<uint32_t>(tint.R8()) << 16) |
+                  (static_cast<uint32_t>(tint.G8()) << 8) | tint.B8();
+  // A one-colour image (a mask, a plain panel) is a fill: nothing to resample or read.
+  if (uint32_t colour = 0; texture.solid(colour)) {
+    uint32_t fill = Blitter::Tinted(colour, argb);
+    BeforeOwnDraw(to, (fill >> 24) == 255);
+    Blitter::Fill(TargetPixels(), ClipPixels(), to, fill);
+    return true;
+  }
   Texture* image = &texture;
   if (dw != sw || dh != sh) {
     image = texture.Baked(sx, sy, sw, sh, dw, dh);
     if (!image) return false;
     sx = sy = 0;
   }
-  PixelRect to{static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))), dw, dh};
-  uint32_t argb = (static_cast<uint32_t>(tint.A8()) << 24) | (static_cast<uint32_t>(tint.R8()) << 16) |
-                  (static_cast<uint32_t>(tint.G8()) << 8) | tint.B8();
   bool covers = tint.A8() == 255 && sx == 0 && sy == 0 && dw == image->width() && dh == image->height();
   BeforeOwnDraw(to, covers && m_clearPending && image->opaque());
   SDL_Surface* s = image->surface();

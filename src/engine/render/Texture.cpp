@@ -95,17 +95,21 @@ Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h) {
   return raw;
 }
 
-bool Texture::opaque() {
-  if (m_opaque < 0) {
-    m_opaque = m_surface ? 1 : 0;
-    const int stride = m_surface ? m_surface->pitch / 4 : 0;
-    for (int y = 0; y < m_height && m_opaque; ++y) {
-      const auto* row = static_cast<const uint32_t*>(m_surface->pixels) + static_cast<std::ptrdiff_t>(y) * stride;
-      for (int x = 0; x < m_width; ++x)
-        if ((row[x] >> 24) != 255) { m_opaque = 0; break; }
+void Texture::Survey() {
+  if (m_surveyed) return;
+  m_surveyed = true;
+  if (!m_surface || m_width <= 0 || m_height <= 0) return;
+  const int stride = m_surface->pitch / 4;
+  const auto* px = static_cast<const uint32_t*>(m_surface->pixels);
+  m_solidColour = px[0];
+  m_opaque = m_solid = true;
+  for (int y = 0; y < m_height && (m_opaque || m_solid); ++y) {
+    const uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < m_width; ++x) {
+      m_opaque = m_opaque && (row[x] >> 24) == 255;
+      m_solid = m_solid && row[x] == m_solidColour;
     }
   }
-  return m_opaque == 1;
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {

@@ -35,7 +35,9 @@ class Texture {
   // copies, and a screen keeps drawing its images at the same sizes.
   Texture* Baked(int srcX, int srcY, int srcW, int srcH, int w, int h);
   // Every pixel fully opaque (worked out once), so a draw covering the screen hides what is beneath.
-  bool opaque();
+  bool opaque() { Survey(); return m_opaque; }
+  // Every pixel the same (worked out once): such an image draws as a fill at any size.
+  bool solid(uint32_t& argb) { Survey(); argb = m_solidColour; return m_solid; }
   std::string name;
 
  private:
@@ -43,7 +45,9 @@ class Texture {
   SDL_Texture* m_texture = nullptr;
   SDL_Renderer* m_owner = nullptr;
   int m_width = 0, m_height = 0;
-  int m_opaque = -1;  // not yet known
+  void Survey();
+  bool m_surveyed = false, m_opaque = false, m_solid = false;
+  uint32_t m_solidColour = 0;
   std::map<std::array<int, 6>, std::unique_ptr<Texture>> m_baked;
   int64_t m_bakedPixels = 0;
 };
