@@ -121,13 +121,19 @@ void Renderer::SetWindowSize(int width, int height) {
 void Renderer::BeginFrame() {
   m_clips.clear();
   SDL_RenderSetClipRect(m_renderer, nullptr);
-  SDL_SetRenderDrawColor(m_renderer, m_clear.R8(), m_clear.G8(), m_clear.B8(), 255);
-  SDL_RenderClear(m_renderer);
+  if (m_target) {
+    // Left until the first draw: a screen whose first layer is opaque and covers it all never pays for it.
+    m_clearPending = true;
+  } else {
+    SDL_SetRenderDrawColor(m_renderer, m_clear.R8(), m_clear.G8(), m_clear.B8(), 255);
+    SDL_RenderClear(m_renderer);
+  }
   m_drawCalls = 0;
   TextRenderer::Instance().BeginFrame();
 }
 
 void Renderer::EndFrame() {
+  ClearIfPending();
   m_lastDrawCalls = m_drawCalls;
   if (m_wantCapture) {
     if (m_lastFrame) SDL_FreeSurface(m_lastFrame);
@@ -156,6 +162,7 @@ bool Renderer::SaveScreenshot(const std::string& path) {
   SDL_Surface* src = nullptr;
   SDL_Surface* tmp = nullptr;
   if (m_target) {
+    ClearIfPending();
     SDL_RenderFlush(m_renderer);
     src = m_target;
   } else {
@@ -179,33 +186,13 @@ bool Renderer::SaveScreenshot(const std::string& path) {
 void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], Color tint) {
   if (tint.a <= 0.0f) return;
   if (!texture) texture = Texture::White().get();
-  SDL_Texture* tex = texture->Get(m_renderer);
-  if (!tex) return;
   ++m_drawCalls;
   bool axisAligned = c[0].y == c[1].y && c[0].x == c[3].x && c[1].x == c[2].x && c[2].y == c[3].y &&
                      c[1].x > c[0].x && c[3].y > c[0].y;
-  if (axisAligned && m_target) {
-    // Software renderer: blend a cached resampled, tinted copy 1:1 (only the alpha modulates).
-    int dw = static_cast<int>(std::lround(c[1].x - c[0].x)), dh = static_cast<int>(std::lround(c[3].y - c[0].y));
-    bool scaled = dw != static_cast<int>(src.width) || dh != static_cast<int>(src.height);
-    uint32_t rgb = (static_cast<uint32_t>(tint.R8()) << 16) | (static_cast<uint32_t>(tint.G8()) << 8) | tint.B8();
-    if ((scaled || rgb != 0xFFFFFFu) && dw * dh < 512 * 512) {
-      if (Texture* baked = texture->Baked(static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
-                                          static_cast<int>(src.height), dw, dh, rgb)) {
-        BlendInto(baked->surface(), static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))),
-                  tint.A8());
-        return;
-      }
-    }
-  }
-  bool untinted = tint.R8() == 255 && tint.G8() == 255 && tint.B8() == 255;
-  if (axisAligned && m_target && untinted && src.x == 0 && src.y == 0 &&
-      static_cast<int>(src.width) == texture->width() && static_cast<int>(src.height) == texture->height() &&
-      std::lround(c[1].x - c[0].x) == texture->width() && std::lround(c[3].y - c[0].y) == texture->height()) {
-    BlendInto(texture->surface(), static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))),
-              tint.A8());
-    return;
-  }
+  if (axisAligned && m_target && DrawImage(*texture, src, c, tint)) return;
+  SDL_Texture* tex = texture->Get(m_renderer);
+  if (!tex) return;
+  ClearIfPending();
   if (axisAligned) {
     SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
     SDL_SetTextureAlphaMod(tex, tint.A8());
@@ -229,49 +216,68 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
   SDL_RenderGeometry(m_renderer, tex, v, 4, idx, 6);
 }
 
-namespace {
-// Most sprite pixels are fully transparent or opaque: those skip the arithmetic.
-void BlendRow(const uint32_t* __restrict s, uint32_t* __restrict d, int n, uint32_t am) {
-  for (int i = 0; i < n; ++i) {
-    uint32_t p = s[i];
-    uint32_t a = p >> 24;
-    if (am != 255) a = (a * am + 127) / 255;
-    if (a == 0) continue;
-    if (a == 255) { d[i] = p | 0xFF000000u; continue; }
-    uint32_t q = d[i], ia = 255 - a;
-    uint32_t rb = (p & 0xFF00FFu) * a + (q & 0xFF00FFu) * ia + 0x800080u;
-    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    uint32_t g = (p & 0x00FF00u) * a + (q & 0x00FF00u) * ia + 0x008000u;
-    g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
-    d[i] = 0xFF000000u | rb | g;
+bool Renderer::DrawImage(Texture& texture, const Rect& src, const Vector2 c[4], Color tint) {
+  int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
+  int sw = static_cast<int>(src.width), sh = static_cast<int>(src.height);
+  int dw = static_cast<int>(std::lround(c[1].x - c[0].x)), dh = static_cast<int>(std::lround(c[3].y - c[0].y));
+  if (!texture.surface() || sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > texture.width() ||
+      sy + sh > texture.height()) {
+    return false;
   }
+  if (dw <= 0 || dh <= 0) return true;
+  PixelRect to{static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))), dw, dh};
+  uint32_t argb = (static_cast<uint32_t>(tint.A8()) << 24) | (static_cast<uint32_t>(tint.R8()) << 16) |
+                  (static_cast<uint32_t>(tint.G8()) << 8) | tint.B8();
+  // A one-colour image (a mask, a plain panel) is a fill: nothing to resample or read.
+  if (uint32_t colour = 0; texture.solid(colour)) {
+    uint32_t fill = Blitter::Tinted(colour, argb);
+    BeforeOwnDraw(to, (fill >> 24) == 255);
+    Blitter::Fill(TargetPixels(), ClipPixels(), to, fill);
+    return true;
+  }
+  Texture* image = &texture;
+  if (dw != sw || dh != sh) {
+    image = texture.Baked(sx, sy, sw, sh, dw, dh);
+    if (!image) return false;
+    sx = sy = 0;
+  }
+  bool covers = tint.A8() == 255 && sx == 0 && sy == 0 && dw == image->width() && dh == image->height();
+  BeforeOwnDraw(to, covers && m_clearPending && image->opaque());
+  SDL_Surface* s = image->surface();
+  const int stride = s->pitch / 4;
+  ConstPixelSpan from{static_cast<const uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(sy) * stride + sx, dw, dh, stride};
+  Blitter::Blend(TargetPixels(), ClipPixels(), from, to.x, to.y, argb);
+  return true;
 }
-}  // namespace
 
-void Renderer::BlendInto(SDL_Surface* src, int x, int y, uint8_t alphaMod) {
-  // Straight-alpha source over the opaque target; SDL's queued draws are flushed first so
-  // the order of drawing holds.
-  if (!src || alphaMod == 0) return;
+PixelSpan Renderer::TargetPixels() const {
+  return {static_cast<uint32_t*>(m_target->pixels), m_target->w, m_target->h, m_target->pitch / 4};
+}
+
+PixelRect Renderer::ClipPixels() const {
+  PixelRect screen{0, 0, m_width, m_height};
+  if (m_clips.empty()) return screen;
+  const Rect& r = m_clips.back();
+  PixelRect cr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(FlipY(r.y + r.height))),
+               static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+  return PixelRect::Intersect(screen, cr);
+}
+
+void Renderer::BeforeOwnDraw(const PixelRect& area, bool opaque) {
+  // SDL's queued draws land first, so the order of drawing holds.
   SDL_RenderFlush(m_renderer);
-  SDL_Rect clipRect{0, 0, m_width, m_height};
-  if (!m_clips.empty()) {
-    const Rect& r = m_clips.back();
-    SDL_Rect cr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(FlipY(r.y + r.height))),
-                static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-    SDL_IntersectRect(&clipRect, &cr, &clipRect);
-  }
-  int x0 = std::max(x, clipRect.x), y0 = std::max(y, clipRect.y);
-  int x1 = std::min(x + src->w, clipRect.x + clipRect.w), y1 = std::min(y + src->h, clipRect.y + clipRect.h);
-  if (x0 >= x1 || y0 >= y1) return;
-  const int sstride = src->pitch / 4, dstride = m_target->pitch / 4;
-  const auto* sp = static_cast<const uint32_t*>(src->pixels);
-  auto* dp = static_cast<uint32_t*>(m_target->pixels);
-  const uint32_t am = alphaMod;
-  for (int yy = y0; yy < y1; ++yy) {
-    const uint32_t* s = sp + (yy - y) * sstride + (x0 - x);
-    uint32_t* d = dp + yy * dstride + x0;
-    BlendRow(s, d, x1 - x0, am);
-  }
+  if (!m_clearPending) return;
+  PixelRect screen{0, 0, m_width, m_height};
+  if (opaque && m_clips.empty() && area.Contains(screen)) m_clearPending = false;
+  else ClearIfPending();
+}
+
+void Renderer::ClearIfPending() {
+  if (!m_clearPending) return;
+  m_clearPending = false;
+  uint32_t rgb = 0xFF000000u | (static_cast<uint32_t>(m_clear.R8()) << 16) | (static_cast<uint32_t>(m_clear.G8()) << 8) |
+                 m_clear.B8();
+  Blitter::Fill(TargetPixels(), {0, 0, m_width, m_height}, {0, 0, m_width, m_height}, rgb);
 }
 
 void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
@@ -286,6 +292,7 @@ void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertice
   for (auto& x : vertices)
     v.push_back({{x.position.x, FlipY(x.position.y)}, {x.color.R8(), x.color.G8(), x.color.B8(), x.color.A8()}, {x.uv.x, 1.0f - x.uv.y}});
   ++m_drawCalls;
+  ClearIfPending();
   SDL_RenderGeometry(m_renderer, tex, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
 }
@@ -293,6 +300,17 @@ void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertice
 void Renderer::FillRect(const Rect& r, Color c) {
   if (c.a <= 0.0f) return;
   ++m_drawCalls;
+  if (m_target) {
+    int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.width));
+    int y0 = static_cast<int>(std::lround(FlipY(r.y + r.height))), y1 = static_cast<int>(std::lround(FlipY(r.y)));
+    PixelRect area{x0, y0, x1 - x0, y1 - y0};
+    if (area.empty()) return;
+    BeforeOwnDraw(area, c.A8() == 255);
+    uint32_t argb = (static_cast<uint32_t>(c.A8()) << 24) | (static_cast<uint32_t>(c.R8()) << 16) |
+                    (static_cast<uint32_t>(c.G8()) << 8) | c.B8();
+    Blitter::Fill(TargetPixels(), ClipPixels(), area, argb);
+    return;
+  }
   SDL_SetRenderDrawColor(m_renderer, c.R8(), c.G8(), c.B8(), c.A8());
   SDL_FRect d{r.x, FlipY(r.y + r.height), r.width, r.height};
   SDL_RenderFillRectF(m_renderer, &d);

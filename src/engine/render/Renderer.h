@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Blitter.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -82,7 +83,14 @@ class Renderer {
   struct WindowBorders { int top = 0, left = 0, bottom = 0, right = 0; };
   struct WindowPlace { int x, y, width, height, pictureWidth, pictureHeight; };
   WindowPlace PlaceWindow(const AppOptions& options, int display, WindowBorders borders) const;
-  void BlendInto(SDL_Surface* src, int x, int y, uint8_t alphaMod);
+  // Headless: an axis-aligned image through the blitter; false when it must go to SDL.
+  bool DrawImage(Texture& texture, const Rect& src, const Vector2 corners[4], Color tint);
+  PixelSpan TargetPixels() const;
+  PixelRect ClipPixels() const;
+  // Before the blitter draws into area: SDL's queue flushed and the frame's clear done, unless
+  // an opaque draw of the whole screen makes it needless.
+  void BeforeOwnDraw(const PixelRect& area, bool opaque);
+  void ClearIfPending();
   float FlipY(float y) const { return static_cast<float>(m_height) - y; }
 
   SDL_Window* m_window = nullptr;
@@ -96,6 +104,7 @@ class Renderer {
   std::vector<Rect> m_clips;
   int m_drawCalls = 0, m_lastDrawCalls = 0;
   bool m_wantCapture = false;
+  bool m_clearPending = false;
 };
 
 }  // namespace eng
