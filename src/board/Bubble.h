@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/BubbleEvent.h"
-#include "board/Vector2Int.h"
+#include "framework/core/Vector2Int.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "framework/core/MonoAdapterObject.h"

@@ -14,7 +14,7 @@
 #include "board/Bubble.h"
 #include "board/LevelConfig.h"
 #include "board/MapEvent.h"
-#include "board/Vector2Int.h"
+#include "framework/core/Vector2Int.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 

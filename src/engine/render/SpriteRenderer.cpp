@@ -2,8 +2,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/templates/ComponentRegistry.h"
 
 namespace eng {
+
+ENG_REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::DescribeFields(FieldList<SpriteRenderer>& f) {
+  f.Add("sprite", &SpriteRenderer::sprite);
+  f.Add("color", &SpriteRenderer::color);
+  f.Add("flipX", &SpriteRenderer::flipX);
+  f.Add("flipY", &SpriteRenderer::flipY);
+  f.Custom("sortingOrder", [](SpriteRenderer& r, std::string_view s, FieldContext&, std::string& err) {
+    if (FieldParse::ParseInt(s, r.sortingOrder)) return true;
+    err = "cannot read '" + std::string(s) + "'";
+    return false;
+  });
+}
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
   if (!sprite || !sprite->texture) return;

@@ -1,0 +1,7 @@
+#include "play/GameSystem.h"
+
+namespace Game {
+
+eng::Routine GameSystem::Load() { co_return; }
+
+}  // namespace Game
