@@ -4,10 +4,22 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "framework/core/ModuleSwitch.h"
 #include "framework/module/ModuleLoader.h"
 #include "framework/module/ModuleOpenData.h"
 
 namespace Game::Framework {
+
+namespace {
+// Level play and the screens switch modules through ModuleSwitch.
+[[maybe_unused]] const bool s_switchInstalled = [] {
+  ModuleSwitch::SetHandler([](const std::string& moduleName, const std::string& fromModule) {
+    ModuleOpenData::instance()->formModule = fromModule;
+    ModuleManager::instance()->LoadModule(moduleName, nullptr);
+  });
+  return true;
+}();
+}  // namespace
 
 void ModuleManager::OnInit() { m_ConfigManager = std::make_unique<ModuleConfigManager>(); }
 

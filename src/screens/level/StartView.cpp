@@ -8,9 +8,8 @@
 #include "data/player/PetData.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
+#include "framework/core/ModuleSwitch.h"
 #include "framework/i18n/I18n.h"
-#include "framework/module/ModuleManager.h"
-#include "framework/module/ModuleOpenData.h"
 #include "framework/ui/UITween.h"
 #include "framework/ui/ViewFactory.h"
 #include "screens/level/LevelIcons.h"
@@ -50,8 +49,7 @@ void StartView::UpdatePetFightList() {
 void StartView::OnBtnStartClick() {
   Hide();
   GameData::instance()->isEditorModel = false;
-  Framework::ModuleOpenData::instance()->formModule = "Hall";
-  Framework::ModuleManager::instance()->LoadModule("Game", nullptr);
+  Framework::ModuleSwitch::Load("Game", "Hall");
 }
 
 }  // namespace Game
