@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player/RewardInfo.h"
 #include "engine/support/StepUntil.h"
 #include "engine/templates/TemplateLint.h"
 #include "engine/templates/Templates.h"
@@ -27,6 +28,13 @@ struct OrderCase {
   Names active;  // the active children of the view root in sibling order, mask included
 };
 
+// The reward overlay closes at once without rewards to show.
+BundlePtr OneReward() {
+  auto b = std::make_shared<Bundle>();
+  b->objectValue = std::vector<Game::RewardInfo>{Game::RewardInfo{Game::Enum::RewardType::Goods, 100000, Game::Enum::GoodsType::Normal, 1}};
+  return b;
+}
+
 class StackOrder : public fwtest::UiTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(StackOrder, ShownListAndSiblingsFollowLayersAndTheLatestMaskedView) {
@@ -34,7 +42,7 @@ TEST_P(StackOrder, ShownListAndSiblingsFollowLayersAndTheLatestMaskedView) {
     std::string name = s.substr(1);
     if (s[0] == '+') {
       ui->LoadView(name);
-      ui->Show(name);
+      ui->Show(name, name == "RewardView" ? OneReward() : nullptr);
     } else {
       ui->Hide(name);
     }
