@@ -3,7 +3,7 @@
 
 Deterministic from params.json: every level draws from its own generator seeded with the
 global seed and the level number, so editing one level's rules leaves the others alone.
-Each layout is checked by check_levels and played by the bot before it is kept; the bot's
+Each layout is checked and played by the level tool (level_bot) before it is kept; the bot's
 results size the shot count and the star thresholds.
 
 usage: generate_levels.py [--out DIR] [--only N ...] [--jobs N]
