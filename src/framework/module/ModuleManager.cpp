@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "data/system/ModuleBridge.h"
 #include "engine/core/Log.h"
+#include "framework/core/ModuleSwitch.h"
 #include "framework/module/ModuleLoader.h"
 #include "framework/module/ModuleOpenData.h"
 
@@ -27,11 +27,15 @@ void Guarded(const std::string& moduleName, const char* step, Fn&& fn) {
 
 void ModuleManager::OnInit() {
   m_ConfigManager = std::make_unique<ModuleConfigManager>();
-  ModuleBridge::SetLoadModule([this](const std::string& name, BundlePtr bundle) { LoadModule(name, std::move(bundle)); });
+  // Level play and the screens switch modules through ModuleSwitch, below this layer.
+  ModuleSwitch::SetHandler([this](const std::string& moduleName, const std::string& fromModule) {
+    ModuleOpenData::instance()->formModule = fromModule;
+    LoadModule(moduleName, nullptr);
+  });
 }
 
 void ModuleManager::OnDestroy() {
-  ModuleBridge::SetLoadModule(nullptr);
+  ModuleSwitch::SetHandler(nullptr);
   // Modules go with the manager; their unload steps are not run at teardown.
   m_LoadedModuleDict.clear();
 }
