@@ -1,6 +1,5 @@
 #include "screens/startup/LoginView.h"
 
-#include "data/system/ModuleBridge.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LaunchOptions.h"
@@ -12,6 +11,7 @@
 #include "framework/adapter/ComponentAdapter.h"
 #include "framework/core/AppSettings.h"
 #include "framework/core/Engine.h"
+#include "framework/core/ModuleSwitch.h"
 #include "framework/module/ModuleOpenData.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewConst.h"
@@ -58,11 +58,20 @@ void LoginView::OnShow() {
     m_HotUpdateView->Show();
     m_HotUpdate->OnLoad();
     SetVersion(m_HotUpdate->GetLocalVersion());
+    // The check reads the local manifest on a later frame; show its version once known.
+    if (m_HotUpdate->GetLocalVersion().empty()) AddUpdate(ENG_METHOD(this, WaitForVersion));
   } else {
     m_HotUpdateView->Hide();
     SetLoginActive(true);
   }
   m_BtnEditLevel->gameObject().SetActive(eng::LaunchOptions::current().editor);
+}
+
+void LoginView::WaitForVersion() {
+  std::string version = m_HotUpdate ? m_HotUpdate->GetLocalVersion() : std::string();
+  if (version.empty()) return;
+  SetVersion(version);
+  RemoveUpdate(ENG_METHOD(this, WaitForVersion));
 }
 
 void LoginView::OnUnload() {
@@ -86,13 +95,13 @@ void LoginView::OnVersionUpdateFinish() { OnDownloadEnd(); }
 
 void LoginView::OnLoginClick() {
   Hide();
-  Framework::ModuleOpenData::instance()->formModule = "Login";
-  ModuleBridge::LoadModule("Hall");
+  Framework::ModuleSwitch::Load("Hall", "Login");
 }
 
 void LoginView::OnLevelEditClick() {
   Hide();
-  ModuleBridge::LoadModule("GameEdit");
+  // The editor keeps the way back that was set before.
+  Framework::ModuleSwitch::Load("GameEdit", Framework::ModuleOpenData::instance()->formModule);
 }
 
 void LoginView::OnEvaluateClick() { Framework::UIManager::instance()->Show(Framework::ViewConst::EvaluateView, nullptr); }
