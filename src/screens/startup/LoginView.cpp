@@ -12,7 +12,6 @@
 #include "framework/core/AppSettings.h"
 #include "framework/core/Engine.h"
 #include "framework/core/ModuleSwitch.h"
-#include "framework/module/ModuleOpenData.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewConst.h"
 #include "framework/ui/ViewFactory.h"
@@ -100,8 +99,7 @@ void LoginView::OnLoginClick() {
 
 void LoginView::OnLevelEditClick() {
   Hide();
-  // The editor keeps the way back that was set before.
-  Framework::ModuleSwitch::Load("GameEdit", Framework::ModuleOpenData::instance()->formModule);
+  Framework::ModuleSwitch::Load("GameEdit");
 }
 
 void LoginView::OnEvaluateClick() { Framework::UIManager::instance()->Show(Framework::ViewConst::EvaluateView, nullptr); }

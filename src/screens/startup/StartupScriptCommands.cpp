@@ -1,8 +1,5 @@
 // Scenario commands for the start-up flows:
 //   language en|zh            chooses the language table, as the settings screen does
-//   from-module NAME          what ModuleOpenData.formModule holds, as the screen that
-//                             switches would set it
-//   load-module NAME          switches to the module, as that screen's button does
 //   expect-progress VIEW P    waits until the loading view's bar reaches P
 //   expect-object PATH | expect-no-object PATH   waits until a scene object is there / gone
 //   mark NAME                 prints "mark NAME <real ms> <game s>" since the previous mark
@@ -14,7 +11,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/core/ModuleSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/core/AppSettings.h"
@@ -26,7 +22,6 @@
 #include "screens/startup/LoadingCloudView.h"
 #include "screens/startup/LoadingView.h"
 #include "framework/i18n/I18n.h"
-#include "framework/module/ModuleOpenData.h"
 
 namespace Game {
 
@@ -43,16 +38,6 @@ double g_lastGameTime = 0;
     if (code == "en") Framework::I18n::SetCurrentLanguage(Framework::SystemLanguage::English);
     else if (code == "zh") Framework::I18n::SetCurrentLanguage(Framework::SystemLanguage::ChineseSimplified);
     else return "unknown language " + code;
-    return {};
-  });
-  ScriptDriver::Register("from-module", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
-    if (line.args.empty()) return "expected: from-module NAME";
-    Framework::ModuleOpenData::instance()->formModule = line.args[0];
-    return {};
-  });
-  ScriptDriver::Register("load-module", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
-    if (line.args.empty()) return "expected: load-module NAME";
-    Framework::ModuleSwitch::Load(line.args[0], Framework::ModuleOpenData::instance()->formModule);
     return {};
   });
   ScriptDriver::Register("expect-progress", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
