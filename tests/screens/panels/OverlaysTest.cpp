@@ -56,6 +56,11 @@ TEST_F(ToastTest, ToastsStartAtOnceRiseFadeAndGoBackToThePoolAfterASecond) {
   EXPECT_LT(alpha, 0.95);
   Step(17);
   EXPECT_TRUE(view->showToasts().empty()) << "released 1.0 s after the event";
+  int nodes = view->transform()->childCount();
+  for (const char* text : {"again", "and", "again"}) Framework::EventManager::instance()->Post(Event::ToastEvent{text});
+  Step();
+  EXPECT_EQ(view->showToasts().size(), 3u);
+  EXPECT_EQ(view->transform()->childCount(), nodes) << "the pool makes no new toast once it has grown";
   ui->Hide("ToastView");
 }
 
