@@ -3,7 +3,7 @@
 // that carries its look. Links hold the bubble under them; a lock opens along the
 // directions of its type when the bubble under it pops or breaks.
 #include "board/BubbleEvent.h"
-#include "board/Vector2Int.h"
+#include "framework/core/Vector2Int.h"
 #include "engine/core/GameObject.h"
 #include "framework/pool/TfObject.h"
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "board/Vector2Int.h"
+#include "framework/core/Vector2Int.h"
 #include "data/config/GuideId.h"
 #include "data/system/GuideInfo.h"
 #include "data/system/GuideLevelInfo.h"

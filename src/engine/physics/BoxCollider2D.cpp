@@ -5,7 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/templates/ComponentRegistry.h"
+
 namespace eng {
+
+ENG_REGISTER_COMPONENT(BoxCollider2D);
+
+void BoxCollider2D::DescribeFields(FieldList<BoxCollider2D>& f) {
+  f.Inherit<Collider2D>();
+  f.Add("size", &BoxCollider2D::m_size);
+}
 
 b2Fixture* BoxCollider2D::CreateFixture(b2Body& body, const b2FixtureDef& def, Vector2 scale, const Matrix2D& local) {
   b2PolygonShape shape;

@@ -4,10 +4,13 @@
 
 namespace eng {
 
+template <class T> class FieldList;
+
 class BoxCollider2D : public Collider2D {
   ENG_COMPONENT(BoxCollider2D)
 
  public:
+  static void DescribeFields(FieldList<BoxCollider2D>& f);
   Vector2 size() const { return m_size; }
   void SetSize(Vector2 s) { m_size = s; MarkDirty(); }
 

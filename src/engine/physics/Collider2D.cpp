@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/templates/FieldList.h"
 
 namespace eng {
 
@@ -15,6 +16,14 @@ Collider2D::Collider2D(const Collider2D& o)
       m_friction(o.m_friction),
       m_bounciness(o.m_bounciness),
       m_density(o.m_density) {}
+
+void Collider2D::DescribeFields(FieldList<Collider2D>& f) {
+  f.Add("isTrigger", &Collider2D::m_isTrigger);
+  f.Add("offset", &Collider2D::m_offset);
+  f.Add("friction", &Collider2D::m_friction);
+  f.Add("bounciness", &Collider2D::m_bounciness);
+  f.Add("density", &Collider2D::m_density);
+}
 
 void Collider2D::SetTrigger(bool on) {
   m_isTrigger = on;

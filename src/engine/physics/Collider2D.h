@@ -14,11 +14,13 @@ struct b2FixtureDef;
 namespace eng {
 
 class Rigidbody2D;
+template <class T> class FieldList;
 
 class Collider2D : public Component {
  public:
   Collider2D() = default;
   Collider2D(const Collider2D& o);
+  static void DescribeFields(FieldList<Collider2D>& f);
 
   // Material and trigger changes apply in place (contacts stay); shape changes rebuild.
   bool isTrigger() const { return m_isTrigger; }

@@ -7,10 +7,13 @@
 
 namespace eng {
 
+template <class T> class FieldList;
+
 class SpriteRenderer : public Renderer2D {
   ENG_COMPONENT(SpriteRenderer)
 
  public:
+  static void DescribeFields(FieldList<SpriteRenderer>& f);
   std::shared_ptr<Sprite> sprite;
   Color color = Color::white();
   bool flipX = false;

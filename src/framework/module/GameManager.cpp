@@ -8,7 +8,7 @@
 #include "framework/i18n/I18n.h"
 #include "framework/ui/UIManager.h"
 #include "data/system/RewardedAds.h"
-#include "services/ad/RewardedAdProvider.h"
+#include "framework/module/RewardedAdProvider.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/UIAudioClipPlayer.h"
 #include "framework/module/ModuleLoader.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
 #include "framework/core/BaseObject.h"
-#include "framework/module/ILoadingView.h"
+#include "framework/ui/ILoadingView.h"
 
 namespace Game::Framework {
 

@@ -7,7 +7,7 @@
 #include "engine/templates/ViewBindings.h"
 #include "engine/ui/Slider.h"
 #include "framework/adapter/AnimationEventAdapter.h"
-#include "framework/module/ILoadingView.h"
+#include "framework/ui/ILoadingView.h"
 #include "framework/ui/UIView.h"
 
 namespace Game {

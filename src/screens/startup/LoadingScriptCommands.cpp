@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/script/ScriptDriver.h"
-#include "framework/module/ILoadingView.h"
+#include "framework/ui/ILoadingView.h"
 #include "framework/ui/UIManager.h"
 
 namespace Game {

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/templates/ViewBindings.h"
 #include "engine/ui/Slider.h"
-#include "framework/module/ILoadingView.h"
+#include "framework/ui/ILoadingView.h"
 #include "framework/ui/UIView.h"
 
 namespace Game {

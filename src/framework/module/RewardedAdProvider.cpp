@@ -1,4 +1,4 @@
-#include "services/ad/RewardedAdProvider.h"
+#include "framework/module/RewardedAdProvider.h"
 
 #include <map>
 #include <memory>
