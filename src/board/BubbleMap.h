@@ -280,6 +280,8 @@ class BubbleMap {
   // Expires when the count is set again or the board is gone; a running event holds it to
   // know whether its count-down still belongs to this board and turn.
   std::weak_ptr<int> GetBubbleEventEpoch() const { return m_eventEpoch; }
+  // Expires only with the board: what outlives a turn (a bubble still falling) holds it.
+  std::weak_ptr<int> GetLifeToken() const { return m_lifeToken; }
 
   void PlaySfx(const std::string& clip) const { if (m_playSfx) m_playSfx(clip); }
   // One play per clip per frame however often it is asked (the audio overlay); without
@@ -316,6 +318,7 @@ class BubbleMap {
   float m_contentTopOffset = 0;
   float m_lastParticleRotation = 0;
   std::shared_ptr<int> m_eventEpoch = std::make_shared<int>(0);
+  std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 };
 
 }  // namespace Game

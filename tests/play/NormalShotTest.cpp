@@ -173,7 +173,7 @@ TEST_F(NormalShot, BottomExitIsRemovedWithoutSettling) {
 }
 
 TEST_F(NormalShot, DropsThatNeverLandScoreAtTheTimeOut) {
-  falls->m_groundY = -1e9f;  // nothing ever reaches the ground
+  stage.ground->SetActive(false);  // nothing ever reaches the ground
   std::vector<std::vector<int>> rows(4, std::vector<int>(12, 0));
   rows[0][2] = R;
   rows[0][3] = R;

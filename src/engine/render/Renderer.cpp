@@ -27,13 +27,29 @@ Renderer::Renderer(const AppOptions& options) {
     m_target = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGB888);
     m_renderer = SDL_CreateSoftwareRenderer(m_target);
   } else {
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_width,
-                                m_height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowPlace place = PlaceWindow(options, 0, {});
+    m_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window) throw std::runtime_error(std::string("window couldn't open: ") + SDL_GetError());
+    // A window manager's frame is known only once the window exists: make room for it.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right) == 0 && (top || left || bottom || right)) {
+      place = PlaceWindow(options, std::max(0, SDL_GetWindowDisplayIndex(m_window)), {top, left, bottom, right});
+      SDL_SetWindowSize(m_window, place.width, place.height);
+      SDL_SetWindowPosition(m_window, place.x, place.y);
+    }
+    m_width = place.pictureWidth;
+    m_height = place.pictureHeight;
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     m_vsync = m_renderer != nullptr;
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    OnResize();
+    if (m_renderer) {
+      // The picture keeps its size in render pixels whatever the window does: SDL scales
+      // it into the window with bars on two sides, and maps pointer events back through
+      // the same transform.
+      SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
+      SDL_RenderSetIntegerScale(m_renderer, SDL_FALSE);
+    }
   }
   if (!m_renderer) throw std::runtime_error(std::string("renderer couldn't start: ") + SDL_GetError());
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -49,15 +65,57 @@ Renderer::~Renderer() {
 
 TextRenderer& Renderer::text() { return TextRenderer::Instance(); }
 
+PixelSize Renderer::FitWindow(int usableWidth, int usableHeight, int shapeWidth, int shapeHeight) {
+  if (usableWidth <= 0 || usableHeight <= 0 || shapeWidth <= 0 || shapeHeight <= 0) return {shapeWidth, shapeHeight};
+  int h = usableHeight;
+  int w = static_cast<int>(static_cast<long long>(h) * shapeWidth / shapeHeight);
+  if (w > usableWidth) {
+    w = usableWidth;
+    h = static_cast<int>(static_cast<long long>(w) * shapeHeight / shapeWidth);
+  }
+  return {std::max(w, 1), std::max(h, 1)};
+}
+
+Renderer::WindowPlace Renderer::PlaceWindow(const AppOptions& options, int display, WindowBorders borders) const {
+  WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, options.width,
+                    options.height};
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return place;
+  int roomW = usable.w - borders.left - borders.right, roomH = usable.h - borders.top - borders.bottom;
+  PixelSize win{options.width, options.height};
+  if (options.fitDisplay) win = FitWindow(roomW, roomH, options.shapeWidth, options.shapeHeight);
+  else if (win.width > roomW || win.height > roomH) win = FitWindow(roomW, roomH, win.width, win.height);
+  // The picture itself keeps the design's shape; the window may have another.
+  PixelSize picture = FitWindow(win.width, win.height, options.shapeWidth, options.shapeHeight);
+  // Centred in the usable area, never above its top edge, so the title bar stays reachable.
+  place.x = usable.x + borders.left + std::max(0, (roomW - win.width) / 2);
+  place.y = usable.y + borders.top + std::max(0, (roomH - win.height) / 2);
+  place.width = win.width;
+  place.height = win.height;
+  place.pictureWidth = picture.width;
+  place.pictureHeight = picture.height;
+  return place;
+}
+
 void Renderer::OnResize() {
-  if (!m_window || !m_renderer) return;
-  int ow = 0, oh = 0, ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
-  SDL_GetWindowSize(m_window, &ww, &wh);
-  m_width = ow;
-  m_height = oh;
-  m_pixelScaleX = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
-  m_pixelScaleY = wh > 0 ? static_cast<float>(oh) / wh : 1.0f;
+  // The logical size set at start-up keeps the render size; only the window's own pixels change.
+}
+
+PixelSize Renderer::windowSize() const {
+  int w = 0, h = 0;
+  if (m_window) SDL_GetWindowSize(m_window, &w, &h);
+  return {w, h};
+}
+
+Rect Renderer::pictureInWindow() const {
+  if (!m_window) return Rect(0, 0, static_cast<float>(m_width), static_cast<float>(m_height));
+  PixelSize win = windowSize();
+  PixelSize fit = FitWindow(win.width, win.height, m_width, m_height);
+  return Rect((win.width - fit.width) * 0.5f, (win.height - fit.height) * 0.5f, static_cast<float>(fit.width), static_cast<float>(fit.height));
+}
+
+void Renderer::SetWindowSize(int width, int height) {
+  if (m_window) SDL_SetWindowSize(m_window, width, height);
 }
 
 void Renderer::BeginFrame() {
@@ -84,7 +142,15 @@ void Renderer::EndFrame() {
       SDL_RenderFlush(m_renderer);
       SDL_BlitSurface(m_target, nullptr, m_lastFrame, nullptr);
     } else {
+      // The whole window as it shows, bars included: read with the logical transform off.
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+      SDL_FreeSurface(m_lastFrame);
+      m_lastFrame = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_RenderSetLogicalSize(m_renderer, 0, 0);
+      SDL_RenderSetViewport(m_renderer, nullptr);
       SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_lastFrame->pixels, m_lastFrame->pitch);
+      SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
     }
     m_wantCapture = false;
   }
@@ -100,10 +166,13 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     SDL_RenderFlush(m_renderer);
     src = m_target;
   } else {
-    tmp = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (m_lastFrame) SDL_BlitSurface(m_lastFrame, nullptr, tmp, nullptr);
-    else SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, tmp->pixels, tmp->pitch);
-    src = tmp;
+    if (m_lastFrame) {
+      src = m_lastFrame;
+    } else {
+      tmp = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, tmp->pixels, tmp->pitch);
+      src = tmp;
+    }
   }
   // Screenshots are opaque: the frame's alpha is not meaningful.
   SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGB24, 0);

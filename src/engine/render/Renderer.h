@@ -20,6 +20,11 @@ struct AppOptions;
 class Texture;
 class TextRenderer;
 
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
 struct Vertex {
   Vector2 position;  // screen pixels, origin bottom left
   Color color;
@@ -40,6 +45,13 @@ class Renderer {
   float pixelScaleX() const { return m_pixelScaleX; }
   float pixelScaleY() const { return m_pixelScaleY; }
   void OnResize();
+  // The window's size in its own pixels (0 x 0 headless), and where the picture stands in
+  // it once letterboxed (origin top left).
+  PixelSize windowSize() const;
+  Rect pictureInWindow() const;
+  void SetWindowSize(int width, int height);
+  // The largest size of the shape that fits the usable room.
+  static PixelSize FitWindow(int usableWidth, int usableHeight, int shapeWidth, int shapeHeight);
 
   void BeginFrame();
   void EndFrame();
@@ -64,9 +76,13 @@ class Renderer {
 
   TextRenderer& text();
   SDL_Renderer* sdl() const { return m_renderer; }
+  SDL_Window* window() const { return m_window; }
 
  private:
   void ApplyClip();
+  struct WindowBorders { int top = 0, left = 0, bottom = 0, right = 0; };
+  struct WindowPlace { int x, y, width, height, pictureWidth, pictureHeight; };
+  WindowPlace PlaceWindow(const AppOptions& options, int display, WindowBorders borders) const;
   // Headless: an axis-aligned image through the blitter; false when it must go to SDL.
   bool DrawImage(Texture& texture, const Rect& src, const Vector2 corners[4], Color tint);
   PixelSpan TargetPixels() const;

@@ -85,6 +85,8 @@ class UIManager : public MonoSingleton<UIManager> {
   bool IsLoadStarted(const std::string& name) const;
   void FinishLoad(const std::string& name, ViewTemplates::Template tpl);
   UIView* InitViewEntity(const std::string& name, ViewTemplates::Template tpl);
+  // Says why the view was not built; a view start-up needs stops start-up instead.
+  void NotBuilt(const std::string& name, const std::string& message, bool asError);
   void PlaceMaskBeneath(UIView* view);
   void RestackSiblings();
   void DestroyView(const std::string& name);
