@@ -73,7 +73,10 @@ bool UIManager::IsViewActive(std::string_view name) const {
 
 void UIManager::Show(std::string_view name, BundlePtr bundle) {
   if (UIView* v = FindView(name)) {
-    OnViewShow(v, std::move(bundle));
+    if (Contains(m_Views, v))
+      v->CallShowAgain(std::move(bundle));
+    else
+      OnViewShow(v, std::move(bundle));
     return;
   }
   const ViewInfo* info = Info(name);
@@ -82,8 +85,13 @@ void UIManager::Show(std::string_view name, BundlePtr bundle) {
     return;
   }
   Loading& l = m_Loading[info->name];
-  l.show = true;
-  l.bundle = std::move(bundle);
+  // Shows asked while the template loads reach the view in order, as if it had been there.
+  if (l.show) {
+    l.again.push_back(std::move(bundle));
+  } else {
+    l.show = true;
+    l.bundle = std::move(bundle);
+  }
   if (!l.started) StartLoad(*info);
 }
 
@@ -97,6 +105,7 @@ void UIManager::Hide(std::string_view name) {
   if (it != m_Loading.end()) {
     it->second.show = false;
     it->second.bundle = nullptr;
+    it->second.again.clear();
   }
 }
 
@@ -136,7 +145,10 @@ void UIManager::FinishLoad(const std::string& name, ViewTemplates::Template tpl)
   }
   for (auto& cb : pending.callbacks)
     if (cb) cb(view);
-  if (pending.show) OnViewShow(view, std::move(pending.bundle));
+  if (!pending.show) return;
+  OnViewShow(view, std::move(pending.bundle));
+  for (BundlePtr& b : pending.again)
+    if (Contains(m_Views, view)) view->CallShowAgain(std::move(b));
 }
 
 void UIManager::NotBuilt(const std::string& name, const std::string& message, bool asError) {

@@ -35,7 +35,8 @@ class UIManager : public MonoSingleton<UIManager> {
   eng::Camera* mainCamera();
 
   // Shows the view, loading it first when needed. While its load is running, the latest
-  // Show or Hide decides whether it is shown when it arrives.
+  // Show or Hide decides whether it is shown when it arrives. A show of a shown view (or a
+  // further show during its load) hands the bundle to the view's OnShowAgain.
   void Show(std::string_view name, BundlePtr bundle = nullptr);
   void Hide(std::string_view name);
   bool IsViewActive(std::string_view name) const;
@@ -76,6 +77,7 @@ class UIManager : public MonoSingleton<UIManager> {
     bool started = false;
     bool show = false;
     BundlePtr bundle;
+    std::vector<BundlePtr> again;  // later shows of the same load, oldest first
     std::vector<std::function<void(UIView*)>> callbacks;
     std::vector<std::function<void()>> failures;
   };

@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/AssetPaths.h"
+#include "data/player/RewardInfo.h"
 #include "engine/support/StepUntil.h"
 #include "engine/support/TempDir.h"
 #include "engine/templates/TemplateLint.h"
@@ -33,6 +34,13 @@ struct OrderCase {
   Names active;  // the active children of the view root in sibling order, mask included
 };
 
+// The reward overlay closes at once without rewards to show.
+BundlePtr OneReward() {
+  auto b = std::make_shared<Bundle>();
+  b->objectValue = std::vector<Game::RewardInfo>{Game::RewardInfo{Game::Enum::RewardType::Goods, 100000, Game::Enum::GoodsType::Normal, 1}};
+  return b;
+}
+
 class StackOrder : public fwtest::UiTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(StackOrder, ShownListAndSiblingsFollowLayersAndTheLatestMaskedView) {
@@ -40,7 +48,7 @@ TEST_P(StackOrder, ShownListAndSiblingsFollowLayersAndTheLatestMaskedView) {
     std::string name = s.substr(1);
     if (s[0] == '+') {
       ui->LoadView(name);
-      ui->Show(name);
+      ui->Show(name, name == "RewardView" ? OneReward() : nullptr);
     } else {
       ui->Hide(name);
     }
