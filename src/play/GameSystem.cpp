@@ -268,6 +268,8 @@ void GameSystem::Activate() {
   GameData::instance()->bubbleSkillId.onDataChange.Add(ENG_METHOD(this, OnBubbleSkillChange));
   Framework::UpdateManager::instance()->AddUpdate(ENG_METHOD(this, OnUpdate));
   BubbleResHandler::SetSink(&m_resourceSink);
+  RegisterAd();
+  LoadAd();
   m_isEditorModel = GameData::instance()->isEditorModel;
   if (m_menuView) {
     m_menuView->UpdatePetInfo(nullptr);
@@ -292,6 +294,7 @@ void GameSystem::Deactivate() {
   GameData::instance()->bubbleSkillId.onDataChange.Remove(ENG_METHOD(this, OnBubbleSkillChange));
   if (Framework::UpdateManager::HasInstance()) Framework::UpdateManager::instance()->RemoveUpdate(ENG_METHOD(this, OnUpdate));
   if (BubbleResHandler::sink() == &m_resourceSink) BubbleResHandler::SetSink(nullptr);
+  UnRegisterAd();
   // A restart by advert is paid for by the level it was granted for only.
   GameData::instance()->isUseAd = false;
   if (m_scope) m_scope->Stop();
@@ -546,6 +549,10 @@ void GameSystem::OnQuitCancel() { eng::Log::Info("quit cancelled"); }
 void GameSystem::OnRetry() { LeaveLevel("retry"); }
 void GameSystem::OnFailClose() { LeaveLevel("lose closed"); }
 void GameSystem::OnCancelProps() { eng::Log::Info("cancel props"); }
+void GameSystem::RegisterAd() { eng::Log::Info("level adverts: register"); }
+void GameSystem::LoadAd() { eng::Log::Info("level adverts: load"); }
+void GameSystem::UnRegisterAd() { eng::Log::Info("level adverts: unregister"); }
+
 void GameSystem::OnSkillBubbleChoose(int skillId) { eng::Log::Info("skill bubble chosen: " + std::to_string(skillId)); }
 
 }  // namespace Game

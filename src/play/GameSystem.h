@@ -107,6 +107,10 @@ class GameSystem : public Framework::BaseObject {
   void OnFailClose();
   void OnCancelProps();
   void OnSkillBubbleChoose(int skillId);
+  // The in-level adverts come with the level's end; until then these only log.
+  void RegisterAd();
+  void LoadAd();
+  void UnRegisterAd();
 
   // State for the views, tests and scenario hooks.
   bool isControllable() const { return m_isControllable; }

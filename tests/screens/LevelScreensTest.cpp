@@ -109,7 +109,9 @@ TEST_F(LevelScreens, SkillBubbleButtonLockedUnlimitedOrCounted) {
     EXPECT_EQ(Active(menu->skillButton().objLock()), c.lock);
     EXPECT_EQ(Active(menu->skillButton().objUnLimit()), c.unlimited);
     EXPECT_EQ(Active(&menu->skillButton().textCount()->gameObject()), c.count);
-    if (c.text) EXPECT_EQ(menu->skillButton().textCount()->text(), c.text);
+    if (c.text) {
+      EXPECT_EQ(menu->skillButton().textCount()->text(), c.text);
+    }
   }
   int chosen = -1;
   menu->OnSkillBubbleChoose = [&](int id) { chosen = id; };
