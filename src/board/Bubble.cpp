@@ -13,7 +13,10 @@
 #include "engine/core/App.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/adapter/Collision2DAdapter.h"
 
 namespace Game {
 
@@ -27,8 +30,28 @@ eng::Routine GroundRoutine(BubblePtr self, BubbleMap* map, void (*finish)(Bubble
 }  // namespace
 
 void Bubble::OnInit() {
+  m_rigidbody2D = nullptr;
+  m_collider2D = nullptr;
+  m_collisionEnterBrige = nullptr;
   m_spriteRenderers.clear();
-  InitSpriteRenderer(transform());
+  eng::Transform* t = transform();
+  if (!t) return;
+  eng::GameObject& g = t->gameObject();
+  m_rigidbody2D = g.GetComponent<eng::Rigidbody2D>();
+  m_collider2D = g.GetComponent<eng::CircleCollider2D>();
+  m_collisionEnterBrige = g.GetComponent<Framework::Collision2DAdapter>();
+  // A pooled object may come back from an earlier fall.
+  if (m_collisionEnterBrige) m_collisionEnterBrige->onCollisionEnter2D = nullptr;
+  StopPhysics();
+  InitSpriteRenderer(t);
+}
+
+void Bubble::StopPhysics() {
+  if (!m_rigidbody2D) return;
+  m_rigidbody2D->SetSimulated(false);
+  m_rigidbody2D->SetVelocity({0, 0});
+  m_rigidbody2D->SetAngularVelocity(0);
+  if (eng::Transform* t = transform()) t->SetLocalEulerAngles({0, 0, 0});
 }
 
 void Bubble::InitSpriteRenderer(eng::Transform* t) {
@@ -116,6 +139,20 @@ BubbleEventPtr Bubble::MakeFallEvent(BubbleMap& m, bool postClear) {
     if (postClear && !self->m_isEmitBubble) m.PostMapEvent(MapEventType::ACTIVE_CLEAR);
     if (eng::Transform* t = self->transform(); t && m.m_dropContainer) t->SetParent(m.m_dropContainer, true);
     eng::Vector2 force{static_cast<float>(m.Random(-500, 500)), static_cast<float>(m.Random(-500, 1))};
+    if (self->m_rigidbody2D) {
+      self->m_rigidbody2D->SetSimulated(true);
+      self->m_rigidbody2D->AddForce(force);
+    }
+    if (self->m_collisionEnterBrige) {
+      std::weak_ptr<Bubble> weak = self;
+      std::weak_ptr<int> board = m.GetLifeToken();
+      self->m_collisionEnterBrige->onCollisionEnter2D = eng::Action<const eng::Collision2D&>(
+          [weak, board, &m](const eng::Collision2D& c) {
+            auto b = weak.lock();
+            if (!b || board.expired() || !c.gameObject || c.gameObject->name() != "Ground") return;
+            b->OnGround(m);
+          });
+    }
     if (m.m_fallDriver) m.m_fallDriver->StartFall(m, *self, force);
   };
   BubbleEvent* raw = e.get();
@@ -140,6 +177,8 @@ BubbleEventPtr Bubble::OnStab(BubbleMap& m) {
 }
 
 void Bubble::OnGround(BubbleMap& m) {
+  // Only the first touch of the ground counts.
+  if (m_collisionEnterBrige) m_collisionEnterBrige->onCollisionEnter2D = nullptr;
   auto self = shared_from_this();
   eng::Transform* t = transform();
   auto finish = [](Bubble& b, BubbleMap& map) { b.DoOnGround(map); };
@@ -157,6 +196,7 @@ void Bubble::DoOnGround(BubbleMap& m) {
     m.bubbleEffectController->PlayEffect(true, EffectType::Pop, pos, eng::Vector3{});
     m.bubbleEffectController->PlayEffect(true, EffectType::StarDrop, pos, eng::Vector3{});
   }
+  StopPhysics();
   if (m.m_fallDriver) m.m_fallDriver->StopFall(*this);
   int score = BubbleScoreDefine::GetDropScore(m.comboCount);
   m.PostScoreEvent(score);
@@ -202,6 +242,7 @@ void Bubble::Shatter(BubbleMap& m, int firstEffect, int secondEffect) {
     m.bubbleEffectController->PlayEffect(true, firstEffect, pos, eng::Vector3{});
     if (secondEffect >= 0) m.bubbleEffectController->PlayEffect(true, secondEffect, pos, eng::Vector3{});
   }
+  StopPhysics();
   if (m.m_fallDriver) m.m_fallDriver->StopFall(*this);
   int score = BubbleScoreDefine::GetDropScore(m.comboCount);
   m.PostScoreEvent(score);

@@ -13,7 +13,13 @@
 #include "engine/core/Math.h"
 #include "framework/core/MonoAdapterObject.h"
 
-namespace eng { class SpriteRenderer; }
+namespace eng {
+class CircleCollider2D;
+class Rigidbody2D;
+class SpriteRenderer;
+}  // namespace eng
+
+namespace Game::Framework { class Collision2DAdapter; }
 
 namespace Game {
 
@@ -42,9 +48,14 @@ class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_fr
   // Binding to a scene object (Init(transform)) comes from MonoAdapterObject.
   using MonoAdapterObject::Init;
 
-  // Binding hook, called when the bubble is bound to its scene object: collects the sprite
-  // renderers of the object (physics parts belong to the fall driver).
+  // Binding hook, called when the bubble is bound to its scene object: takes the physics
+  // parts (simulation off while in the grid) and collects the sprite renderers.
   void OnInit() override;
+  // Found at binding; weak: the pooled object owns them. A kind drawn with skeletal
+  // animation would also take its mesh renderer here; every kind is drawn with sprites.
+  eng::Handle<eng::Rigidbody2D> m_rigidbody2D;
+  eng::Handle<eng::CircleCollider2D> m_collider2D;
+  eng::Handle<Framework::Collision2DAdapter> m_collisionEnterBrige;
   // Hit radius of the aim.
   virtual float collideWidth() const { return Width * COLLIDE_WITH_PERCENT; }
   // Lifts the bubble above the tutorial mask (drawing order 24) and back (1).
@@ -116,6 +127,8 @@ class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_fr
   // The fall action and the chain step shared by the falling kinds; postClear posts
   // ACTIVE_CLEAR when the fall plays (never for a launcher bubble).
   BubbleEventPtr MakeFallEvent(BubbleMap& bubbleMap, bool postClear = true);
+  // Physics off, at rest and upright again (the object goes back to its pool or its cell).
+  void StopPhysics();
   // The ground step: the base waits 0.35 s before it; ShattersOnGround kinds run it at once.
   virtual void DoOnGround(BubbleMap& bubbleMap);
   // The break of the shot-token kinds: nothing under a link or end chain; otherwise the

@@ -2,6 +2,10 @@
 
 #include "board/BubbleKinds.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "framework/adapter/Collision2DAdapter.h"
 
 namespace Game {
 
@@ -74,13 +78,16 @@ void BubbleFactory::PrepareTemplates(const std::vector<int>& bubbleTypes) {
     if (!gen) continue;
     std::string name = gen->GetEntityTemplateName();
     std::string address = "Prefab/Bubble/" + name;
-    if (!loaded.count(name)) loaded[name] = m_loader ? m_loader(address) : nullptr;
+    if (!loaded.count(name)) loaded[name] = m_loader ? m_loader(address) : m_shelf.Load(address);
     const eng::GameObject* prefab = loaded[name];
     eng::GameObject* clone = nullptr;
     if (prefab) {
       clone = eng::GameObject::Instantiate(*prefab, m_bubbleContainer);
+      // A template that lacks what binding finds would bind a bubble that never lands.
+      if (std::string missing = MissingPart(id, *clone); !missing.empty())
+        eng::Log::ErrorF("bubble template {0} lacks {1}", address, missing);
     } else {
-      if (m_loader) eng::Log::WarningF("prefab is null bubbleType: {1},path: {0}", address, id);
+      eng::Log::WarningF("prefab is null bubbleType: {1},path: {0}", address, id);
       clone = eng::GameObject::Create(name, m_bubbleContainer);
     }
     clone->SetName(name);
@@ -88,6 +95,21 @@ void BubbleFactory::PrepareTemplates(const std::vector<int>& bubbleTypes) {
     clone->transform().SetLocalScale({1, 1, 1});
     gen->InitEntity(clone);
   }
+}
+
+std::string BubbleFactory::MissingPart(int bubbleType, const eng::GameObject& entity) {
+  const eng::Transform& t = entity.transform();
+  // The boss and its bodies bind nothing: they never fall physically.
+  if (bubbleType != 27 && bubbleType != 28) {
+    if (!entity.GetComponent<eng::Rigidbody2D>()) return "Rigidbody2D";
+    if (!entity.GetComponent<eng::CircleCollider2D>()) return "CircleCollider2D";
+    if (!entity.GetComponent<Framework::Collision2DAdapter>()) return "Collision2DAdapter";
+  }
+  if (bubbleType >= 29 && bubbleType <= 31 && !t.Find("Body")) return "Body";
+  if (bubbleType == 19)
+    for (int n = 1; n <= 5; ++n)
+      if (!t.Find("Body/Color" + std::to_string(n))) return "Body/Color" + std::to_string(n);
+  return {};
 }
 
 BubbleGenerator* BubbleFactory::generator(int bubbleType) const {
@@ -127,6 +149,7 @@ void BubbleFactory::ReleaseBubbleEntity(int bubbleType, eng::Transform* entity) 
 
 void BubbleFactory::ReleaseFactoryBubbles() {
   for (auto& [id, gen] : m_bubbleGeneratorDict) gen->Destroy();
+  m_shelf.Clear();
 }
 
 BubblePtr BubbleFactory::MakeBoundBubble(int bubbleType) {

@@ -9,14 +9,16 @@
 
 #include "board/Bubble.h"
 #include "board/BubbleGenerator.h"
+#include "board/TemplateShelf.h"
 #include "engine/core/Routine.h"
 
 namespace Game {
 
 class BubbleFactory {
  public:
-  // Loads a template by address ("Prefab/Bubble/BlueBubble"); null when missing. The asset
-  // catalogue provides it; without one every kind gets an empty stand-in node.
+  // Loads a template by address ("Prefab/Bubble/BlueBubble"); null when missing. Without
+  // one the factory reads the template files; a kind whose template is missing gets an
+  // empty stand-in node after the warning.
   using TemplateLoader = std::function<const eng::GameObject*(const std::string& address)>;
 
   BubbleFactory();
@@ -46,6 +48,9 @@ class BubbleFactory {
   std::vector<int> RegisteredTypes() const { return m_order; }
   // Completes a scene object's running tweens; the tween facility installs it.
   static inline std::function<void(eng::GameObject&)> s_completeTweens;
+  // What the kind's binding needs and the template lacks ("Rigidbody2D", "Body"...);
+  // empty when the template is complete.
+  static std::string MissingPart(int bubbleType, const eng::GameObject& entity);
 
  private:
   void RegisterAll();
@@ -55,6 +60,7 @@ class BubbleFactory {
   std::map<int, std::unique_ptr<BubbleGenerator>> m_bubbleGeneratorDict;
   std::vector<int> m_order;
   TemplateLoader m_loader;
+  TemplateShelf m_shelf;
 };
 
 }  // namespace Game

@@ -142,6 +142,8 @@ class BubbleMap {
   bool HasActiveBubble() const;
   int GetActiveBubbleCount() const;
   bool HasBossBubble() const;
+  // Any bubble of the kind in rows minRow and below, so a shot skips queries for kinds it cannot meet.
+  bool HasBubbleOfType(int bubbleType, int minRow = 0) const;
   int GetBossBubbleCount() const;
   void OnDragonBubbleSave() { --m_leftDragonBubbleCount; }
   int GetLeftDragonPubbleCount() const { return m_leftDragonBubbleCount; }
@@ -195,6 +197,12 @@ class BubbleMap {
   Hit GetFirstColliderBubbleNewUpToDown(eng::Vector3 E, eng::Vector3 P) const;
   Hit GetFirstColliderBubbleNew(eng::Vector3 E, eng::Vector3 P) const;
   std::vector<Vector2Int> GetPossiableConnectPoint(eng::Vector3 E, eng::Vector3 P, Vector2Int cell) const;
+  // The same cells into out, without an allocation: the hit searches ask it of every candidate.
+  int PossiableConnectPoints(eng::Vector3 E, eng::Vector3 P, Vector2Int cell, Vector2Int (&out)[6]) const;
+  bool HasPossiableConnectPoint(eng::Vector3 E, eng::Vector3 P, Vector2Int cell) const {
+    Vector2Int out[6];
+    return PossiableConnectPoints(E, P, cell, out) > 0;
+  }
   Vector2Int GetRoundNearestPoint(eng::Vector3 E, eng::Vector3 P, Vector2Int hit) const;
   Vector2Int GetTopNearestPoint(eng::Vector3 E, eng::Vector3 P, float k) const;
   static float DistanceToLine(eng::Vector2 E, eng::Vector2 P, eng::Vector2 point);
@@ -272,6 +280,8 @@ class BubbleMap {
   // Expires when the count is set again or the board is gone; a running event holds it to
   // know whether its count-down still belongs to this board and turn.
   std::weak_ptr<int> GetBubbleEventEpoch() const { return m_eventEpoch; }
+  // Expires only with the board: what outlives a turn (a bubble still falling) holds it.
+  std::weak_ptr<int> GetLifeToken() const { return m_lifeToken; }
 
   void PlaySfx(const std::string& clip) const { if (m_playSfx) m_playSfx(clip); }
   // One play per clip per frame however often it is asked (the audio overlay); without
@@ -308,6 +318,7 @@ class BubbleMap {
   float m_contentTopOffset = 0;
   float m_lastParticleRotation = 0;
   std::shared_ptr<int> m_eventEpoch = std::make_shared<int>(0);
+  std::shared_ptr<int> m_lifeToken = std::make_shared<int>(0);
 };
 
 }  // namespace Game

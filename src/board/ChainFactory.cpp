@@ -34,7 +34,7 @@ eng::Routine ChainFactory::InitFactoryChains() {
   MakePools();
   for (ChainPool* p : {m_lockTwoPool.get(), m_lockOnePool.get(), m_lockAngleUpPool.get(), m_lockAngleDownPool.get(),
                        m_chainConnectPool.get(), m_chainEndPool.get()})
-    co_await p->Init(m_loader);
+    co_await p->Init(Loader());
   MapTypes();
 }
 
@@ -42,10 +42,15 @@ void ChainFactory::InitFactoryChainsNow() {
   MakePools();
   for (ChainPool* p : {m_lockTwoPool.get(), m_lockOnePool.get(), m_lockAngleUpPool.get(), m_lockAngleDownPool.get(),
                        m_chainConnectPool.get(), m_chainEndPool.get()}) {
-    eng::Routine r = p->Init(m_loader);
+    eng::Routine r = p->Init(Loader());
     r.Advance(true);
   }
   MapTypes();
+}
+
+ChainPool::TemplateLoader ChainFactory::Loader() {
+  if (m_loader) return m_loader;
+  return [this](const std::string& address) { return m_shelf.Load(address); };
 }
 
 ChainPool* ChainFactory::pool(int chainType) const {
@@ -70,6 +75,7 @@ void ChainFactory::ReleaseFactoryChains() {
   for (auto* p : {m_lockTwoPool.get(), m_lockOnePool.get(), m_lockAngleUpPool.get(), m_lockAngleDownPool.get(),
                   m_chainConnectPool.get(), m_chainEndPool.get()})
     if (p) p->Destroy();
+  m_shelf.Clear();
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/ChainPool.h"
+#include "board/TemplateShelf.h"
 
 namespace Game {
 
@@ -30,11 +31,14 @@ class ChainFactory {
  private:
   void MakePools();
   void MapTypes();
+  // The loader that was set, or the template files.
+  ChainPool::TemplateLoader Loader();
 
   std::unique_ptr<ChainPool> m_lockTwoPool, m_lockOnePool, m_lockAngleUpPool, m_lockAngleDownPool,
       m_chainConnectPool, m_chainEndPool;
   std::map<int, ChainPool*> m_chainPoolDict;
   ChainPool::TemplateLoader m_loader;
+  TemplateShelf m_shelf;
 };
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "board/Chain.h"
 #include "board/ObjectPool.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 
@@ -43,8 +44,10 @@ class ChainPoolOf final : public ChainPool {
     eng::GameObject* src = nullptr;
     if (prefab) {
       src = eng::GameObject::Instantiate(*prefab, m_Root);
+      if (!src->transform().Find("Body")) eng::Log::ErrorF("chain template Prefab/Bubble/{0} lacks Body", m_TemplateName);
     } else {
-      // No catalogue: a stand-in with the "Body" child the chains turn.
+      eng::Log::WarningF("chain template Prefab/Bubble/{0} is missing", m_TemplateName);
+      // A stand-in with the "Body" child the chains turn.
       src = eng::GameObject::Create(m_TemplateName, m_Root);
       eng::GameObject::Create("Body", &src->transform());
     }

@@ -9,8 +9,8 @@
 
 namespace Game {
 
-void BubbleFallController::StartFall(BubbleMap& board, Bubble& bubble, eng::Vector2 force) {
-  m_falls.push_back({bubble.weak_from_this(), &board, {force.x * ForceScale, force.y * ForceScale}, false});
+void BubbleFallController::StartFall(BubbleMap& board, Bubble& bubble, eng::Vector2) {
+  m_falls.push_back({bubble.weak_from_this(), &board});
   m_lastStart = eng::Time::time();
 }
 
@@ -34,26 +34,7 @@ void BubbleFallController::LandAll() {
 }
 
 void BubbleFallController::Update() {
-  float dt = eng::Time::deltaTime();
-  // OnGround may re-enter StopFall, so the list is walked by copy of what is due.
-  std::vector<std::pair<std::shared_ptr<Bubble>, BubbleMap*>> landed;
-  for (auto& f : m_falls) {
-    auto b = f.bubble.lock();
-    if (!b || f.grounded) continue;
-    eng::Transform* t = b->transform();
-    if (!t) continue;
-    f.velocity.y -= Gravity * dt;
-    eng::Vector3 p = t->position();
-    p.x += f.velocity.x * dt;
-    p.y += f.velocity.y * dt;
-    t->SetPosition(p);
-    if (p.y <= m_groundY) {
-      f.grounded = true;
-      landed.emplace_back(b, f.board);
-    }
-  }
   std::erase_if(m_falls, [](const Fall& f) { return f.bubble.expired(); });
-  for (auto& [b, board] : landed) b->OnGround(*board);
 }
 
 }  // namespace Game

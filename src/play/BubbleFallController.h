@@ -1,7 +1,8 @@
 #pragma once
-// Moves dropped bubbles under gravity until they reach the ground line, then hands them to
-// the board (Bubble::OnGround). It knows which falls have not scored yet, so a shot can wait
-// for them, and can land the stragglers at once so a bubble that never lands cannot hang a turn.
+// Keeps count of the dropped bubbles that have not scored yet. The bubbles fall on the
+// physics world and score when they touch "Ground" (Bubble::OnGround); this controller lets
+// a shot wait for them and lands the stragglers at once, so a bubble that never reaches the
+// ground cannot hang a turn.
 #include <memory>
 #include <vector>
 
@@ -14,11 +15,6 @@ class BubbleFallController : public eng::Component, public BubbleFallDriver {
   ENG_COMPONENT(BubbleFallController)
 
  public:
-  static constexpr float Gravity = 25.0f;      // units per second squared
-  static constexpr float ForceScale = 0.01f;   // push of a fall into initial speed
-
-  float m_groundY = -8.0f;  // world y of the ground line
-
   void StartFall(BubbleMap& board, Bubble& bubble, eng::Vector2 force) override;
   void StopFall(Bubble& bubble) override;
 
@@ -39,8 +35,6 @@ class BubbleFallController : public eng::Component, public BubbleFallDriver {
   struct Fall {
     std::weak_ptr<Bubble> bubble;
     BubbleMap* board = nullptr;
-    eng::Vector2 velocity;
-    bool grounded = false;
   };
   std::vector<Fall> m_falls;
   float m_lastStart = -1;

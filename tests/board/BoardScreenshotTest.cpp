@@ -1,5 +1,5 @@
-// Renders, headless, a board that holds every bubble kind and every chain type with the
-// committed sprites, saves it as board-shots/every_kind.png under the test's working
+// Renders, headless, a board that holds every bubble kind and every chain type drawn from
+// their templates under Prefab/Bubble, saves it as board-shots/every_kind.png under the test's working
 // folder, and checks that the kinds are drawn where their cells are.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "board/BoardFixture.h"
 #include "board/BubbleFactory.h"
 #include "board/BubbleKinds.h"
 #include "board/BubbleMap.h"
@@ -24,60 +25,6 @@ using namespace Game;
 
 namespace {
 
-// 128 px of a bubble sprite span one cell.
-constexpr float kPixelsPerUnit = 128 / Bubble::Width;
-
-// Stand-in templates: a node with the kind's sprite, and the children its class expects.
-class SpriteTemplates {
- public:
-  explicit SpriteTemplates(eng::Transform* parent) : m_parent(parent) {}
-
-  const eng::GameObject* Bubble(const std::string& address) {
-    const std::string name = address.substr(address.rfind('/') + 1);
-    eng::GameObject* root = Node(name, nullptr);
-    if (name == "RandomBubble") {
-      eng::GameObject* body = eng::GameObject::Create("Body", &root->transform());
-      for (int n = 1; n <= 5; ++n)
-        Node("Color" + std::to_string(n), &body->transform(), "Sprites/Bubble/RandomBubble_" + std::to_string(n), 1);
-    } else if (name == "ReboundBubble") {
-      // The mirror kinds turn "Body" to their angle.
-      Node("Body", &root->transform(), "Sprites/Bubble/ReboundBubbleH", 1);
-    } else {
-      Look(root, "Sprites/Bubble/" + name, name == "BossBubble" ? 3 : 1);
-    }
-    return root;
-  }
-
-  const eng::GameObject* Chain(const std::string& address) {
-    const std::string name = address.substr(address.rfind('/') + 1);
-    eng::GameObject* root = Node(name, nullptr);
-    Node("Body", &root->transform(), "Sprites/Chain/" + name, 4);
-    return root;
-  }
-
- private:
-  eng::GameObject* Node(const std::string& name, eng::Transform* parent, const std::string& sprite = {},
-                        int order = 0) {
-    eng::GameObject* g = eng::GameObject::Create(name, parent ? parent : m_parent);
-    if (!sprite.empty()) Look(g, sprite, order);
-    return g;
-  }
-  void Look(eng::GameObject* g, const std::string& address, int order) {
-    auto path = eng::AssetPaths::Resolve(address, {".png"});
-    ASSERT_TRUE(path) << address;
-    auto& tex = m_textures[*path];
-    if (!tex) tex = eng::Texture::Load(*path);
-    ASSERT_TRUE(tex) << *path;
-    auto* sr = g->AddComponent<eng::SpriteRenderer>();
-    sr->sprite = eng::Sprite::FromTexture(tex, address);
-    sr->sprite->pixelsPerUnit = kPixelsPerUnit;
-    sr->sortingOrder = order;
-  }
-
-  eng::Transform* m_parent;
-  std::map<std::string, std::shared_ptr<eng::Texture>> m_textures;
-};
-
 Uint32 PixelAt(SDL_Surface* s, eng::Vector3 screen) {
   int x = static_cast<int>(screen.x), y = s->h - 1 - static_cast<int>(screen.y);
   return static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
@@ -93,23 +40,17 @@ TEST(BoardScreenshot, EveryKindAndChainTypeSideBySide) {
   eng::GameObject* cam = eng::GameObject::Create("MainCamera");
   cam->AddComponent<eng::Camera>()->backgroundColor = eng::Color::FromRGBA8(46, 58, 96);
 
-  // Templates live under an inactive node, so they never draw.
-  eng::GameObject* library = eng::GameObject::Create("Templates");
-  library->SetActive(false);
-  SpriteTemplates templates(&library->transform());
-
   eng::GameObject* container = eng::GameObject::Create("BubbleContainer");
   container->transform().SetPosition({0, 6.0f, 0});
   for (const char* marker : {"EmitPoint", "EndPoint", "ColliderPoint", "PointSign"})
     eng::GameObject::Create(marker, &container->transform());
 
+  board_test::LogCapture logs;
   BubbleFactory factory;
   factory.SetBubbleContainer(&container->transform());
-  factory.SetTemplateLoader([&](const std::string& a) { return templates.Bubble(a); });
   factory.InitFactoryBubblesNow();
   ChainFactory chains;
   chains.SetChainContainer(&container->transform());
-  chains.SetTemplateLoader([&](const std::string& a) { return templates.Chain(a); });
   chains.InitFactoryChainsNow();
 
   BubbleMap map(&container->transform(), 12 * Bubble::Width);
@@ -140,6 +81,7 @@ TEST(BoardScreenshot, EveryKindAndChainTypeSideBySide) {
   }
   map.InitBubbles(cfg, cfg.bubbleInfos);
   map.InitChains(cfg.chainInfos);
+  EXPECT_EQ(logs.Count("lacks") + logs.Count("prefab is null") + logs.Count("is missing"), 0);
   for (int t = 1; t <= 32; ++t) {
     if (t == 23) continue;
     bool found = false;

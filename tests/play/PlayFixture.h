@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/BubbleFactory.h"
+#include "board/FallStage.h"
 #include "board/BubbleMap.h"
 #include "board/ChainFactory.h"
 #include "engine/core/App.h"
@@ -46,7 +47,7 @@ class PlayFixture : public ::testing::Test {
     scopeObject = eng::GameObject::Create("LevelScope");
     scope = scopeObject->AddComponent<Game::LevelScope>();
     falls = scopeObject->AddComponent<Game::BubbleFallController>();
-    falls->m_groundY = -20.0f;
+    stage = board_test::MakeFallStage(kWidth, -20.0f);
     root = eng::GameObject::Create("BubbleContainer");
     container = &root->transform();
     emitPoint = eng::GameObject::Create("EmitPoint", container);
@@ -176,6 +177,7 @@ class PlayFixture : public ::testing::Test {
   eng::GameObject* scopeObject = nullptr;
   Game::LevelScope* scope = nullptr;
   Game::BubbleFallController* falls = nullptr;
+  board_test::FallStage stage;
   eng::GameObject* root = nullptr;
   eng::Transform* container = nullptr;
   eng::GameObject* emitPoint = nullptr;

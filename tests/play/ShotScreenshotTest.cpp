@@ -9,6 +9,7 @@
 #include "board/BubbleFactory.h"
 #include "board/BubbleMap.h"
 #include "board/ChainFactory.h"
+#include "board/FallStage.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -65,7 +66,7 @@ TEST(ShotScreenshots, AimFlightPopAndFall) {
   GameObject* scopeObject = GameObject::Create("LevelScope");
   auto* scope = scopeObject->AddComponent<Game::LevelScope>();
   auto* falls = scopeObject->AddComponent<Game::BubbleFallController>();
-  falls->m_groundY = -12.5f;
+  board_test::MakeFallStage(7.5f, -12.5f);
   GameObject* templates = GameObject::Create("Templates");
   templates->SetActive(false);
   GameObject* root = GameObject::Create("BubbleContainer");
@@ -88,10 +89,6 @@ TEST(ShotScreenshots, AimFlightPopAndFall) {
 
   Game::BubbleFactory factory;
   factory.SetBubbleContainer(container);
-  factory.SetTemplateLoader([&](const std::string& address) -> const GameObject* {
-    std::string name = address.substr(address.rfind('/') + 1);
-    return SpriteNode(name, &templates->transform(), "Sprites/Bubble/" + name, Game::Bubble::Width, 2);
-  });
   factory.InitFactoryBubblesNow();
   Game::ChainFactory chains;
   chains.SetChainContainer(container);

@@ -5,7 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/templates/ComponentRegistry.h"
+
 namespace eng {
+
+ENG_REGISTER_COMPONENT(CircleCollider2D);
+
+void CircleCollider2D::DescribeFields(FieldList<CircleCollider2D>& f) {
+  f.Inherit<Collider2D>();
+  f.Add("radius", &CircleCollider2D::m_radius);
+}
 
 b2Fixture* CircleCollider2D::CreateFixture(b2Body& body, const b2FixtureDef& def, Vector2 scale,
                                            const Matrix2D& local) {

@@ -11,6 +11,8 @@ class CircleCollider2D : public Collider2D {
   float radius() const { return m_radius; }
   void SetRadius(float r) { m_radius = r; MarkDirty(); }
 
+  static void DescribeFields(FieldList<CircleCollider2D>& f);
+
  protected:
   b2Fixture* CreateFixture(b2Body& body, const b2FixtureDef& def, Vector2 scale, const Matrix2D& local) override;
 

@@ -4,8 +4,34 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2DWorld.h"
+#include "engine/templates/ComponentRegistry.h"
 
 namespace eng {
+
+ENG_REGISTER_COMPONENT(Rigidbody2D);
+
+namespace {
+template <class T, class Set>
+auto FloatSetter(Set set) {
+  return [set](T& c, std::string_view s, FieldContext&, std::string& err) {
+    float v = 0;
+    if (!FieldParse::ParseFloat(s, v)) { err = "cannot read '" + std::string(s) + "'"; return false; }
+    set(c, v);
+    return true;
+  };
+}
+}  // namespace
+
+void Rigidbody2D::DescribeFields(FieldList<Rigidbody2D>& f) {
+  f.Enum("bodyType", &Rigidbody2D::m_bodyType,
+         {{"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}});
+  f.Add("simulated", &Rigidbody2D::m_simulated);
+  f.Custom("gravityScale", FloatSetter<Rigidbody2D>([](Rigidbody2D& r, float v) { r.SetGravityScale(v); }));
+  f.Custom("mass", FloatSetter<Rigidbody2D>([](Rigidbody2D& r, float v) { r.SetMass(v); }));
+  f.Add("drag", &Rigidbody2D::drag);
+  f.Add("angularDrag", &Rigidbody2D::angularDrag);
+  f.Add("freezeRotation", &Rigidbody2D::freezeRotation);
+}
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
     : Component(o),

@@ -5,6 +5,7 @@
 // body exists are kept until it does.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/templates/FieldList.h"
 
 class b2Body;
 
@@ -45,6 +46,8 @@ class Rigidbody2D : public Component {
 
   // For the world.
   b2Body* body() const { return m_body; }
+
+  static void DescribeFields(FieldList<Rigidbody2D>& f);
 
  protected:
   void OnEnable() override;

@@ -4,6 +4,7 @@
 // hierarchy order; UI canvases draw after all of them.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/templates/FieldList.h"
 
 namespace eng {
 
@@ -19,6 +20,8 @@ class Renderer2D : public Component {
   int sortingOrder = 0;
   // Draws this component. Must not change the scene.
   virtual void Draw(RenderContext& ctx) = 0;
+
+  static void DescribeFields(FieldList<Renderer2D>& f) { f.Add("sortingOrder", &Renderer2D::sortingOrder); }
 
  protected:
   bool WantsFrameCallbacks() const override { return false; }

@@ -9,14 +9,19 @@ namespace eng {
 ENG_REGISTER_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::DescribeFields(FieldList<SpriteRenderer>& f) {
+  f.Inherit<Renderer2D>();
   f.Add("sprite", &SpriteRenderer::sprite);
   f.Add("color", &SpriteRenderer::color);
   f.Add("flipX", &SpriteRenderer::flipX);
   f.Add("flipY", &SpriteRenderer::flipY);
-  f.Custom("sortingOrder", [](SpriteRenderer& r, std::string_view s, FieldContext&, std::string& err) {
-    if (FieldParse::ParseInt(s, r.sortingOrder)) return true;
-    err = "cannot read '" + std::string(s) + "'";
-    return false;
+  f.Custom("pixelsPerUnit", [](SpriteRenderer& r, std::string_view s, FieldContext&, std::string& err) {
+    float ppu = 0;
+    if (!FieldParse::ParseFloat(s, ppu) || ppu <= 0) { err = "cannot read '" + std::string(s) + "'"; return false; }
+    if (!r.sprite) { err = "pixelsPerUnit needs a sprite first"; return false; }
+    // Sprites are shared by address: this renderer gets its own copy.
+    r.sprite = std::make_shared<Sprite>(*r.sprite);
+    r.sprite->pixelsPerUnit = ppu;
+    return true;
   });
 }
 

@@ -1,59 +1,75 @@
 #include "framework/module/GameLoader.h"
 
-#include <string>
-#include <vector>
-
 #include "board/LevelConfigData.h"
-#include "engine/core/Scene.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/module/ModuleOpenData.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "framework/core/ResManager.h"
 #include "framework/ui/UIManager.h"
 #include "play/GameSystem.h"
 
 namespace Game {
 
-namespace {
-const std::vector<std::string> kLevelViews = {"GameView",      "PassConditionView", "QuitConfirmView",
-                                              "CancelPropsView", "LoseView",        "WinView",
-                                              "WinEffectView", "BuyToContinueView", "GuideView"};
-// The level's sounds, by their names under "Audio/game/".
-const char* const kLevelSounds[] = {"musicNei", "pop", "bingBOB", "shot", "spurtBOB", "switchBOB", "combo0", "combo1", "combo2", "combo3", "getXX", "no_clear", "no_clear_1", "lightning", "bomb", "chain_unlock", "item_game_active", "star_get", "star_one", "star_two", "star_three", "win", "winGirl", "lose", "ready_go", "SE_Good", "SE_Great", "SE_Excellent", "ground_broken"};
-}  // namespace
-
-eng::Routine GameLoader::Load() {
-  auto* ui = Framework::UIManager::instance();
-  while (s_LoadingView && s_LoadingView->GetViewShowProgress() < 1) co_await eng::WaitFrames{1};
-  SetProgress(0.1f);
-  co_await LevelConfigData::Init();
-  if (auto views = ui->LoadViewsAsync(kLevelViews))
-    while (!views->IsDone()) co_await eng::WaitFrames{1};
-  auto* audio = Framework::AudioManager::instance();
-  for (const char* name : kLevelSounds) {
-    std::string clip = std::string("Audio/game/") + name;
-    audio->LoadAudioClipAsync(clip, clip);
-  }
-  SetProgress(0.4f);
-  auto scene = eng::SceneManager::LoadSceneAsync(kScene, eng::LoadSceneMode::Additive);
-  while (scene && !scene->IsDone()) co_await eng::WaitFrames{1};
-  m_sceneLoaded = true;
-  SetProgress(0.6f);
-  co_await m_system->Load();
-  SetProgress(1);
-  co_await eng::WaitFrames{1};
+const std::vector<std::string>& GameLoader::AudioClips() {
+  static const std::vector<std::string> clips = {
+      "Audio/game/musicNei",  "Audio/game/bingBOB",  "Audio/game/combo0",       "Audio/game/combo1",
+      "Audio/game/combo2",    "Audio/game/combo3",   "Audio/game/getXX",        "Audio/game/no_clear",
+      "Audio/game/no_clear_1", "Audio/game/lightning", "Audio/game/shot",       "Audio/game/spurtBOB",
+      "Audio/game/switchBOB", "Audio/game/win",      "Audio/game/winGirl",      "Audio/game/pop",
+      "Audio/game/bomb",      "Audio/game/chain_unlock", "Audio/game/item_game_active", "Audio/game/star_get",
+      "Audio/game/star_one",  "Audio/game/star_two", "Audio/game/star_three",   "Audio/game/lose",
+      "Audio/game/ready_go",  "Audio/game/SE_Good",  "Audio/game/SE_Great",     "Audio/game/SE_Excellent",
+      "Audio/game/ground_broken"};
+  return clips;
 }
 
-void GameLoader::ChooseLoadingView() {
-  if (Framework::ModuleOpenData::instance()->formModule == "Login") return;
-  auto* ui = Framework::UIManager::instance();
-  if (auto* cloud = dynamic_cast<Framework::ILoadingView*>(ui->FindView("LoadingCloudView"))) SetLoadingView(cloud);
+eng::Routine GameLoader::Load() {
+  StartTickProgress(eng::Func<float>([this] { return TickProgress(); }));
+  co_await LevelConfigData::Init();
+  co_await LoadUI();
+  co_await LoadAudio();
+  m_SceneRequest = Framework::ResManager::instance()->LoadSceneAsync("Scene/Game", eng::LoadSceneMode::Additive, true);
+  if (m_SceneRequest) co_await *m_SceneRequest;
+  if (m_GameSystem) co_await m_GameSystem->Load();
+  m_GameSystemProgress = 1;
+  SetProgress(1);
+  eng::WaitUntil shown{[] { return !s_LoadingView || s_LoadingView->GetViewShowProgress() >= 1; }};
+  co_await shown;
+  co_await eng::NextFrame{};
+  StopTickProgress();
 }
 
 void GameLoader::UnLoad() {
-  m_system->UnLoad();
+  if (m_GameSystem) m_GameSystem->UnLoad();
+  UnloadAudio();
+}
+
+eng::Routine GameLoader::LoadUI() {
+  m_UIAsyncRequest = Framework::UIManager::instance()->LoadViewsAsync(kViews);
+  m_UIRequested = true;
+  if (m_UIAsyncRequest) co_await *m_UIAsyncRequest;
+}
+
+eng::Routine GameLoader::LoadAudio() {
+  m_AudioKeys = AudioClips();
+  co_await ModuleAudio::Load(m_AudioKeys, m_AudioAsyncRequest);
+}
+
+void GameLoader::UnloadAudio() {
+  if (!m_AudioAsyncRequest) return;
   if (Framework::AudioManager::HasInstance())
-    for (const char* name : kLevelSounds) Framework::AudioManager::instance()->UnloadAudioClip(std::string("Audio/game/") + name);
-  if (m_sceneLoaded) eng::SceneManager::UnloadSceneAsync(kScene);
-  m_sceneLoaded = false;
+    for (const std::string& name : m_AudioKeys) Framework::AudioManager::instance()->UnloadAudioClip(name);
+  eng::AssetCatalogue::Release(std::static_pointer_cast<eng::AssetHandle>(m_AudioAsyncRequest));
+  m_AudioAsyncRequest.reset();
+}
+
+// Views that are all loaded already give no request: their part is complete once asked.
+float GameLoader::GetUIProgress() const {
+  if (m_UIAsyncRequest) return m_UIAsyncRequest->IsDone() ? 1.0f : 0.0f;
+  return m_UIRequested ? 1.0f : 0.0f;
+}
+
+float GameLoader::TickProgress() const {
+  return (GetSceneProgress() + m_GameSystemProgress + GetAudioProgress() + GetUIProgress()) * 0.25f;
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
-// The "Game" stage of play: one level. Its loader builds the level behind the loading view;
-// its load step shows the in-level screen and starts the level, its unload step stops it.
+// The "Game" stage: one level. A new loader and level controller come with every load;
+// the load step switches the controller on (after "GameView" shows), the unload step
+// switches it off and the loader's unload releases the board.
 #include <memory>
 
 #include "framework/module/BaseModule.h"
@@ -12,17 +13,17 @@ class GameSystem;
 
 class GameModule : public Framework::BaseModule {
  public:
-  GameModule();
-  ~GameModule() override;
-
-  Framework::ModuleLoader* GetLoader() override { return m_loader.get(); }
+  GameModule() : m_GameLoader(std::make_unique<GameLoader>()) {}
+  Framework::ModuleLoader* GetLoader() override;
   void OnInit() override;
   void OnLoad(Framework::BundlePtr bundle) override;
   void OnUnload(Framework::BundlePtr bundle) override;
 
+  GameSystem* gameSystem() const { return m_GameSystem.get(); }
+
  private:
-  std::unique_ptr<GameSystem> m_gameSystem;
-  std::unique_ptr<GameLoader> m_loader;
+  std::unique_ptr<GameLoader> m_GameLoader;
+  std::shared_ptr<GameSystem> m_GameSystem;
 };
 
 }  // namespace Game
