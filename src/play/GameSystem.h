@@ -133,7 +133,7 @@ class GameSystem : public Framework::BaseObject {
 
  private:
   eng::Routine InitGame();
-  void FindSceneRoot();
+  bool FindSceneRoot();
   void BindViews();
   void ClearViewBindings();
   void BuildBoard();

@@ -84,7 +84,6 @@ struct LevelBot::Scene {
     scopeObject = eng::GameObject::Create("LevelScope");
     scope = scopeObject->AddComponent<Game::LevelScope>();
     falls = scopeObject->AddComponent<Game::BubbleFallController>();
-    falls->m_groundY = kEmitY - 3.0f;
     content = eng::GameObject::Create("Content");
     eng::GameObject::Create("EmitPosition", &content->transform())->transform().SetLocalPosition({0, kEmitY, 0});
     eng::GameObject* root = eng::GameObject::Create("BubbleContainer", &content->transform());
