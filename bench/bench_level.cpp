@@ -47,6 +47,12 @@ void BM_InLevelFrameWhileAimingOnAFullBoard(benchmark::State& state) {
   {
     eng::AppOptions options;
     options.render = true;
+    // At the design resolution, as the screens are laid out and looked at.
+    options.width = 750;
+    options.height = 1334;
+    // At the design resolution, as the screens are laid out and looked at.
+    options.width = 750;
+    options.height = 1334;
     eng::App app(options);
     eng::Log::SetEnabled(false);
     eng::GameObject* engineObject = eng::GameObject::Create("Engine");

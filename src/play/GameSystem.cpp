@@ -302,6 +302,8 @@ void GameSystem::Deactivate() {
   // A restart by advert is paid for by the level it was granted for only.
   GameData::instance()->isUseAd = false;
   if (m_scope) m_scope->Stop();
+  // A banner still up would call back into a level that is gone.
+  if (UIManager* ui = Views()) ui->Hide("PassConditionView");
   if (s_current == this) s_current = nullptr;
 }
 
@@ -379,6 +381,7 @@ void GameSystem::StartGame() {
 }
 
 void GameSystem::StartShowBubbles() {
+  ++m_startSerial;
   m_emitController->HideControllerView();
   m_bubbleContainer->SetLocalPosition({0, 0, 0});
   m_currentMaxRow = m_bubbleMap->RecaculateMaxRow();
@@ -394,7 +397,11 @@ void GameSystem::OnBubbleShowEnd() {
   if (m_gameView) m_gameView->DoShowInfo();
   PlaySfx("Audio/game/ready_go");
   m_bubbleShowProcess = nullptr;
-  if (m_passConditionView) m_passConditionView->Show([this] { OnPassConditionEnd(); });
+  // The banner calls back on its own object; a restart meanwhile makes that call stale.
+  int serial = m_startSerial;
+  if (m_passConditionView) m_passConditionView->Show([this, serial] {
+    if (serial == m_startSerial) OnPassConditionEnd();
+  });
   else m_scope->PostDelay(PassConditionView::kSeconds, ENG_METHOD(this, OnPassConditionEnd));
 }
 

@@ -200,6 +200,7 @@ class GameSystem : public Framework::BaseObject {
   eng::TweenPtr m_bubbleShowProcess;
   eng::TweenPtr m_scrollTween;
   bool m_propsStepDone = false;
+  int m_startSerial = 0;
 };
 
 }  // namespace Game
