@@ -15,6 +15,9 @@ class ModuleSwitch {
   // Sets ModuleOpenData.formModule to fromModule (an empty one leaves it), then loads
   // moduleName.
   static void Load(const std::string& moduleName, const std::string& fromModule);
+  // Loads moduleName and leaves ModuleOpenData.formModule as it is (a handler sees an
+  // empty fromModule).
+  static void Load(const std::string& moduleName);
 };
 
 }  // namespace Game::Framework

@@ -12,6 +12,7 @@
 #include "board/MapEventType.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Transform.h"
 #include "play/BubbleEmitHandlerManager.h"
 #include "play/BubbleFallController.h"
@@ -84,6 +85,10 @@ struct LevelBot::Scene {
     scopeObject = eng::GameObject::Create("LevelScope");
     scope = scopeObject->AddComponent<Game::LevelScope>();
     falls = scopeObject->AddComponent<Game::BubbleFallController>();
+    // Dropped bubbles fall on the physics world and score on "Ground" below the launcher.
+    eng::GameObject* ground = eng::GameObject::Create("Ground");
+    ground->transform().SetPosition({0, kEmitY - 3.5f, 0});
+    ground->AddComponent<eng::BoxCollider2D>()->SetSize({40, 1});
     content = eng::GameObject::Create("Content");
     eng::GameObject::Create("EmitPosition", &content->transform())->transform().SetLocalPosition({0, kEmitY, 0});
     eng::GameObject* root = eng::GameObject::Create("BubbleContainer", &content->transform());
