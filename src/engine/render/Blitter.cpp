@@ -105,6 +105,16 @@ void Blitter::Blend(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, in
   }
 }
 
+void Blitter::Copy(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, int y) {
+  if (!src.pixels) return;
+  PixelRect area = PixelRect::Intersect(PixelRect::Intersect(clip, {0, 0, dst.width, dst.height}),
+                                        {x, y, src.width, src.height});
+  for (int yy = area.y; yy < area.y + area.h; ++yy)
+    std::memcpy(dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x,
+                src.pixels + static_cast<std::ptrdiff_t>(yy - y) * src.stride + (area.x - x),
+                static_cast<size_t>(area.w) * sizeof(uint32_t));
+}
+
 uint32_t Blitter::Tinted(uint32_t argb, uint32_t tint) {
   uint32_t out = 0;
   for (int shift = 0; shift <= 24; shift += 8) out |= Div255(((argb >> shift) & 0xFF) * ((tint >> shift) & 0xFF)) << shift;
