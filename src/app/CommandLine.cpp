@@ -7,8 +7,7 @@ namespace app {
 
 const char* CommandLine::Usage() {
   return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
-         "               [--size WIDTHxHEIGHT] [--frames N] [--compiled | --interpreted] [--editor] [--window]
-"
+         "               [--size WIDTHxHEIGHT] [--frames N] [--compiled | --interpreted] [--editor] [--window]\n"
          "  --headless      draw into memory, no window, no sound device\n"
          "  --script FILE   run a scenario script on the manual clock, then quit\n"
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"

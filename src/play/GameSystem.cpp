@@ -171,7 +171,6 @@ void GameSystem::FindSceneRoot() {
   m_scopeObject = eng::Handle<eng::GameObject>(scope);
   m_scope = eng::Handle<LevelScope>(scope->AddComponent<LevelScope>());
   m_falls = eng::Handle<BubbleFallController>(scope->AddComponent<BubbleFallController>());
-  if (eng::Transform* ground = ChildOf(root, "Content/Ground")) m_falls->m_groundY = ground->position().y;
   eng::GameObject* templates = eng::GameObject::Create("BubbleTemplates", &root->transform());
   templates->SetActive(false);
   m_templates = eng::Handle<eng::GameObject>(templates);

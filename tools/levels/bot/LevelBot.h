@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "board/LevelConfig.h"
-#include "board/Vector2Int.h"
+#include "framework/core/Vector2Int.h"
 
 namespace level_bot {
 
