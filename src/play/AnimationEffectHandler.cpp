@@ -1,21 +1,36 @@
 #include "play/AnimationEffectHandler.h"
 
-#include "engine/anim/Animator.h"
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/TransformTweens.h"
 #include "engine/motion/Tweens.h"
-#include "framework/adapter/AnimationEventAdapter.h"
+#include "play/EffectTimeline.h"
 #include "play/LevelScope.h"
 
 namespace Game {
 
-AnimationEffectHandler::AnimationEffectHandler(eng::Transform* source, int initCount) : m_source(source) {
+AnimationEffectHandler::AnimationEffectHandler(eng::Transform* source, int initCount)
+    : m_source(source), m_sourceObject(&source->gameObject()) {
   m_source->gameObject().SetActive(false);
   std::vector<eng::GameObject*> ahead;
   for (int i = 0; i < initCount; ++i) ahead.push_back(Get());
   for (eng::GameObject* e : ahead) Give(e);
+}
+
+AnimationEffectHandler::~AnimationEffectHandler() {
+  auto playing = std::move(m_playing);
+  m_playing.clear();
+  for (auto& p : playing) {
+    if (p.effect) eng::Tweens::Kill(p.effect.get());
+    auto end = std::move(*p.end);
+    *p.end = nullptr;
+    if (p.effect) Give(p.effect.get());
+    (void)end;  // the caller's part of it belonged to the level that is gone
+  }
+  m_alive.reset();
 }
 
 eng::GameObject* AnimationEffectHandler::Get() {
@@ -28,6 +43,7 @@ eng::GameObject* AnimationEffectHandler::Get() {
   copy->transform().SetLocalScale(m_source->localScale());
   copy->SetActive(true);
   ++m_made;
+  OnMade(copy);
   return copy;
 }
 
@@ -39,31 +55,28 @@ void AnimationEffectHandler::Give(eng::GameObject* effect) {
     }
   }
   effect->SetActive(false);
-  effect->transform().SetParent(m_source->parent(), false);
+  if (m_sourceObject) effect->transform().SetParent(m_source->parent(), false);
   m_idle.emplace_back(effect);
 }
 
-void AnimationEffectHandler::Run(eng::GameObject* effect, std::function<void()> mid, std::function<void()> end) {
-  auto* adapter = effect->GetOrAddComponent<Framework::AnimationEventAdapter>();
-  auto midOnce = std::make_shared<std::function<void()>>(std::move(mid));
-  auto endOnce = std::make_shared<std::function<void()>>(std::move(end));
-  adapter->Add("mid", [midOnce] {
-    auto f = std::move(*midOnce);
-    *midOnce = nullptr;
-    if (f) f();
-  });
-  adapter->Add("end", [endOnce] {
-    auto f = std::move(*endOnce);
-    *endOnce = nullptr;
-    if (f) f();
-  });
-  if (auto* animator = effect->GetComponent<eng::Animator>(); animator && animator->controllerData()) return;
-  eng::Handle<Framework::AnimationEventAdapter> h(adapter);
-  auto seq = eng::Tweens::Sequence();
-  seq->InsertCallback(StandInLength / 2, [h] { if (h) h->InvokeEvent("mid"); });
-  seq->InsertCallback(StandInLength, [h] { if (h) h->InvokeEvent("end"); });
-  seq->SetTarget(eng::Handle<eng::Object>(effect));
-  LevelScope::Own(seq);
+void AnimationEffectHandler::Run(eng::GameObject* effect, std::function<void()> mid, std::function<void()> end,
+                                 float standInLength) {
+  eng::Handle<eng::GameObject> h(effect);
+  auto endSlot = std::make_shared<std::function<void()>>(std::move(end));
+  std::weak_ptr<int> alive = m_alive;
+  m_playing.push_back({h, endSlot});
+  auto finish = [this, alive, h, endSlot] {
+    if (alive.expired()) return;
+    auto run = std::move(*endSlot);
+    *endSlot = nullptr;
+    if (!run) return;
+    std::erase_if(m_playing, [&](const Playing& p) { return p.end == endSlot; });
+    run();
+  };
+  EffectTimeline::Route(*effect, [alive, mid = std::move(mid)] {
+    if (!alive.expired() && mid) mid();
+  }, finish);
+  EffectTimeline::StartStandIn(*effect, standInLength);
 }
 
 void AnimationEffectHandler::PlayEffect(eng::Transform* root, eng::Vector3 local, eng::Vector3 rotation) {
@@ -82,18 +95,31 @@ void AnimationEffectHandler::PlayEffect(eng::Transform* root, eng::Vector3 local
 }
 
 void AnimationEffectHandler::PlayMoveEffect(eng::Transform* root, eng::Vector3 from, eng::Vector3 to,
-                                        std::function<void()> end) {
+                                            std::function<void()> end) {
   eng::GameObject* e = Get();
   e->SetActive(true);
   e->transform().SetParent(root, false);
   e->transform().SetLocalPosition(from);
   eng::Handle<eng::GameObject> h(e);
-  Run(e, nullptr, [this, h, to, end] {
+  std::weak_ptr<int> alive = m_alive;
+  // The flight is part of the effect: it ends, and gives the object back, when it arrives.
+  auto arrive = std::make_shared<std::function<void()>>([this, h, end] {
+    if (h) Give(h.get());
+    if (end) end();
+  });
+  Run(e, nullptr, [this, h, to, arrive, alive] {
     if (!h) return;
     auto move = LevelScope::Own(eng::DOLocalMove(h->transform(), to, 0.5f));
-    move->OnComplete([this, h, end] {
-      if (h) Give(h.get());
-      if (end) end();
+    move->SetTarget(eng::Handle<eng::Object>(h.get()));
+    // Tracked again while it flies, so leaving the level mid-flight still ends it once.
+    m_playing.push_back({h, arrive});
+    move->OnComplete([this, alive, arrive] {
+      if (alive.expired()) return;
+      auto run = std::move(*arrive);
+      *arrive = nullptr;
+      if (!run) return;
+      std::erase_if(m_playing, [&](const Playing& p) { return p.end == arrive; });
+      run();
     });
   });
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace eng { class Transform; }
@@ -12,6 +13,8 @@ namespace Game {
 class ComboEffectHandler {
  public:
   explicit ComboEffectHandler(eng::Transform* transform);
+  // Leaving the level hides a popup still showing.
+  ~ComboEffectHandler();
   void PlayCombo(eng::Vector3 localPosition, int count);
   const std::string& text() const { return m_text; }
   eng::Transform* transform() const { return m_transform; }
@@ -19,6 +22,7 @@ class ComboEffectHandler {
 
  private:
   eng::Transform* m_transform;
+  eng::Handle<eng::GameObject> m_popup;
   std::string m_text;
 };
 

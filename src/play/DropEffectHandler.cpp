@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
+#include "play/EffectTimeline.h"
 #include "play/LevelScope.h"
 
 namespace Game {
@@ -17,7 +18,14 @@ eng::Transform* Child(eng::Transform* c, const char* name) {
 }  // namespace
 
 DropEffectHandler::DropEffectHandler(eng::Transform* c)
-    : m_goodEffect(Child(c, "Good")), m_greatEffect(Child(c, "Great")), m_excellentEffect(Child(c, "Excellent")) {}
+    : m_goodEffect(Child(c, "Good")), m_greatEffect(Child(c, "Great")), m_excellentEffect(Child(c, "Excellent")) {
+  for (eng::Transform* t : {m_goodEffect, m_greatEffect, m_excellentEffect}) m_banners.emplace_back(&t->gameObject());
+}
+
+DropEffectHandler::~DropEffectHandler() {
+  for (auto& h : m_banners)
+    if (h) h->SetActive(false);
+}
 
 const char* DropEffectHandler::BannerOf(int n) { return n <= 10 ? "Good" : n <= 15 ? "Great" : "Excellent"; }
 
@@ -35,12 +43,12 @@ void DropEffectHandler::Show(eng::Transform* banner, eng::Transform* root, eng::
   banner->gameObject().SetActive(true);
   banner->SetParent(root, false);
   banner->SetLocalPosition(local);
-  eng::Tweens::Kill(&banner->gameObject());
-  eng::Handle<eng::GameObject> h(&banner->gameObject());
-  auto seq = eng::Tweens::Sequence();
-  seq->InsertCallback(1.0f, [h] { if (h) h->SetActive(false); });
-  seq->SetTarget(eng::Handle<eng::Object>(&banner->gameObject()));
-  LevelScope::Own(seq);
+  eng::GameObject& g = banner->gameObject();
+  eng::Tweens::Kill(&g);
+  eng::Handle<eng::GameObject> h(&g);
+  // OnComplete: the banner's "end" hides it.
+  EffectTimeline::Route(g, nullptr, [h] { if (h) h->SetActive(false); });
+  EffectTimeline::StartStandIn(g, 1.0f);
 }
 
 }  // namespace Game

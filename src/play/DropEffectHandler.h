@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace eng { class Transform; }
@@ -12,6 +15,8 @@ namespace Game {
 class DropEffectHandler {
  public:
   explicit DropEffectHandler(eng::Transform* container);
+  // Leaving the level hides a banner still showing.
+  ~DropEffectHandler();
   // Up to 10 Good, 11 to 15 Great, 16 and more Excellent, each with its sound.
   void PlayDropEffect(eng::Transform* effectRoot, int dropCount, eng::Vector3 localPosition);
   void PlayGood(eng::Transform* root, eng::Vector3 local) { Show(m_goodEffect, root, local); }
@@ -27,6 +32,7 @@ class DropEffectHandler {
 
  private:
   void Show(eng::Transform* banner, eng::Transform* root, eng::Vector3 local);
+  std::vector<eng::Handle<eng::GameObject>> m_banners;
 };
 
 }  // namespace Game

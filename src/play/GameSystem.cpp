@@ -4,6 +4,7 @@
 
 #include "board/BubbleFactory.h"
 #include "board/BubbleMap.h"
+#include "board/BubbleResHandler.h"
 #include "board/BubbleScoreController.h"
 #include "board/ChainFactory.h"
 #include "board/ColorBubble.h"
@@ -184,12 +185,14 @@ const eng::GameObject* GameSystem::LoadBubbleTemplate(const std::string& address
   auto sprite = eng::LoadSpriteAsset("Sprites/Bubble/" + name);
   if (!sprite) return nullptr;
   eng::GameObject* go = eng::GameObject::Create(name, parent);
-  auto* r = go->AddComponent<eng::SpriteRenderer>();
+  // The factory resets the root's scale, so the sprite's own scale sits on a child.
+  eng::GameObject* body = eng::GameObject::Create("Body", &go->transform());
+  auto* r = body->AddComponent<eng::SpriteRenderer>();
   r->sprite = sprite;
   r->sortingOrder = 2;
   // Bubble sprites are drawn 128 px a cell (the boss covers three).
   float scale = Bubble::Width * sprite->pixelsPerUnit / 128.0f;
-  go->transform().SetLocalScale({scale, scale, 1});
+  body->transform().SetLocalScale({scale, scale, 1});
   return go;
 }
 
@@ -263,6 +266,7 @@ void GameSystem::Activate() {
   WireBoardListeners(true);
   GameData::instance()->bubbleSkillId.onDataChange.Add(ENG_METHOD(this, OnBubbleSkillChange));
   Framework::UpdateManager::instance()->AddUpdate(ENG_METHOD(this, OnUpdate));
+  BubbleResHandler::SetSink(&m_resourceSink);
   m_isEditorModel = GameData::instance()->isEditorModel;
   if (m_menuView) {
     m_menuView->UpdatePetInfo(nullptr);
@@ -278,12 +282,15 @@ void GameSystem::Activate() {
 void GameSystem::Deactivate() {
   if (!m_active) return;
   m_active = false;
-  auto* bus = Framework::EventManager::instance();
-  bus->UnRegister<Event::BubbleSkillInfoChangeEvent>(ENG_METHOD(this, OnBubbleInfoChange));
-  bus->UnRegister<Event::GameResChangeEvent>(ENG_METHOD(this, OnGameResChangeEvent));
+  if (Framework::EventManager::HasInstance()) {
+    auto* bus = Framework::EventManager::instance();
+    bus->UnRegister<Event::BubbleSkillInfoChangeEvent>(ENG_METHOD(this, OnBubbleInfoChange));
+    bus->UnRegister<Event::GameResChangeEvent>(ENG_METHOD(this, OnGameResChangeEvent));
+  }
   WireBoardListeners(false);
   GameData::instance()->bubbleSkillId.onDataChange.Remove(ENG_METHOD(this, OnBubbleSkillChange));
   if (Framework::UpdateManager::HasInstance()) Framework::UpdateManager::instance()->RemoveUpdate(ENG_METHOD(this, OnUpdate));
+  if (BubbleResHandler::sink() == &m_resourceSink) BubbleResHandler::SetSink(nullptr);
   // A restart by advert is paid for by the level it was granted for only.
   GameData::instance()->isUseAd = false;
   if (m_scope) m_scope->Stop();

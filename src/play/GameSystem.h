@@ -18,6 +18,7 @@
 #include "engine/motion/Tween.h"
 #include "framework/core/BaseObject.h"
 #include "play/BubbleEmitHandlerManager.h"
+#include "play/LevelResourceSink.h"
 #include "play/ShotContext.h"
 
 namespace eng { class GameObject; class Transform; }
@@ -116,6 +117,7 @@ class GameSystem : public Framework::BaseObject {
   BubbleMap* bubbleMap() const { return m_bubbleMap.get(); }
   LevelEmitController* emitController() const { return m_emitController.get(); }
   LevelScope* scope() const { return m_scope.get(); }
+  BubbleFallController* falls() const { return m_falls.get(); }
   GameView* gameView() const { return m_gameView; }
   MenuView* menuView() const { return m_menuView; }
   MaskView* maskView() const { return m_maskView; }
@@ -189,6 +191,7 @@ class GameSystem : public Framework::BaseObject {
   std::unique_ptr<BubbleMap> m_bubbleMap;
   ShotContext m_shotContext;
   BubbleEmitHandlerManager m_fireBubbleHandlerManager;
+  LevelResourceSink m_resourceSink;
 
   eng::TweenPtr m_bubbleShowProcess;
   eng::TweenPtr m_scrollTween;

@@ -1,53 +1,60 @@
 #include "play/LevelEffectController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/motion/Ease.h"
-#include "engine/motion/TransformTweens.h"
-#include "engine/motion/Tweens.h"
 #include "play/AnimationEffectHandler.h"
 #include "play/EffectIds.h"
 #include "play/LevelScope.h"
 #include "play/ParticleEffectHandler.h"
+#include "play/ReboundBubbleEffectHandler.h"
 
 namespace Game {
 
 namespace {
+enum class Kind { Animation, Particle, Shatter };
 struct Row {
   int id;
   const char* name;
-  bool particle;
+  Kind kind;
   int ahead;
 };
 constexpr Row kRegistry[] = {
-    {EffectIds::Bomb1, "Bomb1", false, 10},     {EffectIds::Pop, "Pop", false, 10},
-    {EffectIds::PopIce, "PopIce", false, 10},   {EffectIds::Lightning, "Lightning", false, 1},
-    {EffectIds::Arrow, "Arrow", false, 1},      {EffectIds::StarDrop, "StarDrop", false, 10},
-    {EffectIds::PopDragon, "PopDragon", false, 10}, {EffectIds::PopBomb, "PopBomb", false, 10},
-    {EffectIds::PopLightning, "PopLightning", false, 2}, {EffectIds::PopChain, "PopChain", false, 10},
-    {EffectIds::RandomFog, "RandomFog", false, 10}, {EffectIds::BubbleShake, "BubbleShake", false, 10},
-    {EffectIds::PopSpine, "PopSpine", false, 10}, {EffectIds::DirtFade, "DirtFade", false, 10},
-    {EffectIds::PopLight, "PopLight", false, 10}, {EffectIds::PopStone, "PopStone", false, 10},
-    {EffectIds::DragonFly, "DragonFly", false, 0}, {EffectIds::Cloud, "Cloud", true, 0},
-    {EffectIds::Rebound, "Rebound", true, 0},
+    {EffectIds::Bomb1, "Bomb1", Kind::Animation, 10},
+    {EffectIds::Pop, "Pop", Kind::Animation, 10},
+    {EffectIds::PopIce, "PopIce", Kind::Animation, 10},
+    {EffectIds::Lightning, "Lightning", Kind::Animation, 1},
+    {EffectIds::Arrow, "Arrow", Kind::Animation, 1},
+    {EffectIds::StarDrop, "StarDrop", Kind::Animation, 10},
+    {EffectIds::PopDragon, "PopDragon", Kind::Animation, 10},
+    {EffectIds::PopBomb, "PopBomb", Kind::Animation, 10},
+    {EffectIds::PopLightning, "PopLightning", Kind::Animation, 2},
+    {EffectIds::PopChain, "PopChain", Kind::Animation, 10},
+    {EffectIds::RandomFog, "RandomFog", Kind::Animation, 10},
+    {EffectIds::BubbleShake, "BubbleShake", Kind::Animation, 10},
+    {EffectIds::PopSpine, "PopSpine", Kind::Animation, 10},
+    {EffectIds::DirtFade, "DirtFade", Kind::Animation, 10},
+    {EffectIds::PopLight, "PopLight", Kind::Animation, 10},
+    {EffectIds::PopStone, "PopStone", Kind::Animation, 10},
+    {EffectIds::DragonFly, "DragonFly", Kind::Animation, 0},
+    {EffectIds::Cloud, "Cloud", Kind::Particle, 0},
+    {EffectIds::Rebound, "Rebound", Kind::Shatter, 0},
 };
 }  // namespace
 
 LevelEffectController::LevelEffectController(eng::Transform* effectContainer) : m_effectContainer(effectContainer) {
   for (const Row& r : kRegistry) {
     eng::Transform* source = Template(r.name);
-    if (r.particle) {
-      m_effectHandlers[r.id] = std::make_unique<ParticleEffectHandler>(source, r.ahead);
-    } else {
-      m_effectHandlers[r.id] = std::make_unique<AnimationEffectHandler>(source, r.ahead);
+    switch (r.kind) {
+      case Kind::Animation: m_effectHandlers[r.id] = std::make_unique<AnimationEffectHandler>(source, r.ahead); break;
+      case Kind::Particle: m_effectHandlers[r.id] = std::make_unique<ParticleEffectHandler>(source, r.ahead); break;
+      case Kind::Shatter: m_effectHandlers[r.id] = std::make_unique<ReboundBubbleEffectHandler>(source, r.ahead); break;
     }
   }
   m_comboEffectHandler = std::make_unique<ComboEffectHandler>(Template("Combo"));
   m_dropEffectHandler = std::make_unique<DropEffectHandler>(effectContainer);
   m_starEffectHandler = std::make_unique<StarEffectHandler>(Template("Star"), Template("StarBg"));
-  m_addSource = Template("Add2");
-  m_delSource = Template("Del2");
+  m_addEffectHandler = std::make_unique<AddOrDelEffectHandler>(Template("Add2"));
+  m_delEffectHandler = std::make_unique<AddOrDelEffectHandler>(Template("Del2"));
 }
 
 LevelEffectController::~LevelEffectController() = default;
@@ -103,25 +110,7 @@ void LevelEffectController::PlayEffect(bool isStatic, int type, eng::Vector3 pos
 
 void LevelEffectController::PlayEmitBubbleAddOrDelEffect(int type, eng::Vector3 from, eng::Vector3 to,
                                                          std::function<void()> end) {
-  eng::Transform* source = type == EffectIds::Add2 ? m_addSource : m_delSource;
-  eng::GameObject* token = eng::GameObject::Instantiate(source->gameObject(), source->parent());
-  token->SetActive(true);
-  token->transform().SetLocalScale({0, 0, 0});
-  token->transform().SetPosition(from);
-  eng::Log::InfoF("shot token from ({0}, {1})", from.x, from.y);
-  eng::Vector3 mid = from + eng::Vector3{1, -1, 0};
-  eng::Transform* t = &token->transform();
-  auto seq = eng::Tweens::Sequence();
-  seq->Insert(0, eng::DOScale(*t, 1.5f, 0.2f));
-  seq->Insert(0.45f, eng::DOPath(*t, {from, mid, to}, 0.75f, eng::PathType::CatmullRom)->SetEase(eng::Ease::InQuad));
-  seq->Insert(0.45f, eng::DOScale(*t, 1.25f, 0.5f));
-  seq->Insert(0.95f, eng::DOScale(*t, 1.0f, 0.2f));
-  eng::Handle<eng::GameObject> h(token);
-  seq->OnComplete([h, end] {
-    if (h) eng::Destroy(h.get());
-    if (end) end();
-  });
-  LevelScope::Own(seq);
+  (type == EffectIds::Add2 ? m_addEffectHandler : m_delEffectHandler)->PlayEffect(from, to, std::move(end));
 }
 
 void LevelEffectController::PlayCombo(bool isStatic, int count, eng::Vector3 position) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/BubbleEffectController.h"
+#include "play/AddOrDelEffectHandler.h"
 #include "play/BubbleEffectHandler.h"
 #include "play/ComboEffectHandler.h"
 #include "play/DropEffectHandler.h"
@@ -29,6 +30,8 @@ class LevelEffectController : public BubbleEffectController {
   std::unique_ptr<ComboEffectHandler> m_comboEffectHandler;
   std::unique_ptr<DropEffectHandler> m_dropEffectHandler;
   std::unique_ptr<StarEffectHandler> m_starEffectHandler;
+  std::unique_ptr<AddOrDelEffectHandler> m_addEffectHandler;
+  std::unique_ptr<AddOrDelEffectHandler> m_delEffectHandler;
   std::function<void(const std::string&)> m_playSfx;
   // Every play by id, for tools and tests: (id, local position under its root).
   std::function<void(int, eng::Vector3)> m_onPlay;
@@ -54,8 +57,6 @@ class LevelEffectController : public BubbleEffectController {
   eng::Transform* Root(bool isStatic) const;
   static eng::Vector3 ToLocal(eng::Transform* root, eng::Vector3 world);
   eng::Transform* Template(const char* name);
-  eng::Transform* m_addSource = nullptr;
-  eng::Transform* m_delSource = nullptr;
 };
 
 }  // namespace Game

@@ -25,6 +25,15 @@ StarEffectHandler::StarEffectHandler(eng::Transform* star, eng::Transform* starB
   starBg->gameObject().SetActive(false);
 }
 
+StarEffectHandler::~StarEffectHandler() {
+  m_alive.reset();
+  for (auto& h : m_copies)
+    if (h) {
+      eng::Tweens::Kill(h.get());
+      h->SetActive(false);
+    }
+}
+
 eng::GameObject* StarEffectHandler::Take(eng::Transform* source, std::vector<eng::Handle<eng::GameObject>>& pool) {
   while (!pool.empty()) {
     auto h = pool.back();
@@ -33,6 +42,7 @@ eng::GameObject* StarEffectHandler::Take(eng::Transform* source, std::vector<eng
   }
   ++m_made;
   eng::GameObject* copy = eng::GameObject::Instantiate(source->gameObject(), source->parent());
+  m_copies.emplace_back(copy);
   copy->transform().SetLocalScale(source->localScale());
   return copy;
 }
@@ -53,8 +63,9 @@ void StarEffectHandler::PlayEffect(eng::Vector3 from, eng::Vector3 to, std::func
   bgSeq->Insert(0.6f, eng::DOFade(*bgSprite, 0, 0.2f)->SetEase(eng::Ease::Linear));
   bgSeq->Insert(0.6f, eng::DOScale(bg->transform(), 0.0f, 0.2f)->SetEase(eng::Ease::Linear));
   eng::Handle<eng::GameObject> bgHandle(bg);
-  bgSeq->OnComplete([this, bgHandle] {
-    if (!bgHandle) return;
+  std::weak_ptr<int> alive = m_alive;
+  bgSeq->OnComplete([this, alive, bgHandle] {
+    if (alive.expired() || !bgHandle) return;
     bgHandle->SetActive(false);
     m_starBgPool.push_back(bgHandle);
   });
@@ -77,7 +88,8 @@ void StarEffectHandler::PlayEffect(eng::Vector3 from, eng::Vector3 to, std::func
   seq->Insert(0.95f, eng::DOScale(star->transform(), 0.3f, 0.2f));
   seq->Insert(0.95f, eng::DOFade(*sprite, 0.2f, 0.2f));
   eng::Handle<eng::GameObject> starHandle(star);
-  seq->OnComplete([this, starHandle, end] {
+  seq->OnComplete([this, alive, starHandle, end] {
+    if (alive.expired()) return;
     if (starHandle) {
       starHandle->SetActive(false);
       m_starPool.push_back(starHandle);

@@ -5,7 +5,9 @@
 // The pointer and the back key are fed in the frame's input phase, as the platform does.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,10 +49,21 @@ class LevelFixture : public datatest::DataTest {
     eng::SceneManager::LoadScene("Scene/Game", eng::LoadSceneMode::Additive);
     Step();
     ui = Game::Framework::UIManager::instance();
-    ui->LoadViewsAsync({"GameView", "PassConditionView", "QuitConfirmView", "CancelPropsView", "LoseView", "WinView",
-                        "WinEffectView", "BuyToContinueView", "GuideView"});
-    for (int i = 0; i < 20 && !ui->GetView<Game::GameView>(); ++i) Step();
-    Step(2);
+    const std::vector<std::string> views = {"GameView", "PassConditionView", "QuitConfirmView",
+                                            "CancelPropsView", "LoseView", "WinView",
+                                            "WinEffectView", "BuyToContinueView", "GuideView"};
+    ui->LoadViewsAsync(views);
+    // The templates are read off the main thread: under load that takes real time.
+    auto loaded = [&] {
+      for (auto& v : views)
+        if (!ui->FindView(v)) return false;
+      return true;
+    };
+    for (int i = 0; i < 5000 && !loaded(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(loaded()) << "the in-level views never loaded";
     ui->Show("GameView");
     m_inputHook = app().AddHook(eng::Phase::Input, [this] { FeedInput(); }, -1000);
   }

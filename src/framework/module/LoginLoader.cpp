@@ -2,6 +2,7 @@
 
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewConst.h"
+#include "screens/startup/LoginView.h"
 
 namespace Game {
 
@@ -11,7 +12,11 @@ eng::Routine LoginLoader::Load() {
 }
 
 void LoginLoader::UnLoad() {
-  if (Framework::UIManager::HasInstance()) Framework::UIManager::instance()->UnloadView(Framework::ViewConst::LoginView);
+  if (Framework::UIManager::HasInstance()) {
+    auto* ui = Framework::UIManager::instance();
+    if (auto* view = dynamic_cast<LoginView*>(ui->FindView(Framework::ViewConst::LoginView))) view->OnUnload();
+    ui->UnloadView(Framework::ViewConst::LoginView);
+  }
   m_ViewRequest.reset();
 }
 

@@ -31,14 +31,24 @@ void StartView::OnInit() {
 
 void StartView::OnShow() {
   Framework::UITween::ScaleIn(this);
+  // Opened before any module read the pass-type table, the goal would read as the default.
+  if (!LevelConfigData::GetAllPassTypes()) LevelConfigData::LoadPassTypes();
   int level = GameData::instance()->level;
   const LevelInfo& info = LevelData::instance()->GetLevelInfo(level);
-  m_TextLevel->SetText(eng::Format(Framework::I18n::GetValue("70002"), level));
   for (int i = 0; i < 3; ++i)
     if (m_stars[i]) m_stars[i]->gameObject().SetActive(i < info.starCount);
+  ShowTexts();
+  UpdatePetFightList();
+  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, ShowTexts));
+}
+
+void StartView::OnHide() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowTexts)); }
+
+void StartView::ShowTexts() {
+  int level = GameData::instance()->level;
+  m_TextLevel->SetText(eng::Format(Framework::I18n::GetValue("70002"), level));
   int passType = LevelConfigData::GetPassType(level);
   m_TextCondition->SetText(Framework::I18n::GetValue(passType == 2 ? "300003" : passType == 1 ? "300001" : "300002"));
-  UpdatePetFightList();
 }
 
 void StartView::UpdatePetFightList() {

@@ -41,8 +41,10 @@ class StartView : public Framework::UIView {
  protected:
   void OnInit() override;
   void OnShow() override;
+  void OnHide() override;
 
  private:
+  void ShowTexts();
   eng::Text* m_TextLevel = nullptr;
   Framework::UIToggle* m_ToggleSuperEmitter = nullptr;
   eng::Text* m_TextCondition = nullptr;

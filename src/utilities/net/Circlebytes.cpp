@@ -21,9 +21,9 @@ void CheckRange(std::size_t size, int offset, int count, const char* what) {
 Circlebytes::Circlebytes() { AddQueue(); }
 
 long Circlebytes::Length() const {
-  if (_queueBytes.empty()) return 0;
-  const long c = (static_cast<long>(_queueBytes.size()) - 1) * MaxCapacity + LastIndex - FirstIndex;
-  if (c < 0) eng::Log::ErrorF("CircularBuffer count < 0: {0}, {1}, {2}", _queueBytes.size(), LastIndex, FirstIndex);
+  if (BlocksInUse() == 0) return 0;
+  const long c = (static_cast<long>(BlocksInUse()) - 1) * MaxCapacity + LastIndex - FirstIndex;
+  if (c < 0) eng::Log::ErrorF("CircularBuffer count < 0: {0}, {1}, {2}", BlocksInUse(), LastIndex, FirstIndex);
   return c;
 }
 
@@ -40,19 +40,26 @@ void Circlebytes::AddQueue() {
 }
 
 void Circlebytes::RemoveFirst() {
-  if (_queueBytes.empty()) return;
-  _queueCache.push_back(std::move(_queueBytes.front()));
-  _queueBytes.pop_front();
-  if (_queueBytes.empty()) _lastBytes = nullptr;
+  if (BlocksInUse() == 0) return;
+  _queueCache.push_back(std::move(_queueBytes[m_head]));
+  ++m_head;
+  if (m_head == _queueBytes.size()) {
+    _queueBytes.clear();
+    m_head = 0;
+    _lastBytes = nullptr;
+  } else if (m_head >= 16 && m_head * 2 >= _queueBytes.size()) {
+    _queueBytes.erase(_queueBytes.begin(), _queueBytes.begin() + static_cast<long>(m_head));
+    m_head = 0;
+  }
 }
 
 Circlebytes::Block& Circlebytes::FirstBytes() {
-  if (_queueBytes.empty()) AddQueue();
-  return *_queueBytes.front();
+  if (BlocksInUse() == 0) AddQueue();
+  return *_queueBytes[m_head];
 }
 
 Circlebytes::Block& Circlebytes::LastBytes() {
-  if (_queueBytes.empty()) {
+  if (BlocksInUse() == 0) {
     AddQueue();
     LastIndex = 0;
     FirstIndex = 0;
@@ -64,8 +71,8 @@ void Circlebytes::Write(std::span<const std::uint8_t> writeBytes, int offset, in
   CheckRange(writeBytes.size(), offset, count, "Write");
   int copied = 0;
   while (copied < count) {
-    if (_queueBytes.empty() || LastIndex == MaxCapacity) {
-      if (_queueBytes.empty()) FirstIndex = 0;
+    if (BlocksInUse() == 0 || LastIndex == MaxCapacity) {
+      if (BlocksInUse() == 0) FirstIndex = 0;
       AddQueue();
       LastIndex = 0;
     }
@@ -78,15 +85,15 @@ void Circlebytes::Write(std::span<const std::uint8_t> writeBytes, int offset, in
 
 void Circlebytes::Read(std::span<std::uint8_t> targetBytes, int offset, int count) {
   CheckRange(targetBytes.size(), offset, count, "Read");
-  if (_queueBytes.empty() || Length() < count) {
+  if (BlocksInUse() == 0 || Length() < count) {
     throw std::runtime_error(
         eng::Format("Read From Empty or Length don't Enough : QueueCount : {0} Count : {1} Length : {2}",
-                    _queueBytes.size(), count, Length()));
+                    BlocksInUse(), count, Length()));
   }
   int copied = 0;
   while (copied < count) {
     const int rest = count - copied;
-    Block& first = *_queueBytes.front();
+    Block& first = *_queueBytes[m_head];
     if (rest < MaxCapacity - FirstIndex) {
       std::memcpy(targetBytes.data() + offset + copied, first.data() + FirstIndex, static_cast<std::size_t>(rest));
       FirstIndex += rest;
@@ -103,6 +110,7 @@ void Circlebytes::Read(std::span<std::uint8_t> targetBytes, int offset, int coun
 
 void Circlebytes::Dispose() {
   _queueBytes.clear();
+  m_head = 0;
   _queueCache.clear();
   _lastBytes = nullptr;
 }

@@ -4,7 +4,6 @@
 // allocates no more.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -29,7 +28,7 @@ class Circlebytes {
   long Length() const;
   int FirstIndex = 0;  // read position in the oldest block
   int LastIndex = 0;   // write position in the newest block
-  int BlocksInUse() const { return static_cast<int>(_queueBytes.size()); }
+  int BlocksInUse() const { return static_cast<int>(_queueBytes.size() - m_head); }
   int BlocksCached() const { return static_cast<int>(_queueCache.size()); }
 
   // The oldest block; one is added first when none is in use.
@@ -41,7 +40,10 @@ class Circlebytes {
   void Dispose();
 
  private:
-  std::deque<std::unique_ptr<Block>> _queueBytes;
+  // The blocks in use are _queueBytes[m_head..]: a vector that keeps its capacity, where a
+  // deque would allocate nodes as the queue walks through memory.
+  std::vector<std::unique_ptr<Block>> _queueBytes;
+  std::size_t m_head = 0;
   std::vector<std::unique_ptr<Block>> _queueCache;
   Block* _lastBytes = nullptr;
 };

@@ -185,7 +185,10 @@ TEST(Channel, AThrowingReaderIsLoggedAndReceivingGoesOn) {
 // Under ASan: the pending operations must not touch a channel or ring that is gone.
 TEST(Channel, DisposedWithReceiveAndSendPendingThenServed) {
   asio::io_context io;
-  asio::ip::tcp::acceptor acceptor(io, Loopback(0));
+  asio::ip::tcp::acceptor acceptor(io, Loopback(0).protocol());
+  acceptor.set_option(asio::socket_base::receive_buffer_size(8192));  // the accepted peer's window stays small
+  acceptor.bind(Loopback(0));
+  acceptor.listen();
   Reports r;
   auto channel = Channel::Create(Loopback(acceptor.local_endpoint().port()), r.Connected());
   channel->SetAction(r.Error(), r.Read());

@@ -14,6 +14,7 @@
 #include "utilities/net/AsyncSocketServer.h"
 #include "utilities/net/AsyncSocketStringCoder.h"
 #include "utilities/net/MarshalBuffer.h"
+#include "utilities/net/NetUtility.h"
 #include "utilities/net/SocketClientHandler.h"
 #include "utilities/net/SocketServerHandler.h"
 #include "utilities/net/SocketSettings.h"
@@ -86,7 +87,7 @@ TEST(FramedClient, SendsItsHeaderAndTakesServerFramesCutAnywhere) {
   EXPECT_TRUE(log.HasInfo("接收到服务器消息type-2,data\u56de\u590d"));
 }
 
-TEST(FramedClient, EncodesAtMost32767BytesAndLogsAFailedConnect) {
+TEST(FramedClient, EncodesAtMost32767BytesAndMarshalStructsAndLogsAFailedConnect) {
   const Bytes two = SocketClientHandler::EncodeBytes(Text("hi"));
   EXPECT_EQ(two, (Bytes{0x02, 0x00, 0x6F, 0x00, 'h', 'i'}));
   const Bytes most = SocketClientHandler::EncodeBytes(Bytes(32767));
@@ -96,6 +97,24 @@ TEST(FramedClient, EncodesAtMost32767BytesAndLogsAFailedConnect) {
     ADD_FAILURE();
   } catch (const std::invalid_argument& e) {
     EXPECT_NE(std::string(e.what()).find("32768"), std::string::npos) << e.what();
+  }
+
+  // MarshalStruct: type, then UTF-8 data to the end; a payload without its type fails.
+  EXPECT_EQ(MarshalBuffer::StructToByteData(MarshalStruct{-2, "\u6c34"}), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0xE6, 0xB0, 0xB4}));
+  EXPECT_EQ(MarshalBuffer::ByteToStructData<MarshalStruct>(Bytes{1, 0, 0, 0}), (MarshalStruct{1, ""}));
+  EXPECT_THROW(MarshalBuffer::ByteToStructData<MarshalStruct>(Bytes{1, 0, 0}), std::invalid_argument);
+  struct Plain {
+    std::int32_t a;
+    std::int16_t b;
+  };
+  const Plain plain = MarshalBuffer::ByteToStructData<Plain>(MarshalBuffer::StructToByteData(Plain{7, -3}));
+  EXPECT_EQ(plain.a, 7);
+  EXPECT_EQ(plain.b, -3);
+  EXPECT_THROW(MarshalBuffer::ByteToStructData<Plain>(Bytes(sizeof(Plain) - 1)), std::invalid_argument);
+  if (const auto ip = NetUtility::GetIP()) {
+    std::error_code ec;
+    asio::ip::make_address_v4(*ip, ec);
+    EXPECT_FALSE(ec) << *ip;
   }
 
   int closedPort;
