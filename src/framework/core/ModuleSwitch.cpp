@@ -13,6 +13,8 @@ ModuleSwitch::Handler& Current() {
 
 void ModuleSwitch::SetHandler(Handler handler) { Current() = std::move(handler); }
 
+void ModuleSwitch::Load(const std::string& moduleName) { Load(moduleName, std::string()); }
+
 void ModuleSwitch::Load(const std::string& moduleName, const std::string& fromModule) {
   if (!Current()) {
     eng::Log::Warning("no module switch for " + moduleName);

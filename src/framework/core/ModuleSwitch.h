@@ -14,6 +14,9 @@ class ModuleSwitch {
   static void SetHandler(Handler handler);
   // Sets ModuleOpenData.formModule to fromModule, then loads moduleName.
   static void Load(const std::string& moduleName, const std::string& fromModule);
+  // Loads moduleName and leaves ModuleOpenData.formModule as it is (a handler sees an
+  // empty fromModule).
+  static void Load(const std::string& moduleName);
 };
 
 }  // namespace Game::Framework

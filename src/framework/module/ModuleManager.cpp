@@ -29,7 +29,7 @@ void ModuleManager::OnInit() {
   m_ConfigManager = std::make_unique<ModuleConfigManager>();
   // Level play and the screens switch modules through ModuleSwitch, below this layer.
   ModuleSwitch::SetHandler([this](const std::string& moduleName, const std::string& fromModule) {
-    ModuleOpenData::instance()->formModule = fromModule;
+    if (!fromModule.empty()) ModuleOpenData::instance()->formModule = fromModule;
     LoadModule(moduleName, nullptr);
   });
 }

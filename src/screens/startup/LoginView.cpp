@@ -1,6 +1,6 @@
 #include "screens/startup/LoginView.h"
 
-#include "data/system/ModuleBridge.h"
+#include "framework/core/ModuleSwitch.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LaunchOptions.h"
@@ -12,7 +12,6 @@
 #include "framework/adapter/ComponentAdapter.h"
 #include "framework/core/AppSettings.h"
 #include "framework/core/Engine.h"
-#include "framework/module/ModuleOpenData.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewConst.h"
 #include "framework/ui/ViewFactory.h"
@@ -86,13 +85,12 @@ void LoginView::OnVersionUpdateFinish() { OnDownloadEnd(); }
 
 void LoginView::OnLoginClick() {
   Hide();
-  Framework::ModuleOpenData::instance()->formModule = "Login";
-  ModuleBridge::LoadModule("Hall");
+  Framework::ModuleSwitch::Load("Hall", "Login");
 }
 
 void LoginView::OnLevelEditClick() {
   Hide();
-  ModuleBridge::LoadModule("GameEdit");
+  Framework::ModuleSwitch::Load("GameEdit");
 }
 
 void LoginView::OnEvaluateClick() { Framework::UIManager::instance()->Show(Framework::ViewConst::EvaluateView, nullptr); }
