@@ -66,7 +66,9 @@ class ScriptDriver {
   int m_framesLeft = 0;
   const Line* m_retry = nullptr;
   std::chrono::steady_clock::time_point m_retryStarted;
-  static inline double s_realTimeWait = kWaitSeconds;
+  // Three times the game time: a sanitizer build on a machine busy with a whole test suite
+  // may need that long to read what a module loads on its workers.
+  static inline double s_realTimeWait = 3 * kWaitSeconds;
   int m_step = 0, m_steps = 0;
   Vector2 m_from, m_to;
   std::string m_pendingShot;
