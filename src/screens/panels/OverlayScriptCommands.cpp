@@ -1,5 +1,4 @@
 // Scenario commands that drive the shared overlays the way the game does:
-//   language en|zh              choose the language (waits for its table)
 //   toast KEY                   a toast of the key's text (the key itself when it has none)
 //   show-rewards N              the reward overlay with the first N of a fixed reward list
 //   gain ID COUNT X Y           a resource gain with effect from a design point
@@ -13,9 +12,7 @@
 #include "data/player/UserData.h"
 #include "data/system/ToastSystem.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/GameObject.h"
 #include "engine/script/ScriptDriver.h"
-#include "framework/core/Engine.h"
 #include "framework/i18n/I18n.h"
 #include "framework/ui/UIManager.h"
 
@@ -26,33 +23,10 @@ namespace {
 using eng::ScriptDriver;
 using Line = ScriptDriver::Line;
 using Framework::I18n;
-using Framework::SystemLanguage;
 
 // Items of every kind the overlay shows: currencies, goods, skill bubbles, eggs, gifts.
 const int kRewardIds[] = {100000, 100002, 100001, 100003, 100007, 200004, 200002, 200003, 200001,
                           500001, 500002, 400001, 400004, 100005, 100008, 100004};
-
-std::string Language(const Line& line, ScriptDriver&) {
-  if (line.args.size() != 1) return "expected: language en|zh";
-  SystemLanguage want = line.args[0] == "zh" ? SystemLanguage::ChineseSimplified : SystemLanguage::English;
-  Framework::Engine* engine = Framework::Engine::instance();
-  if (!engine) return "no engine";
-  eng::GameObject& root = engine->gameObject();
-  if (!root.GetComponentInChildren<I18n>(true)) {
-    // The offered languages must be set before the component wakes.
-    eng::GameObject* holder = eng::GameObject::Create("I18n", &root.transform());
-    holder->SetActive(false);
-    auto* i18n = holder->AddComponent<I18n>();
-    std::string error;
-    I18n::ParseLanguageInfos("40:I18n/zh;10:I18n/en", i18n->m_languageInfos, error);
-    holder->SetActive(true);
-  }
-  if (I18n::CurrentLanguage() != want) I18n::SetCurrentLanguage(want);
-  // A table does not name its language: a text that differs between the two tells.
-  bool arrived = I18n::Current() && I18n::GetValue("确定") == (want == SystemLanguage::English ? "OK" : "确定");
-  if (!arrived) return ScriptDriver::Pending("the language table did not arrive");
-  return {};
-}
 
 std::string Toast(const Line& line, ScriptDriver&) {
   if (line.args.empty()) return "expected: toast KEY";
@@ -95,7 +69,6 @@ std::string SetLife(const Line& line, ScriptDriver&) {
 }
 
 [[maybe_unused]] const bool s_registered = [] {
-  ScriptDriver::Register("language", Language);
   ScriptDriver::Register("toast", Toast);
   ScriptDriver::Register("show-rewards", ShowRewards);
   ScriptDriver::Register("gain", Gain);
