@@ -7,13 +7,16 @@ namespace app {
 
 const char* CommandLine::Usage() {
   return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
-         "               [--size WIDTHxHEIGHT] [--frames N]\n"
+         "               [--size WIDTHxHEIGHT] [--frames N] [--seed N]\n"
          "  --headless      draw into memory, no window, no sound device\n"
          "  --script FILE   run a scenario script on the manual clock, then quit\n"
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
          "  --shots DIR     where the script's screenshots go (default .)\n"
          "  --size WxH      window size in pixels (default 720x1280)\n"
          "  --frames N      quit after N frames\n"
+         "  --seed N        seed every level's random draws with N (launcher colours), for\n"
+         "                  scenarios that must replay the same; by default each level takes\n"
+         "                  its seed from the clock\n"
          "  --compiled      run the game library as compiled (overrides the settings)\n"
          "  --interpreted   load the game library from its signed bytes (overrides the settings)\n";
 }
@@ -37,6 +40,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       std::string v;
       value(v);
       c.frames = std::atoi(v.c_str());
+    } else if (a == "--seed") {
+      std::string v;
+      value(v);
+      char* end = nullptr;
+      unsigned long n = v.empty() ? 0 : std::strtoul(v.c_str(), &end, 10);
+      if (v.empty() || *end != '\0' || n > 0xFFFFFFFFul) c.error = "--seed wants a whole number from 0 to 4294967295";
+      else c.seed = static_cast<uint32_t>(n);
     } else if (a == "--size") {
       std::string v;
       value(v);
