@@ -1,6 +1,6 @@
 // Figures of level play: a whole shot's resolution on a full board (the calculation, before
-// anything moves), the wave players with 1,200 events in one frame, and the effect pools
-// made ahead when a level loads.
+// anything moves), the wave players with 1,200 events in one frame, the effect pools
+// made ahead when a level loads, and a frame of 300 falling bubbles.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,7 +11,12 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics2DWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/templates/Templates.h"
 #include "play/LevelEffectController.h"
 #include "play/LevelScope.h"
 #include "play/NormalBubbleEmitHandler.h"
@@ -109,5 +114,61 @@ void BM_EffectPrewarmAtLevelLoad(benchmark::State& state) {
   state.counters["objects"] = made;
 }
 BENCHMARK(BM_EffectPrewarmAtLevelLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// One frame of a big drop: 300 bubbles from their templates falling on the physics world
+// of scene "Game" (walls and ground), drawn with the level background by the software
+// renderer at the default window size. The bubbles are lifted back every 60 frames, so
+// every measured frame has all of them in the air or landing.
+void BM_FrameWith300FallingBubbles(benchmark::State& state) {
+  eng::AppOptions options;
+  options.render = true;
+  options.headless = true;
+  options.width = 720;
+  options.height = 1280;
+  eng::App app(options);
+  eng::Log::SetEnabled(false);
+  eng::Templates::InstallSceneBuilder();
+  eng::SceneManager::LoadScene("Scene/Game", eng::LoadSceneMode::Additive);
+  app.Step();
+  eng::GameObject* root = eng::GameObject::Find("GameRoot");
+  eng::GameObject::Create("MainCamera")->AddComponent<eng::Camera>()->orthographicSize = 6.67f;
+  eng::Transform* drop = root->transform().Find("Content/DropContainer");
+  BubbleFactory factory;
+  factory.SetBubbleContainer(root->transform().Find("Content/BubbleContainer"));
+  factory.InitFactoryBubblesNow();
+  std::mt19937 rng(5);
+  std::vector<BubblePtr> bubbles;
+  for (int i = 0; i < 300; ++i) {
+    BubblePtr b = factory.MakeBoundBubble(1 + static_cast<int>(rng() % 5));
+    b->transform()->SetParent(drop, false);
+    b->m_rigidbody2D->SetSimulated(true);
+    bubbles.push_back(b);
+  }
+  auto lift = [&] {
+    for (int i = 0; i < 300; ++i) {
+      eng::Transform* t = bubbles[i]->transform();
+      t->SetPosition({-3.1f + (i % 10) * 0.68f, 0.5f + (i / 10) * 0.68f, 0});
+      bubbles[i]->m_rigidbody2D->SetVelocity({static_cast<float>(static_cast<int>(rng() % 9) - 4), 0});
+    }
+  };
+  lift();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 60 == 0) {
+      state.PauseTiming();
+      lift();
+      state.ResumeTiming();
+    }
+    app.Step();
+  }
+  state.counters["bodies"] = static_cast<double>(eng::Physics2DWorld::Get().bodyCount());
+  factory.ReleaseFactoryBubbles();
+  eng::Log::SetEnabled(true);
+}
+BENCHMARK(BM_FrameWith300FallingBubbles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
