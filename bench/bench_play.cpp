@@ -125,7 +125,9 @@ namespace {
 // every measured frame has all of them in the air or landing.
 void BM_FrameWith300FallingBubbles(benchmark::State& state) {
   eng::AppOptions options;
-  options.render = true;
+  // Arg 0: physics and frame only, 1: with the software renderer, 2: rendered without the
+  // level background (the bubbles' own share).
+  options.render = state.range(0) != 0;
   options.headless = true;
   options.width = 720;
   options.height = 1280;
@@ -135,6 +137,7 @@ void BM_FrameWith300FallingBubbles(benchmark::State& state) {
   eng::SceneManager::LoadScene("Scene/Game", eng::LoadSceneMode::Additive);
   app.Step();
   eng::GameObject* root = eng::GameObject::Find("GameRoot");
+  if (state.range(0) == 2) root->transform().Find("Bg")->gameObject().SetActive(false);
   eng::GameObject::Create("MainCamera")->AddComponent<eng::Camera>()->orthographicSize = 6.67f;
   eng::Transform* drop = root->transform().Find("Content/DropContainer");
   BubbleFactory factory;
@@ -169,6 +172,6 @@ void BM_FrameWith300FallingBubbles(benchmark::State& state) {
   factory.ReleaseFactoryBubbles();
   eng::Log::SetEnabled(true);
 }
-BENCHMARK(BM_FrameWith300FallingBubbles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWith300FallingBubbles)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
