@@ -1,11 +1,19 @@
-// Figures of level play: a whole shot's resolution on a full board (the calculation, before
-// anything moves), the wave players with 1,200 events in one frame, the effect pools
-// made ahead when a level loads, and a frame of 300 falling bubbles.
+// Figures of level play: a whole shot's resolution (the calculation, before anything moves)
+// into the one hole of a full board, with 2, 3 and 5 colours, one colour (the largest group a
+// level can make) and a board that hangs by one column (a full-board drop), each with its
+// ratio to the plain flood, pop and drop of the same board; the wave players with 1,200
+// events in one frame, the effect pools made ahead when a level loads, and a frame of 300
+// falling bubbles on the physics world with their sprites (goal: under 4 ms headless).
+// Goals: the worst shot under 40 us and within 3 x its plain reference.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <random>
+#include <set>
+#include <vector>
 
+#include "../tests/support/PlainBoard.h"
+#include "RatioTimer.h"
 #include "board/BubbleFactory.h"
 #include "board/BubbleMap.h"
 #include "engine/core/App.h"
@@ -25,17 +33,50 @@ using namespace Game;
 
 namespace {
 
-void FillFull(BubbleMap& map, BubbleFactory& factory, unsigned seed) {
+// Shots into the one hole, (99, 5), of a board whose hundred rows are otherwise full.
+enum class ShotBoard { Random, OneColour, HangingByOneColumn };
+
+struct ShotCase {
+  plain_board::Grid grid;
+  int shotColour = 1;
+};
+
+constexpr Vector2Int kHole{BubbleMap::RowCount - 1, 5};
+
+ShotCase MakeBoard(ShotBoard kind, int colours, unsigned seed) {
   std::mt19937 rng(seed);
-  map.ReleaseAllBubbles();
-  for (int r = 0; r < BubbleMap::RowCount; ++r)
-    for (int c = 0; c < BubbleMap::ColCount; ++c)
-      if (BubbleMap::IsOnBoard(r, c)) map.PlaceBubble(factory.GenerateBubble(1 + static_cast<int>(rng() % 3)), {r, c});
-  map.m_currentMaxRow = BubbleMap::RowCount - 1;
-  map.levelData.passType = 1;
+  ShotCase out;
+  out.grid.assign(BubbleMap::RowCount, std::vector<int>(BubbleMap::ColCount, 0));
+  for (int r = 0; r < BubbleMap::RowCount; ++r) {
+    for (int c = 0; c < BubbleMap::ColCount; ++c) {
+      if (!BubbleMap::IsOnBoard(r, c)) continue;
+      int colour = 1 + static_cast<int>(rng() % static_cast<unsigned>(colours));
+      if (kind == ShotBoard::OneColour) colour = 1;
+      // The whole board hangs from row 0 and column 5 of colour 1, which the shot pops.
+      if (kind == ShotBoard::HangingByOneColumn) colour = (r == 0 || c == 5) ? 1 : 2 + static_cast<int>(rng() % 4);
+      out.grid[r][c] = colour;
+    }
+  }
+  out.grid[kHole.x][kHole.y] = 0;
+  out.shotColour = kind == ShotBoard::Random ? out.grid[kHole.x - 1][kHole.y] : 1;
+  return out;
 }
 
-void BM_ShotResolutionOnAFullBoard(benchmark::State& state) {
+// The plain reference of the same shot: flood from the landed cell, pop, search the floating.
+size_t PlainShot(const ShotCase& board) {
+  plain_board::Grid grid = board.grid;
+  grid[kHole.x][kHole.y] = board.shotColour;
+  std::set<plain_board::Cell> group = plain_board::Group(grid, {kHole.x, kHole.y});
+  size_t removed = 0;
+  if (group.size() >= 3) {
+    for (auto [r, c] : group) grid[r][c] = 0;
+    removed = group.size();
+  }
+  return removed + plain_board::Floating(grid).size();
+}
+
+void BM_ShotIntoAHoleOfAFullBoard(benchmark::State& state, ShotBoard kind) {
+  const int colours = static_cast<int>(state.range(0));
   eng::App app;
   eng::Log::SetEnabled(false);
   eng::GameObject* scopeObject = eng::GameObject::Create("LevelScope");
@@ -47,30 +88,47 @@ void BM_ShotResolutionOnAFullBoard(benchmark::State& state) {
   factory.InitFactoryBubblesNow();
   BubbleMap map(&container->transform(), 7.5f);
   map.bubbleFactory = &factory;
-  emit->transform().SetLocalPosition({0, map.GetBoundPositionY(99) - 2, 0});
+  emit->transform().SetLocalPosition({0, map.GetBoundPositionY(kHole.x) - 2, 0});
   ShotContext context;
   context.scope = scope;
   NormalBubbleEmitHandler handler(context);
+  RatioTimer ratio;
   unsigned seed = 1;
-  int popped = 0;
+  size_t removed = 0, plainRemoved = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    FillFull(map, factory, seed++);
-    map.OnCalculateFinalPoint(map.GetBubblePosition(99, 5));
-    BubblePtr shot = factory.GenerateBubble(map.GetBubble({99, 5}) ? map.GetBubble({99, 5})->m_color : 1);
-    int before = map.GetLeftBubbleCount();
+    ShotCase board = MakeBoard(kind, colours, seed++);
+    map.ReleaseAllBubbles();
+    for (int r = 0; r < BubbleMap::RowCount; ++r)
+      for (int c = 0; c < BubbleMap::ColCount; ++c)
+        if (board.grid[r][c]) map.PlaceBubble(factory.GenerateBubble(board.grid[r][c]), {r, c});
+    map.m_currentMaxRow = BubbleMap::RowCount - 1;
+    map.levelData.passType = 1;
+    map.OnCalculateFinalPoint(map.GetBubblePosition(kHole.x, kHole.y));
+    if (!(map.m_finalPoint == kHole)) {
+      state.SkipWithError("the shot does not land in the hole");
+      break;
+    }
+    BubblePtr shot = factory.GenerateBubble(board.shotColour);
+    const int before = map.GetLeftBubbleCount();
     state.ResumeTiming();
-    handler.Handle(map, shot, nullptr, nullptr);
+    ratio.Subject([&] { handler.Handle(map, shot, nullptr, nullptr); });
     state.PauseTiming();
-    popped += before + 1 - map.GetLeftBubbleCount();
+    removed += static_cast<size_t>(before + 1 - map.GetLeftBubbleCount());
     scope->Stop();
+    ratio.Reference([&] { plainRemoved += PlainShot(board); });
     state.ResumeTiming();
   }
-  state.counters["removed/shot"] = benchmark::Counter(popped, benchmark::Counter::kAvgIterations);
+  ratio.Report(state);
+  state.counters["removed/shot"] = benchmark::Counter(static_cast<double>(removed), benchmark::Counter::kAvgIterations);
+  state.counters["plain_removed/shot"] =
+      benchmark::Counter(static_cast<double>(plainRemoved), benchmark::Counter::kAvgIterations);
   map.ReleaseAllBubbles();
   eng::Log::SetEnabled(true);
 }
-BENCHMARK(BM_ShotResolutionOnAFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShotIntoAHoleOfAFullBoard, colours, ShotBoard::Random)->Arg(2)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShotIntoAHoleOfAFullBoard, largest_group, ShotBoard::OneColour)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShotIntoAHoleOfAFullBoard, full_board_drop, ShotBoard::HangingByOneColumn)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 void BM_WavePlayersWith1200Events(benchmark::State& state) {
   eng::App app;

@@ -8,17 +8,21 @@ namespace app {
 const char* CommandLine::Usage() {
   return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
          "               [--size WIDTHxHEIGHT] [--frames N] [--seed N]\n"
+         "               [--compiled | --interpreted] [--editor] [--window]\n"
          "  --headless      draw into memory, no window, no sound device\n"
          "  --script FILE   run a scenario script on the manual clock, then quit\n"
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
          "  --shots DIR     where the script's screenshots go (default .)\n"
-         "  --size WxH      window size in pixels (default 720x1280)\n"
+         "  --size WxH      window size in pixels (default: the last size the player chose, else\n"
+         "                  the largest 750:1334 window that fits the display)\n"
+         "  --window        keep the real window while a script runs (scripts run headless otherwise)\n"
          "  --frames N      quit after N frames\n"
          "  --seed N        seed every level's random draws with N (launcher colours), for\n"
          "                  scenarios that must replay the same; by default each level takes\n"
          "                  its seed from the clock\n"
          "  --compiled      run the game library as compiled (overrides the settings)\n"
-         "  --interpreted   load the game library from its signed bytes (overrides the settings)\n";
+         "  --interpreted   load the game library from its signed bytes (overrides the settings)\n"
+         "  --editor        the level authors' build: the login screen offers the level editor\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -30,8 +34,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       out = argv[++i];
     };
     if (a == "--headless") c.headless = true;
+    else if (a == "--window") c.window = true;
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--script") value(c.script);
+    else if (a == "--editor") c.editor = true;
     else if (a == "--compiled") c.assemblyMode = 0;
     else if (a == "--interpreted") c.assemblyMode = 1;
     else if (a == "--data-dir") value(c.dataDir);
@@ -54,7 +60,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       int w = x == std::string::npos ? 0 : std::atoi(v.substr(0, x).c_str());
       int h = x == std::string::npos ? 0 : std::atoi(v.substr(x + 1).c_str());
       if (w < 100 || h < 100) c.error = "--size wants WIDTHxHEIGHT, for example 720x1280";
-      else { c.width = w; c.height = h; }
+      else { c.width = w; c.height = h; c.sizeGiven = true; }
     } else {
       c.error = "unknown option " + std::string(a);
     }

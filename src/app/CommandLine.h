@@ -8,6 +8,9 @@ namespace app {
 struct CommandLine {
   bool headless = false;
   bool help = false;
+  bool window = false;     // a real window even while a script runs
+  bool sizeGiven = false;  // --size was given: it wins over the stored and the fitted size
+  bool editor = false;     // the level authors' build: the login screen offers the editor
   std::string script;
   std::string dataDir;
   std::string shots = ".";

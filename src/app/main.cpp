@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "app/CommandLine.h"
+#include "app/WindowSize.h"
 #include "engine/core/App.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-  bool headless = cl.headless || noDisplay || !cl.script.empty();
+  bool headless = cl.headless || noDisplay || (!cl.script.empty() && !cl.window);
   if (headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   launch.shotsDir = cl.shots;
   launch.assemblyMode = cl.assemblyMode;
   if (cl.seed) Game::Framework::RandomSource::SetLevelSeed(*cl.seed);
+  launch.editor = cl.editor;
 
   try {
     eng::AppOptions options;
@@ -44,7 +46,16 @@ int main(int argc, char** argv) {
     options.manualClock = !cl.script.empty();
     options.width = cl.width;
     options.height = cl.height;
+    if (!headless && !cl.sizeGiven) {
+      if (auto stored = app::WindowSize::Stored()) {
+        options.width = stored->width;
+        options.height = stored->height;
+      } else {
+        options.fitDisplay = true;
+      }
+    }
     eng::App application(options);
+    app::WindowSize::KeepWhenResized(application);
 
     eng::ScriptDriver driver;
     if (!cl.script.empty()) {

@@ -226,6 +226,13 @@ int BubbleMap::GetActiveBubbleCount() const {
 
 bool BubbleMap::HasBossBubble() const { return GetBossBubbleCount() > 0; }
 
+bool BubbleMap::HasBubbleOfType(int bubbleType, int minRow) const {
+  for (int r = std::max(minRow, 0); r <= std::min(m_currentMaxRow, RowCount - 1); ++r)
+    for (int c = 0; c < ColCount; ++c)
+      if (m_bubbles[r][c] && m_bubbles[r][c]->m_bubbleType == bubbleType) return true;
+  return false;
+}
+
 int BubbleMap::GetBossBubbleCount() const {
   int n = 0;
   for (int c = 0; c < ColCount; ++c)

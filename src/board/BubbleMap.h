@@ -142,6 +142,8 @@ class BubbleMap {
   bool HasActiveBubble() const;
   int GetActiveBubbleCount() const;
   bool HasBossBubble() const;
+  // Any bubble of the kind in rows minRow and below, so a shot skips queries for kinds it cannot meet.
+  bool HasBubbleOfType(int bubbleType, int minRow = 0) const;
   int GetBossBubbleCount() const;
   void OnDragonBubbleSave() { --m_leftDragonBubbleCount; }
   int GetLeftDragonPubbleCount() const { return m_leftDragonBubbleCount; }
@@ -195,6 +197,12 @@ class BubbleMap {
   Hit GetFirstColliderBubbleNewUpToDown(eng::Vector3 E, eng::Vector3 P) const;
   Hit GetFirstColliderBubbleNew(eng::Vector3 E, eng::Vector3 P) const;
   std::vector<Vector2Int> GetPossiableConnectPoint(eng::Vector3 E, eng::Vector3 P, Vector2Int cell) const;
+  // The same cells into out, without an allocation: the hit searches ask it of every candidate.
+  int PossiableConnectPoints(eng::Vector3 E, eng::Vector3 P, Vector2Int cell, Vector2Int (&out)[6]) const;
+  bool HasPossiableConnectPoint(eng::Vector3 E, eng::Vector3 P, Vector2Int cell) const {
+    Vector2Int out[6];
+    return PossiableConnectPoints(E, P, cell, out) > 0;
+  }
   Vector2Int GetRoundNearestPoint(eng::Vector3 E, eng::Vector3 P, Vector2Int hit) const;
   Vector2Int GetTopNearestPoint(eng::Vector3 E, eng::Vector3 P, float k) const;
   static float DistanceToLine(eng::Vector2 E, eng::Vector2 P, eng::Vector2 point);

@@ -274,7 +274,7 @@ BubbleMap::Hit BubbleMap::GetFirstColliderBubble(float k, V3 E, V3 P, int rowMax
       const Bubble* b = m_bubbles[r][c].get();
       if (!b || Skippable(*b)) continue;
       if (DistanceToLine(E, P, GetBubblePosition(r, c)) <= b->collideWidth() &&
-          !GetPossiableConnectPoint(E, P, {r, c}).empty())
+          HasPossiableConnectPoint(E, P, {r, c}))
         return {true, {r, c}};
     }
   }
@@ -291,7 +291,7 @@ BubbleMap::Hit BubbleMap::GetFirstColliderBubbleWithBound(float k, V3 E, V3 P, i
       if (!b || Skippable(*b)) continue;
       V3 centre = GetBubblePosition(r, c);
       if (centre.y < E.y) continue;
-      if (DistanceToLine(E, P, centre) <= b->collideWidth() && !GetPossiableConnectPoint(E, P, {r, c}).empty())
+      if (DistanceToLine(E, P, centre) <= b->collideWidth() && HasPossiableConnectPoint(E, P, {r, c}))
         return {true, {r, c}};
     }
   }
@@ -304,7 +304,7 @@ void BubbleMap::ConsiderFirstHit(const Bubble& b, Vector2Int cell, V3 centre, V3
                                  int& firstRow) const {
   if (!WithinRightAngle(centre - E, P - E)) return;
   if (DistanceToLine(E, P, centre) > b.collideWidth()) return;
-  if (GetPossiableConnectPoint(E, P, cell).empty()) return;
+  if (!HasPossiableConnectPoint(E, P, cell)) return;
   if (firstRow < 0) firstRow = cell.x;
   float d = V2::Distance(centre, E);
   if (!best.found || d < bestDist) {
@@ -352,7 +352,13 @@ BubbleMap::Hit BubbleMap::GetFirstColliderBubbleNew(V3 E, V3 P) const {
 }
 
 std::vector<Vector2Int> BubbleMap::GetPossiableConnectPoint(V3 E, V3 P, Vector2Int cell) const {
-  std::vector<Vector2Int> out;
+  Vector2Int found[6];
+  const int n = PossiableConnectPoints(E, P, cell, found);
+  return {found, found + n};
+}
+
+int BubbleMap::PossiableConnectPoints(V3 E, V3 P, Vector2Int cell, Vector2Int (&out)[6]) const {
+  int count = 0;
   const int r = cell.x, c = cell.y, a = c + (r & 1);
   const Vector2Int all[6] = {{r + 1, a - 1}, {r + 1, a}, {r, c - 1}, {r, c + 1}, {r - 1, a - 1}, {r - 1, a}};
   const V2 back = V2(E) - V2(P);
@@ -362,9 +368,9 @@ std::vector<Vector2Int> BubbleMap::GetPossiableConnectPoint(V3 E, V3 P, Vector2I
     if (!WithinRightAngle(back, kDirections[i])) continue;
     if (!IsFreeForLanding(n)) continue;
     if (DistanceToLine(E, P, GetBubblePosition(n)) > Bubble::Width / 2) continue;
-    out.push_back(n);
+    out[count++] = n;
   }
-  return out;
+  return count;
 }
 
 Vector2Int BubbleMap::GetRoundNearestPoint(V3 E, V3 P, Vector2Int hit) const {

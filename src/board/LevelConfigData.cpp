@@ -28,6 +28,13 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
+// A bad value is quoted only so far: a damaged file can hold one of megabytes.
+std::string Quote(std::string_view text) {
+  constexpr size_t kMax = 80;
+  if (text.size() <= kMax) return std::string(text);
+  return std::string(text.substr(0, kMax)) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
 pugi::xml_document Parse(std::string_view text, std::string_view what, std::string_view source) {
   pugi::xml_document doc;
   // Cells and settings are plain numbers: no end-of-line or attribute normalisation needed.
@@ -67,11 +74,11 @@ LevelConfigData::PassTypes LevelConfigData::ParsePassTypes(std::string_view text
     std::optional<int> level = ParseInt(levelAttr.value());
     if (!level)
       throw LevelDataError(eng::Format("pass-type table {0}: entry {1}: level \"{2}\" is not an integer", source,
-                                       index, levelAttr.value()));
+                                       index, Quote(levelAttr.value())));
     std::optional<int> passType = ParseInt(node.text().get());
     if (!passType)
       throw LevelDataError(eng::Format("pass-type table {0}: level {1}: pass type \"{2}\" is not an integer", source,
-                                       *level, node.text().get()));
+                                       *level, Quote(node.text().get())));
     for (auto& [l, p] : table)
       if (l == *level) throw LevelDataError(eng::Format("pass-type table {0}: level {1} is listed twice", source, *level));
     table.emplace_back(*level, *passType);
@@ -161,7 +168,7 @@ LevelConfig LevelConfigData::ParseLevelData(std::string_view text, int level, st
         std::optional<int> value = ParseInt(c.text().get());
         if (!value)
           throw LevelDataError(eng::Format("level layout {0}: row {1} cell {2}: \"{3}\" is not an integer", source,
-                                           row, cell, c.text().get()));
+                                           row, cell, Quote(c.text().get())));
         // Rows are counted from 1 here: row 2 is the grid's row 1, an odd row of 11 cells.
         if (cell == BubbleMap::ColCount && row % 2 == 0 && *value != 0)
           throw LevelDataError(eng::Format("level layout {0}: row {1} cell {2}: a shifted row holds 11 cells, found {3}",
@@ -185,11 +192,17 @@ LevelConfig LevelConfigData::ParseLevelData(std::string_view text, int level, st
         std::optional<int> value = ParseInt(s.text().get());
         if (!value)
           throw LevelDataError(eng::Format("level layout {0}: gameinfo {1}: \"{2}\" is not an integer", source,
-                                           std::string(name), s.text().get()));
+                                           std::string(name), Quote(s.text().get())));
         *field = *value;
       }
     }
   }
+  // A file cut short must not load as a level without shots or stars.
+  pugi::xml_node info = doc.document_element().child("gameinfo");
+  if (!info) throw LevelDataError(eng::Format("level layout {0}: no gameinfo element", source));
+  for (const char* required : {"passType", "fasheqiu", "yixing", "erxing", "sanxing"})
+    if (!info.child(required))
+      throw LevelDataError(eng::Format("level layout {0}: gameinfo has no {1}", source, required));
   return config;
 }
 

@@ -11,14 +11,6 @@
 
 namespace Game {
 
-namespace {
-
-int DrawIndex(std::mt19937& rng, size_t count) {
-  return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(rng);
-}
-
-}  // namespace
-
 RandomBubble::RandomBubble() {
   static thread_local std::mt19937 rng{std::random_device{}()};
   m_bubbleType = 19;
@@ -55,11 +47,11 @@ void RandomBubble::ShowLook(int color) {
   if (m_currentColor) m_currentColor->gameObject().SetActive(true);
 }
 
+// Colours come from the board's random source, so a seeded board replays the same level.
 void RandomBubble::Init(BubbleMap& m) {
-  static thread_local std::mt19937 rng{std::random_device{}()};
   m_randomColors = &m.GetLevelAllColors();
   const std::vector<int>& colors = DrawableColors(*m_randomColors);
-  InitColor(colors[DrawIndex(rng, colors.size())]);
+  InitColor(colors[m.Random(0, static_cast<int>(colors.size()))]);
 }
 
 void RandomBubble::InitColor(int color) {
@@ -70,8 +62,7 @@ void RandomBubble::InitColor(int color) {
 BubbleEventPtr RandomBubble::OnFireEnd(BubbleMap& m) {
   m_randomColors = &m.GetLevelAllColors();
   const std::vector<int>& colors = DrawableColors(*m_randomColors);
-  std::mt19937 rng{std::random_device{}()};  // a fresh draw every shot
-  const int next = colors[DrawIndex(rng, colors.size())];
+  const int next = colors[m.Random(0, static_cast<int>(colors.size()))];  // a fresh draw every shot
   m_color = next;  // the next aim and match already see it
   auto self = std::static_pointer_cast<RandomBubble>(shared_from_this());
   auto e = MakeBubbleEvent();

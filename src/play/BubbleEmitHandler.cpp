@@ -9,6 +9,7 @@
 #include "board/BubbleResHandler.h"
 #include "board/BubbleScoreController.h"
 #include "board/BubbleScoreDefine.h"
+#include "board/BubbleType.h"
 #include "board/Chain.h"
 #include "board/PassType.h"
 #include "engine/core/GameObject.h"
@@ -152,7 +153,9 @@ eng::Routine BubbleEmitHandler::FlyAndFire(std::vector<CollideInfo> infos, bool 
 std::vector<CollideInfo> BubbleEmitHandler::BurnTransparent(BubbleMap& map, const std::vector<eng::Vector3>& path) {
   // Every row the path reaches, not only down to the landing row: a rebound path can pass
   // transparent bubbles above it.
-  std::vector<CollideInfo> candidates = map.GetTransparentPathColliderPoints(map.GetPathTopRow(path), path);
+  const int topRow = map.GetPathTopRow(path);
+  if (!map.HasBubbleOfType(BubbleType::BUBBLE_TRANSPARENT, topRow)) return {};
+  std::vector<CollideInfo> candidates = map.GetTransparentPathColliderPoints(topRow, path);
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const CollideInfo& a, const CollideInfo& b) { return a.distance < b.distance; });
   std::vector<CollideInfo> out;

@@ -1,19 +1,201 @@
 #pragma once
-// The controller of one level in play. Module "Game" makes one per load: its loader runs
-// Load() behind the loading view and UnLoad() when it goes, the module's load and unload
-// steps call Activate() and Deactivate(). This form builds no board yet, so a switch to
-// "Game" and back runs the whole module cycle.
+// The controller of one level in play. Module "Game" makes it, its loader runs Load behind
+// the loading view and calls UnLoad; the module's load and unload steps call Activate and
+// Deactivate. In between it owns the board, the launcher, the shot handlers, the effects
+// and the level's scope, and drives the in-level views through their callbacks. A level
+// that cannot be loaded leaves it without a board: activation then sends the player back to
+// the map.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "board/Bubble.h"
+#include "board/MapEvent.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/motion/Tween.h"
 #include "framework/core/BaseObject.h"
+#include "play/BubbleEmitHandlerManager.h"
+#include "play/LevelResourceSink.h"
+#include "play/ShotContext.h"
+
+namespace eng { class GameObject; class Transform; }
 
 namespace Game {
 
+namespace Event {
+struct BubbleSkillInfoChangeEvent;
+struct GameResChangeEvent;
+}  // namespace Event
+
+class BubbleFactory;
+class BubbleFallController;
+class BubbleMap;
+class BubbleScoreController;
+class CancelPropsView;
+class ChainFactory;
+class GameView;
+class LevelEffectController;
+class LevelEmitController;
+class LevelScope;
+class LoseView;
+class MaskView;
+class MenuView;
+class PassConditionView;
+class QuitConfirmView;
+class WinEffectView;
+class WinView;
+class BuyToContinueView;
+
 class GameSystem : public Framework::BaseObject {
  public:
+  // The toast shown when a level's layout cannot be read.
+  static constexpr const char* kLevelLoadFailedKey = "level_load_failed";
+  static constexpr float kContainerWidth = 7.5f;
+  static constexpr float kDefaultContentHeight = 13.34f;
+
+  GameSystem();
+  ~GameSystem() override;
+  GameSystem(const GameSystem&) = delete;
+  GameSystem& operator=(const GameSystem&) = delete;
+
+  // Called by module "Game" and its loader, in this order.
   eng::Routine Load();
-  void Activate() {}
-  void Deactivate() {}
-  void UnLoad() {}
+  void Activate();
+  void Deactivate();
+  void UnLoad();
+
+  void StartGame();
+  void RestartGame();
+  void UpdateFightPet();
+  void OnEmitBubbleChange(Bubble* bubble);
+  void OnMaskViewClick();
+  void OnGameResChangeEvent(const Event::GameResChangeEvent& e);
+  void OnBubbleInfoChange(const Event::BubbleSkillInfoChangeEvent& e);
+  void OnBubbleSkillChange(int skillId);
+  void CheckSetSkillBubbleWithLevel();
+
+  // The turn.
+  void OnUpdate();
+  void OnKeyBackClick();
+  void OnBeginDrag();
+  void OnDrag();
+  void OnEndDrag();
+  void CalculateEmitResult(const BubblePtr& emitBubble);
+  void OnHandleDataCallback();
+  void OnHandleCallback();
+  void OnEmitEnd();
+  void OnBubbleAddEvent(const MapEvent& e);
+  void OnBubbleDelEvent(const MapEvent& e);
+  void OnDragonSaveEvent(const MapEvent& e);
+  void OnActiveBubbleClearEvent(const MapEvent& e);
+  void OnBossBubbleKillEvent(const MapEvent& e);
+  void OnScoreAddEvent(int addScore);
+
+  // The level's end, continues and adverts come later; until then each of these leaves the
+  // level for the map (the pause button does so only while input is unlocked).
+  void OnGamePass();
+  void OnNoEmitBubbles();
+  void OnBack();
+  void OnQuitRestart();
+  void OnAdRestart();
+  void OnConfirmBack();
+  void OnQuitCancel();
+  void OnRetry();
+  void OnFailClose();
+  void OnCancelProps();
+  void OnSkillBubbleChoose(int skillId);
+
+  // State for the views, tests and scenario hooks.
+  bool isControllable() const { return m_isControllable; }
+  bool isDragging() const { return m_isDragging; }
+  bool hasLevel() const { return m_hasLevel; }
+  bool isActive() const { return m_active; }
+  int currentMaxRow() const { return m_currentMaxRow; }
+  BubbleMap* bubbleMap() const { return m_bubbleMap.get(); }
+  LevelEmitController* emitController() const { return m_emitController.get(); }
+  LevelScope* scope() const { return m_scope.get(); }
+  BubbleFallController* falls() const { return m_falls.get(); }
+  GameView* gameView() const { return m_gameView; }
+  MenuView* menuView() const { return m_menuView; }
+  MaskView* maskView() const { return m_maskView; }
+  const eng::TweenPtr& bubbleShowProcess() const { return m_bubbleShowProcess; }
+  const eng::TweenPtr& scrollTween() const { return m_scrollTween; }
+  eng::Transform* bubbleContainer() const { return m_bubbleContainer.get(); }
+  // The last system activated and not yet deactivated (scenario commands).
+  static GameSystem* Current() { return s_current; }
+
+ private:
+  eng::Routine InitGame();
+  void FindSceneRoot();
+  void BindViews();
+  void ClearViewBindings();
+  void BuildBoard();
+  const eng::GameObject* LoadBubbleTemplate(const std::string& address);
+  void WireBoardListeners(bool add);
+  void StartShowBubbles();
+  void OnBubbleShowEnd();
+  void OnPassConditionEnd();
+  void OnEmitBubbleInited();
+  eng::Routine ShowPropsEffect();
+  void CheckGuide();
+  void UnlockInput();
+  void ShowMask(bool shown);
+  void LeaveLevel(const char* why);
+  void OnLevelLoadFailed();
+  void GoBackToMap();
+  void SetAimFromPointer(eng::Vector3 world);
+  eng::Vector3 PointerInContainer() const;
+  bool IsPointerOverUI() const;
+  void OnGoalEvent(int passType);
+  void ClearLevelState();
+
+  static inline GameSystem* s_current = nullptr;
+
+  bool m_isControllable = false;
+  bool m_isDragging = false;
+  bool m_hasLevel = false;
+  bool m_active = false;
+  bool m_isEditorModel = false;
+  int m_currentMaxRow = 0;
+
+  GameView* m_gameView = nullptr;
+  MenuView* m_menuView = nullptr;
+  MaskView* m_maskView = nullptr;
+  QuitConfirmView* m_quitConfirmView = nullptr;
+  CancelPropsView* m_cancelPropsView = nullptr;
+  LoseView* m_LoseView = nullptr;
+  WinView* m_winView = nullptr;
+  WinEffectView* m_winEffectView = nullptr;
+  PassConditionView* m_passConditionView = nullptr;
+  BuyToContinueView* m_buyToContinueView = nullptr;
+
+  eng::Handle<eng::GameObject> m_root;
+  eng::Handle<eng::Transform> m_bubbleContent;
+  eng::Handle<eng::Transform> m_bubbleContainer;
+  eng::Handle<eng::Transform> m_dropContainer;
+  eng::Handle<eng::Transform> m_effectContainer;
+  eng::Handle<eng::Transform> m_emitContainer;
+  eng::Handle<eng::GameObject> m_scopeObject;
+  eng::Handle<eng::GameObject> m_templates;
+  eng::Handle<LevelScope> m_scope;
+  eng::Handle<BubbleFallController> m_falls;
+
+  std::unique_ptr<BubbleFactory> m_bubbleFactory;
+  std::unique_ptr<ChainFactory> m_chainFactory;
+  std::unique_ptr<LevelEmitController> m_emitController;
+  std::unique_ptr<LevelEffectController> m_effectController;
+  std::unique_ptr<BubbleScoreController> m_scoreController;
+  std::unique_ptr<BubbleMap> m_bubbleMap;
+  ShotContext m_shotContext;
+  BubbleEmitHandlerManager m_fireBubbleHandlerManager;
+  LevelResourceSink m_resourceSink;
+
+  eng::TweenPtr m_bubbleShowProcess;
+  eng::TweenPtr m_scrollTween;
+  bool m_propsStepDone = false;
 };
 
 }  // namespace Game

@@ -28,7 +28,6 @@ eng::Transform* LevelEmitController::PointOf(Slot slot) const {
 }
 
 void LevelEmitController::InitLevel(int level) {
-  PlayRandom::SeedLevel();
   m_emitAdapter = m_emitAdapterManager.GetAdapter(level);
   InitBubbleQueue(m_emitAdapter->GetPreSetBubbleTypes(level));
 }

@@ -4,6 +4,7 @@
 
 #include "board/BubbleKinds.h"
 #include "board/BubbleMap.h"
+#include "board/CellSet.h"
 #include "engine/core/Transform.h"
 #include "play/EffectIds.h"
 #include "play/LevelEffectController.h"
@@ -67,10 +68,13 @@ eng::Routine NormalBubbleEmitHandler::OnBeginHandle(std::vector<eng::Vector3> pa
     dropEvents = FloatingDrops(map);
     // 7. Recolouring around the popped group.
     if (count >= 3) {
+      const CellSet group(groupCells);
       for (Vector2Int g : groupCells) {
-        for (Vector2Int n : map.GetSurroundPoints(g)) {
-          if (std::find(groupCells.begin(), groupCells.end(), n) != groupCells.end()) continue;
-          if (Bubble* b = map.GetBubble(n)) effectEvents.push_back(b->OnSameColorEffect(map, shot->m_color));
+        Vector2Int around[6];
+        const int n = BubbleMap::SurroundPoints(g, around);
+        for (int i = 0; i < n; ++i) {
+          if (group.Contains(around[i])) continue;
+          if (Bubble* b = map.GetBubble(around[i])) effectEvents.push_back(b->OnSameColorEffect(map, shot->m_color));
         }
       }
     }

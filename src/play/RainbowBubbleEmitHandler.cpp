@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BubbleMap.h"
+#include "board/CellSet.h"
 #include "engine/core/Transform.h"
 
 namespace Game {
@@ -53,10 +54,13 @@ eng::Routine RainbowBubbleEmitHandler::OnBeginHandle(std::vector<eng::Vector3> p
   std::vector<BubbleEventPtr> dropEvents = FloatingDrops(map);
   for (int c = 1; c <= 5; ++c) {
     const auto& cells = cellsList[c - 1];
+    const CellSet group(cells);
     for (Vector2Int g : cells) {
-      for (Vector2Int n : map.GetSurroundPoints(g)) {
-        if (std::find(cells.begin(), cells.end(), n) != cells.end()) continue;
-        if (Bubble* b = map.GetBubble(n)) effectEventsList[c - 1].push_back(b->OnSameColorEffect(map, c));
+      Vector2Int around[6];
+      const int n = BubbleMap::SurroundPoints(g, around);
+      for (int i = 0; i < n; ++i) {
+        if (group.Contains(around[i])) continue;
+        if (Bubble* b = map.GetBubble(around[i])) effectEventsList[c - 1].push_back(b->OnSameColorEffect(map, c));
       }
     }
   }

@@ -7,6 +7,7 @@
 #include "BoardFixture.h"
 #include "board/BubbleType.h"
 #include "board/ChainType.h"
+#include "support/PlainBoard.h"
 
 using namespace Game;
 using board_test::BoardFixture;
@@ -154,22 +155,6 @@ TEST_F(GroupsTest, ColoursForTheLauncher) {
 
 // ---- independent check ----
 
-// The rules alone: an even row's neighbours lean left, an odd row's lean right.
-std::vector<std::pair<int, int>> RuleNeighbours(int r, int c) {
-  std::vector<std::pair<int, int>> all;
-  int lean = (r % 2 == 0) ? -1 : 0;
-  for (int dr : {-1, 1}) {
-    all.push_back({r + dr, c + lean});
-    all.push_back({r + dr, c + lean + 1});
-  }
-  all.push_back({r, c - 1});
-  all.push_back({r, c + 1});
-  std::vector<std::pair<int, int>> on;
-  for (auto [rr, cc] : all)
-    if (rr >= 0 && rr < 100 && cc >= 0 && cc < (rr % 2 == 0 ? 12 : 11)) on.push_back({rr, cc});
-  return on;
-}
-
 TEST_F(GroupsTest, RandomBoardsAgreeWithAPlainBreadthFirstSearch) {
   std::mt19937 rng(2024);
   for (int trial = 0; trial < 300; ++trial) {
@@ -188,11 +173,7 @@ TEST_F(GroupsTest, RandomBoardsAgreeWithAPlainBreadthFirstSearch) {
     if (occupied.empty()) continue;
     auto [sr, sc] = occupied[rng() % occupied.size()];
 
-    std::set<std::pair<int, int>> group{{sr, sc}};
-    std::vector<std::pair<int, int>> queue{{sr, sc}};
-    for (size_t i = 0; i < queue.size(); ++i)
-      for (auto n : RuleNeighbours(queue[i].first, queue[i].second))
-        if (n.first < rowCount && grid[n.first][n.second] == grid[sr][sc] && group.insert(n).second) queue.push_back(n);
+    std::set<std::pair<int, int>> group = plain_board::Group(grid, {sr, sc});
 
     int count = 0;
     Cells points;
@@ -207,20 +188,7 @@ TEST_F(GroupsTest, RandomBoardsAgreeWithAPlainBreadthFirstSearch) {
         grid[r][c] = 0;
       }
     }
-    std::set<std::pair<int, int>> held;
-    std::vector<std::pair<int, int>> q;
-    for (int c = 0; c < 12; ++c)
-      if (grid[0][c]) {
-        held.insert({0, c});
-        q.push_back({0, c});
-      }
-    for (size_t i = 0; i < q.size(); ++i)
-      for (auto n : RuleNeighbours(q[i].first, q[i].second))
-        if (n.first < rowCount && grid[n.first][n.second] && held.insert(n).second) q.push_back(n);
-    std::set<std::pair<int, int>> falling;
-    for (int r = 0; r < rowCount; ++r)
-      for (int c = 0; c < 12; ++c)
-        if (grid[r][c] && !held.count({r, c})) falling.insert({r, c});
+    std::set<std::pair<int, int>> falling = plain_board::Floating(grid);
 
     auto suspended = map->CalculateSuspendBubbles();
     ASSERT_EQ(suspended.size(), 1u);

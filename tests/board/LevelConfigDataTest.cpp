@@ -101,6 +101,7 @@ struct BrokenCase {
   const char* name;
   std::string text;
   std::string message;
+  friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BrokenLayouts : public LevelConfigDataTest, public ::testing::WithParamInterface<BrokenCase> {};
@@ -111,8 +112,9 @@ TEST_P(BrokenLayouts, NameTheRowAndTheCell) {
     FAIL() << "no error";
   } catch (const LevelDataError& e) {
     std::string what = e.what();
-    EXPECT_NE(what.find("LevelData/guanqiaTable_7"), std::string::npos) << what;
-    EXPECT_NE(what.find(GetParam().message), std::string::npos) << what;
+    EXPECT_NE(what.find("LevelData/guanqiaTable_7"), std::string::npos) << what.substr(0, 300);
+    EXPECT_NE(what.find(GetParam().message), std::string::npos) << what.substr(0, 300);
+    EXPECT_LT(what.size(), 300u);
   }
 }
 
@@ -139,13 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"FractionalCell", "<person><guanqiaTable><a>1.5</a></guanqiaTable></person>", "row 1 cell 1"},
         BrokenCase{"BrokenSetting", "<person><gameinfo><fasheqiu>many</fasheqiu></gameinfo></person>",
                    "gameinfo fasheqiu"},
-        BrokenCase{"BrokenXml", "<person><guanqiaTable><a>1</a></person>", "level layout"}),
+        BrokenCase{"BrokenXml", "<person><guanqiaTable><a>1</a></person>", "level layout"},
+        BrokenCase{"CutBeforeTheSettings", "<person><guanqiaTable><a>1</a></guanqiaTable></person>",
+                   "no gameinfo element"},
+        BrokenCase{"CutInsideTheSettings",
+                   "<person><guanqiaTable><a>1</a></guanqiaTable><gameinfo><passType>1</passType>"
+                   "<fasheqiu>30</fasheqiu></gameinfo></person>",
+                   "gameinfo has no yixing"},
+        BrokenCase{"HugeCellIsQuotedShort",
+                   "<person><guanqiaTable><a>" + std::string(5'000'000, 'x') + "</a></guanqiaTable></person>",
+                   "\"" + std::string(80, 'x') + "... (5000000 characters)\" is not an integer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelConfigDataTest, AShiftedRowMayEndWithAZeroTwelfthCell) {
   std::string text = "<person><guanqiaTable><a>1</a></guanqiaTable><guanqiaTable>";
   for (int i = 0; i < 11; ++i) text += "<a>2</a>";
-  text += "<a>0</a></guanqiaTable></person>";
+  text += "<a>0</a></guanqiaTable><gameinfo><passType>1</passType><fasheqiu>30</fasheqiu><yixing>1</yixing>"
+          "<erxing>2</erxing><sanxing>3</sanxing></gameinfo></person>";
   LevelConfig cfg = LevelConfigData::ParseLevelData(text, 1, "t");
   EXPECT_EQ(cfg.bubbleInfos[1].size(), 12u);
 }

@@ -1,5 +1,5 @@
-// Runs the level tools' own checks from the test suite: the rule checker over the committed
-// layouts and the tools' unit tests. Their output names the level and the rule that fails.
+// Runs the level tools' own checks from the test suite: the level tool's rule check over the
+// committed layouts and the tools' unit tests. Their output names the level and the rule.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -30,12 +30,13 @@ const std::string kTools = std::string(BUBBLES_SOURCE_DIR) + "/tools/levels";
 }  // namespace
 
 TEST(LevelTools, CommittedLayoutsKeepEveryContentRule) {
-  CommandResult run = RunCommand("/usr/bin/python3 -B " + kTools + "/check_levels.py " BUBBLES_SOURCE_DIR "/assets/LevelData");
+  CommandResult run = RunCommand(std::string(BUBBLES_LEVEL_BOT) + " --check --levels 1-280");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("0 problem(s)"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("\"errors\":[\""), std::string::npos) << run.output;
 }
 
-TEST(LevelTools, CheckerGeneratorAndBotTestsPass) {
-  CommandResult run = RunCommand("/usr/bin/python3 -B -m unittest discover -s " + kTools);
+TEST(LevelTools, GeneratorAndContentTestsPass) {
+  CommandResult run =
+      RunCommand("LEVEL_BOT=" + std::string(BUBBLES_LEVEL_BOT) + " /usr/bin/python3 -B -m unittest discover -s " + kTools);
   EXPECT_EQ(run.status, 0) << run.output;
 }

@@ -239,6 +239,7 @@ TEST_F(Launcher, LevelStartsWithDifferentSeedsDrawDifferentColoursAndTheSameSeed
   auto firstColours = [this](uint32_t seed) {
     Game::Framework::RandomSource::SetLevelSeed(seed);
     launcher->Reset();
+    Game::PlayRandom::SeedLevel();  // as the level controller does when a level starts
     Start(30, 20);
     std::vector<int> colours;
     for (int i = 0; i < 8; ++i) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/BubbleType.h"
 #include "play/DropEffectHandler.h"
 #include "play/EffectIds.h"
 #include "play/NormalBubbleEmitHandler.h"
@@ -186,6 +187,21 @@ TEST_F(NormalShot, DropsThatNeverLandScoreAtTheTimeOut) {
   EXPECT_EQ(ScoreSum(), 3 * 50 + 3 * 30);  // the stragglers scored before the end
   EXPECT_GE(endTime - falls->LastStartTime(), 3.0f - 1e-3f);
   EXPECT_LE(endTime - falls->LastStartTime(), 3.0f + 0.1f);
+}
+
+TEST_F(NormalShot, IceBesideThePoppedGroupThawsIntoTheShotsColourAndIceElsewhereStays) {
+  const int ice = Game::BubbleType::BUBBLE_ICE;
+  // Ice at (1, 3) touches the group's (0, 4); ice at (1, 9) touches none of it. Blue
+  // bubbles in row 0 hold both.
+  Place({{0, 4, R}, {0, 5, R}, {0, 3, B}, {0, 9, B}, {1, 3, ice}, {1, 9, ice}});
+  auto shot = ShootAt(0, 6, R);
+  ASSERT_EQ(finalPoint, (Vector2Int{0, 6}));
+  EXPECT_EQ(TypeAt(0, 4), 0);
+  EXPECT_EQ(TypeAt(1, 3), R);
+  EXPECT_EQ(TypeAt(1, 9), ice);
+  RunToEnd();
+  ASSERT_EQ(endCalls, 1);
+  EXPECT_EQ(TypeAt(1, 3), R);
 }
 
 TEST_F(NormalShot, TransparentOnThePathBurnsWhenThePassingShotReachesIt) {

@@ -1,205 +1,101 @@
-// A greedy bot plays early levels from their committed layouts on the real board, launcher
-// and shot handlers: each shot it tries a fan of aims (and the launcher swap), follows the
-// board's own aim path to the landing cell, and fires the aim whose landing joins the
-// largest same-colour group. Every sampled level must be won within its shots.
+// The level bot plays every committed level on the test seeds of tools/levels/params.json
+// and holds the level set to what the generator promised: each level won within its shots
+// on its share of the seeds, no win in fewer shots than the floor, one star within reach of
+// a median win and three stars beyond a median play. Levels come in blocks of ten, one
+// test each, so the blocks run side by side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "board/Bubble.h"
-#include "board/LevelConfigData.h"
-#include "board/PassType.h"
-#include "play/PlayFixture.h"
+#include <nlohmann/json.hpp>
 
-using namespace play_test;
-using Game::Vector2Int;
+#include "board/LevelConfigData.h"
+#include "engine/core/Log.h"
+#include "framework/constant/GameConst.h"
+#include "levels/bot/LevelBot.h"
+#include "TestPaths.h"
 
 namespace {
 
-struct Outcome {
-  bool won = false;
-  int shotsUsed = 0;
-  int shotsAllowed = 0;
-  int score = 0;
-  int stars = 0;
+constexpr int kBlock = 10;
+constexpr int kLevelCount = Game::Framework::GameConst::LevelCount;
+
+struct Targets {
+  int firstSeed = 1, lastSeed = 1;
+  double winShare = 0.8;
+  int minShots = 0, minShotsFrom = 0;
 };
 
-std::map<int, Outcome>& Results() {
-  static std::map<int, Outcome> s_results;
-  return s_results;
+const Targets& LevelTargets() {
+  static const Targets s_targets = [] {
+    std::ifstream in(std::string(BUBBLES_SOURCE_DIR) + "/tools/levels/params.json");
+    nlohmann::json p = nlohmann::json::parse(in);
+    Targets t;
+    t.firstSeed = p["testSeeds"][0];
+    t.lastSeed = p["testSeeds"][1];
+    t.winShare = p["winShare"];
+    t.minShots = p["minShots"];
+    t.minShotsFrom = p["minShotsFrom"];
+    return t;
+  }();
+  return s_targets;
 }
 
-struct Aim {
-  eng::Vector3 touch;
-  Vector2Int landing;
-  int group = 0;  // same-colour bubbles the landing joins, itself included
-  int drops = 0;  // bubbles the pop would leave hanging
-};
+template <class T>
+T Median(std::vector<T> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? T{} : v[(v.size() - 1) / 2];
+}
 
-constexpr float kPi = 3.14159265f;
+class PlayabilityBot : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlayabilityBot, WinsWithinItsShotsAndEarnsItsStars) {
+  const Targets& t = LevelTargets();
+  eng::Log::SetEnabled(false);
+  level_bot::LevelBot bot;
+  const int first = GetParam() * kBlock + 1;
+  for (int level = first; level < first + kBlock && level <= kLevelCount; ++level) {
+    const std::string path =
+        std::string(BUBBLES_SOURCE_DIR) + "/assets/LevelData/guanqiaTable_" + std::to_string(level) + ".xml";
+    const Game::LevelConfig cfg =
+        Game::LevelConfigData::ParseLevelData(Game::LevelConfigData::FileToString(path), level, path);
+    std::vector<int> stars, winScores, winShots;
+    std::string plays;
+    for (int seed = t.firstSeed; seed <= t.lastSeed; ++seed) {
+      level_bot::Outcome o = bot.Play(cfg, seed);
+      stars.push_back(o.stars);
+      if (o.won) {
+        winScores.push_back(o.score);
+        winShots.push_back(o.shotsUsed);
+      }
+      plays += " seed " + std::to_string(seed) + ": " + (o.won ? "won" : "lost") + " in " +
+               std::to_string(o.shotsUsed) + " shots, score " + std::to_string(o.score) + ", " +
+               std::to_string(o.stars) + " stars, " + std::to_string(o.bubblesLeft) + " left;";
+    }
+    const int seeds = t.lastSeed - t.firstSeed + 1;
+    std::printf("level %3d: %d of %d won within %d shots, median stars %d\n", level,
+                static_cast<int>(winShots.size()), seeds, cfg.fireBubbleCount, Median(stars));
+    EXPECT_GE(static_cast<int>(winShots.size()), static_cast<int>(std::ceil(t.winShare * seeds)))
+        << "level " << level << " (" << cfg.fireBubbleCount << " shots):" << plays;
+    if (winShots.empty()) continue;
+    if (level >= t.minShotsFrom) {
+      EXPECT_GE(*std::min_element(winShots.begin(), winShots.end()), t.minShots) << "level " << level << ":" << plays;
+    }
+    EXPECT_LT(Median(stars), 3) << "level " << level << ": a median play earns three stars;" << plays;
+    EXPECT_GE(Median(winScores), cfg.scoreLevel1) << "level " << level << ": one star beyond a median win;" << plays;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, PlayabilityBot, ::testing::Range(0, (kLevelCount + kBlock - 1) / kBlock),
+                         [](const auto& info) {
+                           const int first = info.param * kBlock + 1;
+                           return "Levels" + std::to_string(first) + "To" + std::to_string(first + kBlock - 1);
+                         });
 
 }  // namespace
-
-class PlayabilityBot : public PlayFixture, public ::testing::WithParamInterface<int> {
- protected:
-  static void TearDownTestSuite() {
-    std::printf("level  shots  allowed  score  stars  won\n");
-    for (auto& [level, o] : Results())
-      std::printf("%5d  %5d  %7d  %5d  %5d  %s\n", level, o.shotsUsed, o.shotsAllowed, o.score, o.stars,
-                  o.won ? "yes" : "NO");
-    Results().clear();
-  }
-
-  // The kinds still on the board, as "kind x count".
-  std::string LeftKinds() const {
-    std::map<int, int> kinds;
-    for (int r = 0; r < Game::BubbleMap::RowCount; ++r)
-      for (int c = 0; c < Game::BubbleMap::ColCount; ++c)
-        if (Game::Bubble* b = map->GetBubble({r, c})) ++kinds[b->m_bubbleType];
-    std::string out;
-    for (auto [k, n] : kinds) out += " " + std::to_string(k) + "x" + std::to_string(n);
-    return out;
-  }
-
-  static int TypeOf(const Game::BubblePtr& b) { return b ? b->m_bubbleType : 0; }
-
-  // The group a bubble of type would join at cell (itself counted).
-  int GroupAt(Vector2Int cell, int type) const {
-    std::set<std::pair<int, int>> seen{{cell.x, cell.y}};
-    std::vector<Vector2Int> open{cell};
-    while (!open.empty()) {
-      Vector2Int p = open.back();
-      open.pop_back();
-      for (Vector2Int n : map->GetSurroundPoints(p)) {
-        Game::Bubble* b = map->GetBubble(n);
-        if (!b || b->m_bubbleType != type || !seen.insert({n.x, n.y}).second) continue;
-        open.push_back(n);
-      }
-    }
-    return static_cast<int>(seen.size());
-  }
-
-  // Bubbles left hanging once the group at cell (of type) pops: not linked to the top row.
-  int DropsAfterPop(Vector2Int cell, int type) const {
-    std::set<std::pair<int, int>> popped{{cell.x, cell.y}};
-    std::vector<Vector2Int> open{cell};
-    while (!open.empty()) {
-      Vector2Int p = open.back();
-      open.pop_back();
-      for (Vector2Int n : map->GetSurroundPoints(p)) {
-        Game::Bubble* b = map->GetBubble(n);
-        if (b && b->m_bubbleType == type && popped.insert({n.x, n.y}).second) open.push_back(n);
-      }
-    }
-    std::set<std::pair<int, int>> held;
-    int occupied = 0;
-    for (int r = 0; r < Game::BubbleMap::RowCount; ++r)
-      for (int c = 0; c < Game::BubbleMap::ColCount; ++c) {
-        if (!map->GetBubble({r, c}) || popped.count({r, c})) continue;
-        ++occupied;
-        if (r == 0 && held.insert({r, c}).second) open.push_back({r, c});
-      }
-    while (!open.empty()) {
-      Vector2Int p = open.back();
-      open.pop_back();
-      for (Vector2Int n : map->GetSurroundPoints(p))
-        if (map->GetBubble(n) && !popped.count({n.x, n.y}) && held.insert({n.x, n.y}).second) open.push_back(n);
-    }
-    return occupied - static_cast<int>(held.size());
-  }
-
-  // The best aim for a bubble of type over a fan of directions, by the board's aim path.
-  std::optional<Aim> BestAim(int type) {
-    std::optional<Aim> best;
-    for (float deg = 8.0f; deg <= 172.0f; deg += 1.5f) {
-      const float a = deg * kPi / 180.0f;
-      eng::Vector3 touch{std::cos(a) * 10.0f, kEmitY + std::sin(a) * 10.0f, 0};
-      map->OnCalculateFinalPoint(touch);
-      if (!map->CanHandle() || map->IsBottomExit()) continue;
-      Vector2Int landing = map->m_finalPoint;
-      if (!Game::BubbleMap::IsOnBoard(landing.x, landing.y) || map->GetBubble(landing)) continue;
-      Aim aim{touch, landing, GroupAt(landing, type)};
-      if (aim.group >= 3) aim.drops = DropsAfterPop(landing, type);
-      // A pop first, then the larger group, then its drops, then the cell nearer the top.
-      auto key = [](const Aim& x) { return std::make_tuple(x.group >= 3, x.group, x.drops, -x.landing.x); };
-      if (!best || key(aim) > key(*best)) best = aim;
-    }
-    map->EndCalculateFinalPoint();
-    return best;
-  }
-
-  bool GoalMet(int passType) const {
-    switch (passType) {
-      case Game::PassType::SaveDragon: return map->GetLeftDragonPubbleCount() <= 0;
-      case Game::PassType::KillBoss: return !map->HasBossBubble();
-      default: return map->GetLeftBubbleCount() == 0;
-    }
-  }
-
-  Outcome Play(int level) {
-    Game::LevelConfig cfg = Game::LevelConfigData::GetLevelData(level);
-    Outcome out;
-    out.shotsAllowed = cfg.fireBubbleCount;
-    map->ReleaseAllBubbles();
-    map->ReleaseAllChains();
-    map->InitBubbles(cfg, cfg.bubbleInfos);
-    map->InitChains(cfg.chainInfos);
-    map->comboCount = 0;
-    launcher->InitLevel(level);
-    launcher->SetEmitCount(cfg.fireBubbleCount);
-    launcher->InitEmitBubble(*map, nullptr);
-    for (int i = 0; i < 70; ++i) app.Step();
-
-    while (!GoalMet(cfg.passType) && launcher->GetLeftEmitCount() > 0 && launcher->m_currentEmitBubble) {
-      const int current = TypeOf(launcher->m_currentEmitBubble);
-      const int prepared = TypeOf(launcher->m_prepareEmitBubble);
-      std::optional<Aim> aim = BestAim(current);
-      if (prepared && prepared != current) {
-        std::optional<Aim> swapped = BestAim(prepared);
-        if (swapped && (!aim || (swapped->group >= 3 && swapped->group > aim->group) ||
-                        (aim->group < 3 && swapped->group > aim->group))) {
-          launcher->OnChangeEmitBubble();
-          for (int i = 0; i < 30; ++i) app.Step();
-          if (TypeOf(launcher->m_currentEmitBubble) == prepared) aim = BestAim(prepared);
-        }
-      }
-      if (!aim) break;
-      const int type = TypeOf(launcher->m_currentEmitBubble);
-      launcher->Fire();
-      launcher->PrepareNextBubble(*map);
-      ++out.shotsUsed;
-      Shoot(aim->touch, type);
-      RunToEnd();
-      if (endCalls == 0) break;  // the turn never finished
-      for (int i = 0; i < 30; ++i) app.Step();
-    }
-    out.won = GoalMet(cfg.passType);
-    for (int i = 0; i < 240; ++i) app.Step();  // the leftover-shot bonus
-    out.score = ScoreSum();
-    out.stars = out.score >= cfg.scoreLevel3 ? 3 : out.score >= cfg.scoreLevel2 ? 2 : out.score >= cfg.scoreLevel1 ? 1 : 0;
-    return out;
-  }
-};
-
-TEST_P(PlayabilityBot, WinsWithinItsShots) {
-  const int level = GetParam();
-  Outcome o = Play(level);
-  Results()[level] = o;
-  // Levels this greedy bot is known to lose; reported as skipped so the table still shows them.
-  static const std::set<int> kBotFallsShort{6};
-  if (kBotFallsShort.count(level) && !o.won)
-    GTEST_SKIP() << "level " << level << ": the bot falls short, " << map->GetLeftBubbleCount()
-                 << " bubbles left:" << LeftKinds();
-  EXPECT_TRUE(o.won) << "level " << level << ": goal not met after " << o.shotsUsed << " of " << o.shotsAllowed
-                     << " shots, " << map->GetLeftBubbleCount() << " bubbles left:" << LeftKinds();
-  EXPECT_LE(o.shotsUsed, o.shotsAllowed);
-}
-
-INSTANTIATE_TEST_SUITE_P(EarlyLevels, PlayabilityBot,
-                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30,
-                                           45, 60),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });

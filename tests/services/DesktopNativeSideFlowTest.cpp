@@ -90,15 +90,20 @@ TEST_F(DesktopFlowTest, APurchaseIsPaidGrantedAndConsumedOnlyWhenTheStoreSaysBou
   iap->Purchase("diamond_1", [&] { iap->GrantPaid(grant); }, [&](int code) { error = code; });
   ASSERT_TRUE(test::StepUntil(app(), [&] { return error.has_value(); }));
   EXPECT_EQ(diamonds, 0);
+  EXPECT_FALSE(iap->IsPurchased("diamond_1")) << "a cancelled purchase owns nothing";
 
   desktop->PushScriptedChoice(0);  // bought
-  bool paid = false;
+  bool paid = false, ownedWhenPaid = false;
   iap->Purchase("diamond_1", [&] {
     paid = true;
+    ownedWhenPaid = iap->IsPurchased("diamond_1");
     iap->GrantPaid(grant);
   }, [&](int code) { error = code; });
   ASSERT_TRUE(test::StepUntil(app(), [&] { return paid; }));
   EXPECT_EQ(diamonds, 60);
+  EXPECT_TRUE(ownedWhenPaid) << "owned once sold";
+  EXPECT_FALSE(iap->IsPurchased("diamond_1")) << "not owned once consumed";
+  EXPECT_FALSE(iap->IsPurchased("diamond_2"));
   std::vector<PurchaseState> states;
   for (auto& r : iap->ledger().records()) states.push_back(r.state);
   EXPECT_EQ(states, (std::vector<PurchaseState>{PurchaseState::Failed, PurchaseState::Consumed}));

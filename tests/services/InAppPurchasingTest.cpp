@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/constant/PurchaseConst.h"
@@ -29,12 +31,26 @@ class PurchasingTest : public ServicesTest {
   void SetUp() override {
     ServicesTest::SetUp();
     fake->SetResult(kPlayer, "currentActivity", std::make_shared<eng::JavaObject>("android.app.Activity", 99));
+    // The store owns what it sold until it is consumed.
+    fake->SetAnswer(kBilling, "isPurchased", [this](const eng::NativeCall& c) {
+      return eng::JavaValue(owned.count(std::get<std::string>(c.args.at(0))) > 0);
+    });
+    fake->SetAnswer(kBilling, "consume", [this](const eng::NativeCall& c) {
+      owned.erase(std::get<std::string>(c.args.at(0)));
+      return eng::JavaValue{};
+    });
+  }
+  // The store sells the product and reports success.
+  void Sell(const std::string& product) {
+    owned.insert(product);
+    Report(Listener(), "onProductPurchasedCallback");
   }
   InAppPurchasing* Iap() { return InAppPurchasing::Instance(); }
   std::shared_ptr<eng::JavaProxy> Listener() { return fake->LastProxy(kListener); }
   void Buy(const std::string& product, Outcome& out) {
     Iap()->Purchase(product, [&out] { ++out.successes; }, [&out](int code) { out.errors.push_back(code); });
   }
+  std::set<std::string> owned;
   std::vector<PurchaseState> States() {
     std::vector<PurchaseState> out;
     for (auto& r : Iap()->ledger().records()) out.push_back(r.state);
@@ -85,6 +101,7 @@ TEST_P(PurchaseReportTest, RunsTheCallbacksOnTheMainThreadAndKeepsTheRecord) {
   Outcome out;
   Buy("diamond_1", out);
   EXPECT_EQ(States(), std::vector<PurchaseState>{PurchaseState::Pending});
+  owned.insert("diamond_1");
   for (auto& [method, code] : c.reports)
     Report(Listener(), method, method == "onBillingErrorCallback" ? eng::MakeJavaArgs(code) : eng::JavaArgs{});
   EXPECT_EQ(out.successes, 0);
@@ -135,7 +152,7 @@ TEST_F(PurchasingTest, EveryBillingCodeReachesTheCallerUnchangedAndIsKept) {
 TEST_F(PurchasingTest, OldFinishedRecordsGoOpenOnesStayAndSequencesNeverRepeat) {
   Outcome paid;
   Buy("diamond_9", paid);
-  Report(Listener(), "onProductPurchasedCallback");
+  Sell("diamond_9");
   Step();
   const int paidSequence = Iap()->GetPaidUngranted().at(0).sequence;
   for (size_t i = 0; i < PurchaseLedger::kFinishedKept + 5; ++i) {
@@ -154,24 +171,70 @@ TEST_F(PurchasingTest, OldFinishedRecordsGoOpenOnesStayAndSequencesNeverRepeat) 
   EXPECT_GT(Iap()->ledger().records().back().sequence, lastBefore);
 }
 
-TEST_F(PurchasingTest, ASecondPurchaseAbandonsTheFirstAndTakesItsReport) {
+TEST_F(PurchasingTest, ASecondPurchaseWhileOneIsPendingIsRefusedAndChangesNothing) {
   Outcome first, second;
   Buy("diamond_1", first);
   Buy("diamond_2", second);
-  Report(Listener(), "onProductPurchasedCallback");
+  EXPECT_TRUE(second.errors.empty()) << "never inside the call";
   Step();
-  EXPECT_EQ(first.successes, 0);
-  EXPECT_EQ(second.successes, 1);
-  EXPECT_EQ(States(), (std::vector<PurchaseState>{PurchaseState::Abandoned, PurchaseState::Paid}));
-  const auto& records = Iap()->ledger().records();
-  EXPECT_LT(records[0].sequence, records[1].sequence);
-  EXPECT_EQ(records[1].productId, "diamond_2");
+  EXPECT_EQ(second.errors, std::vector<int>{IPurchasingClient::kPurchasePending});
+  EXPECT_EQ(fake->CallsTo(kBilling, "purchase").size(), 1u) << "the store is not asked";
+  EXPECT_EQ(States(), std::vector<PurchaseState>{PurchaseState::Pending});
+
+  Sell("diamond_1");
+  Step();
+  std::vector<std::string> granted;
+  Iap()->GrantPaid([&](const PurchaseRecord& r) {
+    granted.push_back(r.productId);
+    return true;
+  });
+  EXPECT_EQ(first.successes, 1);
+  EXPECT_EQ(second.successes, 0);
+  EXPECT_EQ(granted, std::vector<std::string>{"diamond_1"});
+  EXPECT_EQ(States(), std::vector<PurchaseState>{PurchaseState::Consumed});
+}
+
+TEST_F(PurchasingTest, ALateDuplicateReportGrantsOnlyWhatWasPaidOnce) {
+  std::vector<std::string> granted;
+  auto grant = [&](const PurchaseRecord& r) {
+    granted.push_back(r.productId);
+    return true;
+  };
+  Outcome a, b;
+  Buy("diamond_1", a);
+  Sell("diamond_1");
+  Step();
+  Iap()->GrantPaid(grant);  // consumed: the store no longer owns diamond_1
+
+  Buy("diamond_2", b);
+  Report(Listener(), "onProductPurchasedCallback");  // diamond_1's report again, late
+  Step();
+  EXPECT_EQ(b.successes, 0);
+  EXPECT_EQ(Iap()->GrantPaid(grant), 0);
+  Sell("diamond_2");
+  Report(Listener(), "onProductPurchasedCallback");  // and that one twice
+  Step();
+  EXPECT_EQ(Iap()->GrantPaid(grant), 1);
+  EXPECT_EQ(Iap()->GrantPaid(grant), 0);
+  EXPECT_EQ(a.successes, 1);
+  EXPECT_EQ(b.successes, 1);
+  EXPECT_EQ(granted, (std::vector<std::string>{"diamond_1", "diamond_2"}));
+  EXPECT_EQ(States(), (std::vector<PurchaseState>{PurchaseState::Consumed, PurchaseState::Consumed}));
+
+  // A paid record whose product the store does not own is never granted.
+  Outcome c;
+  Buy("diamond_3", c);
+  Sell("diamond_3");
+  Step();
+  owned.clear();
+  EXPECT_EQ(Iap()->GrantPaid(grant), 0);
+  EXPECT_EQ(Iap()->GetPaidUngranted().size(), 1u);
 }
 
 TEST_F(PurchasingTest, APaidPurchaseLostInACrashIsOfferedOnceAtTheNextStart) {
   Outcome out;
   Buy("diamond_3", out);
-  Report(Listener(), "onProductPurchasedCallback");
+  Sell("diamond_3");
   Step();
   ASSERT_EQ(out.successes, 1);
   Restart();  // the diamond page never granted
@@ -182,17 +245,19 @@ TEST_F(PurchasingTest, APaidPurchaseLostInACrashIsOfferedOnceAtTheNextStart) {
     granted.push_back(r.productId);
     return true;
   };
-  fake->SetAnswer(kBilling, "consume", [&](const eng::NativeCall&) {
+  fake->SetAnswer(kBilling, "consume", [&](const eng::NativeCall& c) {
     // The grant is marked in the stored data before the store forgets the product.
     EXPECT_EQ(Iap()->ledger().records().back().state, PurchaseState::Granted);
     EXPECT_EQ(eng::PlayerPrefs::pendingCount(), 0);
+    owned.erase(std::get<std::string>(c.args.at(0)));
     return eng::JavaValue{};
   });
+  const size_t asked = fake->CallsTo(kBilling, "isPurchased").size();
   EXPECT_EQ(Iap()->OfferAtStartup({"diamond_1", "diamond_3"}, grant), 1);
   EXPECT_EQ(Iap()->OfferAtStartup({"diamond_1", "diamond_3"}, grant), 0);
   EXPECT_EQ(granted, std::vector<std::string>{"diamond_3"});
   EXPECT_EQ(CallsOf(kBilling).back(), "consume(\"diamond_3\")");
-  EXPECT_EQ(fake->CallsTo(kBilling, "isPurchased").size(), 2u);
+  EXPECT_EQ(fake->CallsTo(kBilling, "isPurchased").size() - asked, 3u) << "each product once, and the grant";
 
   Restart();
   EXPECT_EQ(Iap()->OfferAtStartup({"diamond_1", "diamond_3"}, grant), 0);
@@ -203,7 +268,7 @@ TEST_F(PurchasingTest, StartUpSettlesOwnedProductsWithoutGrantingTwice) {
   // diamond_1: granted before a crash, never consumed; diamond_2: owned with no record.
   Outcome out;
   Buy("diamond_1", out);
-  Report(Listener(), "onProductPurchasedCallback");
+  Sell("diamond_1");
   Step();
   int seq = Iap()->GetPaidUngranted().at(0).sequence;
   EXPECT_TRUE(Iap()->MarkGranted(seq));
@@ -223,7 +288,7 @@ TEST_F(PurchasingTest, StartUpSettlesOwnedProductsWithoutGrantingTwice) {
 TEST_F(PurchasingTest, AGrantThatFailsLeavesTheRecordPaidAndTheProductUnconsumed) {
   Outcome out;
   Buy("diamond_1", out);
-  Report(Listener(), "onProductPurchasedCallback");
+  Sell("diamond_1");
   Step();
   EXPECT_EQ(Iap()->GrantPaid([](const PurchaseRecord&) { return false; }), 0);
   EXPECT_TRUE(fake->CallsTo(kBilling, "consume").empty());

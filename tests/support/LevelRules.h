@@ -2,7 +2,9 @@
 // The content rules every level layout keeps: kinds only from the level they come into play,
 // goals that match the layout, rising star thresholds, a boss clear of its six cells, chains
 // opened by a lock, and every bubble hanging. Check returns each broken rule as
-// "rule: detail". Shared by the level content test and the level benchmark.
+// "rule: detail". The one copy of these rules: the level content test, the level benchmark
+// and the level tool (tools/levels, which the generator asks) all use it.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -151,6 +153,8 @@ inline std::vector<std::string> Check(const Game::LevelConfig& cfg) {
     if (kind >= 1 && kind <= 10) colours.insert(kind > 5 ? kind - 5 : kind);
   }
   if (cfg.level == 81 && random) fail("feature level", "level 81 holds no random bubble");
+  if (random && !std::any_of(bubbles.begin(), bubbles.end(), [](auto& b) { return b.second >= 1 && b.second <= 5; }))
+    fail("random", "random bubbles need a plain bubble to take colours from");
 
   if (!chains.empty() && cfg.level < kChainLevel) fail("feature level", "chains come into play at level 151");
   std::set<Cell> opened;

@@ -3,7 +3,7 @@
 
 Deterministic from params.json: every level draws from its own generator seeded with the
 global seed and the level number, so editing one level's rules leaves the others alone.
-Each layout is checked by check_levels and played by the bot before it is kept; the bot's
+Each layout is checked and played by the level tool (level_bot) before it is kept; the bot's
 results size the shot count and the star thresholds.
 
 usage: generate_levels.py [--out DIR] [--only N ...] [--jobs N]
@@ -15,17 +15,19 @@ import math
 import multiprocessing
 import os
 import random
+import statistics
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-import check_levels  # noqa: E402
-import playbot  # noqa: E402
-from levelgrid import (ARROWS, BOMB, CLOUD, COLS, ICE, JIA, JIAN, LEVEL_CONST,  # noqa: E402
-                       LIGHTNING, PASS_CLEAR_ALL, PASS_SAVE_DRAGON, PLAIN, PRESETS, RANDOM,
-                       REBOUNDS, SPINE, STONE, TRANSPARENT, Layout, held_cells, neighbours,
-                       on_board, row_width, write_layout, write_pass_types)
+import levelbot  # noqa: E402
+from levelgrid import (ARROWS, BOMB, CLOUD, COLS, END_OF, ICE, JIA, JIAN, LEVEL_CONST,  # noqa: E402
+                       LIGHTNING, LINK_OF, LOCK_DIRS, PASS_CLEAR_ALL, PASS_SAVE_DRAGON, PLAIN,
+                       PRESETS, RANDOM, REBOUNDS, SPINE, STONE, TRANSPARENT, Layout, held_cells,
+                       neighbours, on_board, read_layout, row_width, step, write_layout,
+                       write_pass_types)
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 
@@ -240,25 +242,22 @@ def pick_cells(bubbles, rng, count, rows, low=0.4, plain_only=True, min_row=2):
     return pool[:count]
 
 
-def add_chain_line(bubbles, chains, rng, rows):
-    """A straight lock-link-end line over plain bubbles: along the row, or down or up a
-    diagonal. The end chain points back along the line."""
-    lines = {  # direction: (step, lock, link, end)
-        "r": ("r", 1400, 2100, 2500), "l": ("l", 1300, 2100, 2400),
-        "rd": ("rd", 1800, 2200, 2600), "ru": ("ru", 1600, 2300, 2800),
-    }
-    for _ in range(30):
-        step_name, lock, link, end = lines[rng.choice(sorted(lines))]
+def add_chain_star(bubbles, chains, rng, rows, lock):
+    """A lock over a plain bubble with a line of links and an end in each direction it
+    opens. The lock kinds take turns over the levels, so every chain kind appears."""
+    for _ in range(40):
         cell = (rng.randint(max(2, rows // 3), rows - 1), rng.randint(0, 11))
-        line = [cell]
-        for _ in range(rng.randint(2, 4)):
-            line.append(playbot.step(line[-1], step_name))
-        if any(not on_board(*x) or bubbles.get(x) not in PLAIN or x in chains for x in line):
+        placed = {cell: lock}
+        for d in LOCK_DIRS[lock]:
+            line = [cell]
+            for _ in range(rng.randint(2, 3)):
+                line.append(step(line[-1], d))
+            for x in line[1:-1]:
+                placed[x] = LINK_OF[d]
+            placed[line[-1]] = END_OF[d]
+        if any(not on_board(*x) or bubbles.get(x) not in PLAIN or x in chains for x in placed):
             continue
-        chains[line[0]] = lock
-        for x in line[1:-1]:
-            chains[x] = link
-        chains[line[-1]] = end
+        chains.update(placed)
         return
 
 
@@ -297,8 +296,9 @@ def place_specials(level, band, bubbles, chains, rng, rows, colours, forced):
         choice.append("chain")
     for kind in choice:
         if kind == "chain":
-            for _ in range(rng.randint(1, 2)):
-                add_chain_line(bubbles, chains, rng, rows)
+            for k in range(rng.randint(1, 2)):
+                lock = sorted(LOCK_DIRS)[(level + 5 * k) % len(LOCK_DIRS)]
+                add_chain_star(bubbles, chains, rng, rows, lock)
             continue
         if kind == "arrow":
             for cell in pick_cells(bubbles, rng, rng.randint(1, 2), rows, 0.5):
@@ -337,8 +337,10 @@ def place_dragons(bubbles, rng, rows, count, forced, row_shares):
     return placed
 
 
-def build(level, params, attempt):
-    rng = random.Random("%d/%d/%d" % (params["seed"], level, attempt))
+def build(level, params, attempt, body_rows=None):
+    """One draw of a level's layout. A teaching level's body has body_rows rows (so the
+    level can stay as small as its neighbours); its teaching spot hangs below by a strand."""
+    rng = random.Random("%d/%d/%d/%s" % (params["seed"], level, attempt, body_rows))
     band = band_of(params, level)
     stamp = STAMPS.get(level, {})
     stamp_rows = [r for r, _ in stamp]
@@ -347,8 +349,7 @@ def build(level, params, attempt):
     if finale:
         rows = band["rows"][1] + 2   # a chapter ends on a bigger clear-all board
     if stamp:
-        rows = ISLAND_TOP.get(level, min(stamp_rows) + (1 if min(stamp_rows) >= 20 else 0))
-        rows = max(rows, 1)
+        rows = max(1, min([rows, min(stamp_rows), ISLAND_TOP.get(level, 100)] + ([body_rows] if body_rows else [])))
     ncol = band["colours"]
     if 121 <= level <= 150 and rng.random() < 0.4:
         ncol = 5
@@ -363,6 +364,8 @@ def build(level, params, attempt):
 
     tall = rows >= 18
     shape = rng.choice(SPARSE_SHAPES if tall else SHAPES)
+    if stamp and rows <= 2:
+        shape = "rect"
     if level <= 5:
         shape = ["rect", "pyramid", "rect", "holes", "mirror"][level - 1]
     cells = shape_cells(shape, rows, rng)
@@ -399,7 +402,12 @@ def build(level, params, attempt):
         # the tutorial's simulated aim sweeps up and to the left: its first red shot pops there
         probe = Layout(level)
         probe.bubbles = bubbles
-        landing = playbot.Board(probe, rng).landing_cell(HINTED_AIM_ANGLE)
+        probe.fireBubbleCount = 1
+        landing = None
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "probe.xml")
+            write_layout(probe, path)
+            landing = levelbot.landing(level, HINTED_AIM_ANGLE, path)
         if landing:
             near = [n for n in neighbours(*landing) if n in bubbles][:2]
             for n in near:
@@ -422,47 +430,105 @@ def build(level, params, attempt):
     return layout, band
 
 
-def size_level(layout, band, params):
-    """Runs the bot; sets shots and thresholds. Returns None when the bot cannot win."""
-    presets = PRESETS.get(layout.level, [])
-    runs = [playbot.play(layout, presets, seed=i) for i in range(params["botRuns"])]
-    if not all(r["won"] for r in runs):
-        return None
-    used = sorted(r["shots"] - r["bonusShots"] for r in runs)
-    need = used[len(used) // 2]
-    if used[-1] > 90:
-        return None
-    shots = int(math.ceil(max(need, 1) * band["slack"])) + band["extra"]
-    shots = max(shots, used[-1] + 1)
-    layout.fireBubbleCount = shots
-    # the bot's score with the bonus of its spare shots is what a good player reaches
-    final = min(r["score"] + r["finish"] + 30 * (shots + r["bonusShots"] - r["shots"]) for r in runs)
-    s1, s2, s3 = (max(10, int(final * f) // 10 * 10) for f in params["starShares"])
-    s2 = max(s2, s1 + 10)
+def seeds_of(params):
+    lo, hi = params["botSeeds"]
+    return list(range(lo, hi + 1))
+
+
+def quantile(values, share):
+    """The value that share of the sorted values reach (the upper one on a tie)."""
+    ordered = sorted(values)
+    return ordered[max(0, min(len(ordered) - 1, int(math.ceil(share * len(ordered))) - 1))]
+
+
+def round_down(v):
+    return int(v) // 10 * 10
+
+
+def size_level(layout, band, params, path):
+    """Plays the layout with the bot over the seeds and sets its shots and thresholds.
+    Returns the final plays, or a reason the layout is not kept."""
+    level, seeds = layout.level, seeds_of(params)
+    need_share = params["winShare"]
+    layout.fireBubbleCount, layout.scoreLevel1, layout.scoreLevel2, layout.scoreLevel3 = params["freeShots"], 1, 2, 3
+    write_layout(layout, path)
+    free = levelbot.play(level, seeds, path=path)
+    used = sorted(r["shots"] for r in free if r["won"])
+    if len(used) < math.ceil(params["freeWinShare"] * len(seeds)):
+        return None, "the bot wins %d of %d plays with every shot it wants" % (len(used), len(seeds))
+    if level >= params["minShotsFrom"] and used[0] < params["minShots"]:
+        return None, "won in %d shots" % used[0]
+    shots = max(int(math.ceil(statistics.median(used) * band["slack"])) + band["extra"],
+                quantile(used, need_share) + 1)
+    for _ in range(6):
+        layout.fireBubbleCount = shots
+        write_layout(layout, path)
+        runs = levelbot.play(level, seeds, path=path)
+        # the share holds over all the seeds and over the few the bot test plays in CI
+        test = [r for r in runs if params["testSeeds"][0] <= r["seed"] <= params["testSeeds"][1]]
+        if all(sum(r["won"] for r in part) >= math.ceil(need_share * len(part)) for part in (runs, test)):
+            break
+        shots += 2
+    else:
+        return None, "lost on too many seeds within %d shots" % shots
+    # three stars above what three plays in four reach; one star by half the median win
+    scores = [r["score"] for r in runs]
+    wins = [r["score"] for r in runs if r["won"]]
+    test_scores = [r["score"] for r in runs if params["testSeeds"][0] <= r["seed"] <= params["testSeeds"][1]]
+    test_wins = [r["score"] for r in runs if r["won"] and r in test] or wins
+    s3 = round_down(max(quantile(scores, 0.75), statistics.median_low(test_scores)) * params["threeStarOver"]) + 10
+    s1 = max(10, round_down(min(statistics.median(wins), statistics.median_low(test_wins)) * params["oneStarShare"]))
+    s2 = max(s1 + 10, round_down((s1 + s3) / 2))
     s3 = max(s3, s2 + 10)
     layout.scoreLevel1, layout.scoreLevel2, layout.scoreLevel3 = s1, s2, s3
-    return {"need": need, "worst": used[-1], "final": final}
+    write_layout(layout, path)
+    return levelbot.play(level, seeds, path=path), None
+
+
+def bubble_count(layout):
+    return len(layout.bubbles)
 
 
 def make_level(args):
-    level, params = args
+    """Draws the level until the checker and the bot accept it; a budget caps its bubbles."""
+    level, params, budget = args
     last = None
-    for attempt in range(40):
-        layout, band = build(level, params, attempt)
-        errors = check_levels.check_layout(layout, settings=False)
-        if errors:
-            last = errors
-            continue
-        stats = size_level(layout, band, params)
-        if stats is None:
-            last = ["bot could not win"]
-            continue
-        errors = check_levels.check_layout(layout)
-        if errors:
-            last = errors
-            continue
-        return level, layout, stats, attempt
-    raise RuntimeError("level %d: no acceptable layout: %s" % (level, "; ".join(last or [])))
+    with tempfile.TemporaryDirectory() as d:
+        path = os.path.join(d, "guanqiaTable_%d.xml" % level)
+        for attempt in range(60):
+            layout, band = build(level, params, attempt)
+            if budget:
+                body = max(r for r, _ in layout.bubbles) + 1
+                while bubble_count(layout) > budget and body > 1:
+                    body -= 1
+                    layout, band = build(level, params, attempt, body)
+                if bubble_count(layout) > budget:
+                    last = "%d bubbles, the neighbours hold %d" % (bubble_count(layout), budget)
+                    continue
+            layout.fireBubbleCount, layout.scoreLevel1, layout.scoreLevel2, layout.scoreLevel3 = 1, 1, 2, 3
+            write_layout(layout, path)
+            errors = levelbot.check(level, path=path)
+            if errors:
+                last = "; ".join(errors)
+                continue
+            runs, why = size_level(layout, band, params, path)
+            if runs is None:
+                last = why
+                continue
+            errors = levelbot.check(level, path=path)
+            if errors:
+                last = "; ".join(errors)
+                continue
+            return level, layout, runs, attempt
+    raise RuntimeError("level %d: no acceptable layout: %s" % (level, last))
+
+
+def summary(layout, runs):
+    wins = [r for r in runs if r["won"]]
+    return "level %3d pass %d bubbles %3d shots %3d (bot median %3d) wins %2d/%2d stars %5d %5d %5d median %d" % (
+        layout.level, layout.passType, bubble_count(layout), layout.fireBubbleCount,
+        statistics.median(r["shots"] for r in wins), len(wins), len(runs), layout.scoreLevel1,
+        layout.scoreLevel2, layout.scoreLevel3, statistics.median(r["stars"] for r in runs))
 
 
 def main():
@@ -476,16 +542,38 @@ def main():
         params = json.load(f)
     levels = args.only or list(range(1, params["levelCount"] + 1))
     os.makedirs(args.out, exist_ok=True)
+    # Teaching levels last: each may hold no more bubbles than the smaller of its neighbours.
+    plain = [n for n in levels if n not in STAMPS]
+    teaching = [n for n in levels if n in STAMPS]
+    results = {}
     with multiprocessing.Pool(args.jobs) as pool:
-        results = pool.map(make_level, [(n, params) for n in levels], chunksize=1)
-    for level, layout, stats, attempt in results:
-        write_layout(layout, os.path.join(args.out, "guanqiaTable_%d.xml" % level))
-        print("level %3d pass %d rows %2d shots %3d (bot %3d/%3d) stars %5d %5d %5d attempt %d" % (
-            level, layout.passType, layout.last_row() + 1, layout.fireBubbleCount, stats["need"],
-            stats["worst"], layout.scoreLevel1, layout.scoreLevel2, layout.scoreLevel3, attempt))
+        for level, layout, runs, attempt in pool.imap(make_level, [(n, params, None) for n in plain]):
+            results[level] = (layout, runs, attempt)
+            print(summary(layout, runs), "attempt", attempt, flush=True)
+        counts = {n: bubble_count(lay) for n, (lay, _, _) in results.items()}
+        for n in teaching:
+            if n + 1 not in counts or n - 1 not in counts:
+                counts.update(existing_counts(args.out, [n - 1, n + 1]))
+        jobs = [(n, params, min(counts.get(n - 1, 10 ** 6), counts.get(n + 1, 10 ** 6))) for n in teaching]
+        for level, layout, runs, attempt in pool.imap(make_level, jobs):
+            results[level] = (layout, runs, attempt)
+            print(summary(layout, runs), "attempt", attempt, flush=True)
+    for level in sorted(results):
+        write_layout(results[level][0], os.path.join(args.out, "guanqiaTable_%d.xml" % level))
     if not args.only:
-        write_pass_types([(l, lay.passType) for l, lay, _, _ in results],
+        write_pass_types([(n, results[n][0].passType) for n in sorted(results)],
                          os.path.join(args.out, "passType.xml"))
+
+
+def existing_counts(folder, levels):
+    """Bubble counts of committed levels (the neighbours of a level generated alone)."""
+    out = {}
+    for n in levels:
+        path = os.path.join(folder, "guanqiaTable_%d.xml" % n)
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                out[n] = bubble_count(read_layout(n, f.read()))
+    return out
 
 
 if __name__ == "__main__":

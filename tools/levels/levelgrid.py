@@ -207,3 +207,24 @@ def read_pass_types(text):
             raise ValueError("duplicate level %d in the pass-type table" % level)
         table[level] = int((child.text or "").strip())
     return table
+
+
+def step(cell, direction):
+    """The next cell from `cell` in one of the six directions (l, r, lu, ld, ru, rd)."""
+    r, c = cell
+    p = r % 2
+    return {
+        "l": (r, c - 1), "r": (r, c + 1),
+        "lu": (r - 1, c - 1 + p), "ld": (r + 1, c - 1 + p),
+        "ru": (r - 1, c + p), "rd": (r + 1, c + p),
+    }[direction]
+
+
+# Chains: the directions a lock opens, the link of each axis and the end of each direction.
+LOCK_DIRS = {
+    1000: ("l", "r"), 1100: ("lu", "rd"), 1200: ("ld", "ru"), 1300: ("l",), 1400: ("r",),
+    1500: ("lu",), 1600: ("ru",), 1700: ("ld",), 1800: ("rd",), 1900: ("lu", "ru"),
+    2000: ("ld", "rd"),
+}
+LINK_OF = {"l": 2100, "r": 2100, "lu": 2200, "rd": 2200, "ld": 2300, "ru": 2300}
+END_OF = {"l": 2400, "r": 2500, "rd": 2600, "ld": 2700, "ru": 2800, "lu": 2900}

@@ -1,9 +1,10 @@
-"""Tests of the level rule checker, the generator and the committed levels.
+"""Tests of the layout reader, the generator and the committed levels (the rules
+themselves are checked by the level tool and tested with the C++ content test).
 Run: /usr/bin/python3 -m unittest discover -s tools/levels"""
 
 import json
 import os
-import shutil
+import random
 import sys
 import tempfile
 import unittest
@@ -11,10 +12,10 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-import check_levels  # noqa: E402
 import generate_levels  # noqa: E402
-import playbot  # noqa: E402
-from levelgrid import PRESETS, read_layout, write_layout  # noqa: E402
+import report_levels  # noqa: E402
+from levelgrid import (ALL_CHAINS, END_OF, GUIDE_POINTS, LINK_OF, LOCK_DIRS, on_board,  # noqa: E402
+                       read_layout, write_layout)
 
 ASSETS = os.path.join(HERE, "..", "..", "assets", "LevelData")
 
@@ -31,10 +32,6 @@ GOOD = """<?xml version="1.0"?>
 
 def good(level=30):
     return read_layout(level, GOOD)
-
-
-def rules(layout):
-    return {e.split(":")[0] for e in check_levels.check_layout(layout)}
 
 
 class ReaderTest(unittest.TestCase):
@@ -67,158 +64,59 @@ class ReaderTest(unittest.TestCase):
         self.assertEqual(back.rowWidths, [12, 12, 12])
 
 
-class RuleTest(unittest.TestCase):
-    def test_good_layout_passes(self):
-        self.assertEqual(check_levels.check_layout(good()), [])
-
-    def test_each_broken_rule_is_named(self):
-        # (what, level, cells to set (0 clears), chains, settings, expected rule)
-        cases = [
-            ("rainbow in a layout", 30, {(1, 3): 24}, {}, {}, "kind"),
-            ("boss body in a layout", 30, {(1, 3): 28}, {}, {}, "kind"),
-            ("unknown kind", 30, {(1, 3): 33}, {}, {}, "kind"),
-            ("bomb before its level", 5, {(1, 3): 22}, {}, {}, "feature level"),
-            ("arrow before its level", 30, {(1, 3): 14}, {}, {}, "feature level"),
-            ("chain before its level", 100, {}, {(0, 0): 1400, (0, 1): 2500}, {}, "feature level"),
-            ("random on level 81", 81, {(1, 3): 19}, {}, {}, "feature level"),
-            ("save dragons without a dragon", 30, {}, {}, {"passType": 0}, "goal"),
-            ("clear all with a dragon", 30, {(1, 3): 7}, {}, {}, "goal"),
-            ("kill the boss without a boss", 30, {}, {}, {"passType": 2}, "goal"),
-            ("no shot", 30, {}, {}, {"fireBubbleCount": 0}, "shots"),
-            ("falling thresholds", 30, {}, {}, {"scoreLevel1": 300, "scoreLevel3": 100}, "stars"),
-            ("zero first threshold", 30, {}, {}, {"scoreLevel1": 0}, "stars"),
-            ("loose bubble", 30, {(5, 5): 1}, {}, {}, "hanging"),
-            ("cloud alone", 30, {(5, 5): 26}, {}, {}, "hanging"),
-            ("stone stuck on the top row", 60, {(0, 3): 20}, {}, {}, "hanging"),
-            ("mirrors stuck through each other", 200, {(0, 3): 29, (1, 3): 30}, {}, {}, "hanging"),
-            ("slot 11 of an odd row", 30, {(1, 11): 1}, {}, {}, "size"),
-            ("beyond row 99", 30, {(100, 0): 1}, {}, {}, "size"),
-            ("link opened by no lock", 160, {}, {(0, 0): 2100, (0, 1): 2500}, {}, "chain"),
-            ("chain over an empty cell", 160, {}, {(2, 0): 1400, (2, 1): 2500}, {}, "chain"),
-            ("unknown chain", 160, {}, {(0, 0): 3000}, {}, "chain"),
-            ("boss on row 1", 1000, {(1, 5): 27}, {}, {"passType": 2}, "boss"),
-            ("boss next to bubbles", 1000, {(2, 5): 27}, {}, {"passType": 2}, "boss"),
-            ("guide cell without its bomb", 6, {}, {}, {}, "guide"),
-            ("preset colour missing", 1, {}, {}, {}, "preset"),
-        ]
-        for what, level, cells, chains, settings, rule in cases:
-            with self.subTest(what):
-                lay = good(level)
-                for cell, kind in cells.items():
-                    if kind:
-                        lay.bubbles[cell] = kind
-                    else:
-                        lay.bubbles.pop(cell, None)
-                lay.chains.update(chains)
-                for k, v in settings.items():
-                    setattr(lay, k, v)
-                self.assertIn(rule, rules(lay), check_levels.check_layout(lay))
-
-    def test_layouts_that_keep_the_rules(self):
-        # (what, level, cells to set (0 clears), chains, pass type)
-        cases = [
-            ("plain group held by a cloud", 50, {(4, 5): 26, (4, 6): 1, (5, 5): 2}, {}, 1),
-            ("boss hanging by its bodies", 1000, {(2, 4): 0, (2, 5): 0, (3, 5): 27}, {}, 2),
-            ("stone hanging under plain bubbles", 60, {(2, 2): 20}, {}, 1),
-            ("lock, links and end over bubbles", 160, {}, {(0, 0): 1400, (0, 1): 2100, (0, 2): 2500}, 1),
-            ("two locks pointing at each other", 160, {}, {(0, 0): 1400, (0, 1): 1300}, 1),
-        ]
-        for what, level, cells, chains, passType in cases:
-            with self.subTest(what):
-                lay = good(level)
-                for cell, kind in cells.items():
-                    if kind:
-                        lay.bubbles[cell] = kind
-                    else:
-                        lay.bubbles.pop(cell, None)
-                lay.chains.update(chains)
-                lay.passType = passType
-                self.assertEqual(check_levels.check_layout(lay), [])
-
-
-class PlayModelTest(unittest.TestCase):
-    """The reactions the bot relies on when it sizes a level."""
-
-    def board(self, cells, chains=None, passType=1):
-        lay = read_layout(200, GOOD)
-        lay.bubbles = dict(cells)
-        lay.chains = dict(chains or {})
-        lay.passType = passType
-        return playbot.Board(lay, __import__("random").Random(0))
-
-    def test_shots(self):
-        row0 = {(0, c): 1 for c in range(12)}
-        # (what, cells, chains, shot cell, colour, popped, dropped, extra check)
-        cases = [
-            ("three in a row pop, the group below falls", {**row0, (0, 3): 2, (0, 4): 2, (1, 3): 3, (2, 3): 3},
-             {}, (1, 4), 2, 3, 2, None),
-            ("a link keeps its bubble out of the group", {**row0, (0, 3): 2, (0, 4): 2},
-             {(0, 4): 2100, (0, 5): 2500, (0, 3): 1400}, (1, 3), 2, 0, 0, None),
-            ("a popped lock opens its whole line", {**row0, (0, 3): 2, (0, 4): 2, (1, 2): 2, (1, 3): 2},
-             {(0, 3): 1400, (0, 4): 2100, (0, 5): 2500}, (1, 4), 2, 4, 0, "unlocked"),
-            ("touching a cloud drops its island and the shot", {**row0, (4, 5): 26, (4, 6): 3, (5, 5): 3},
-             {}, (4, 4), 5, 1, 3, None),
-            ("a bomb blasts two rings: four top cells and the shot", {**row0, (1, 5): 22}, {}, (2, 5), 4, 5, 0, None),
-        ]
-        for what, cells, chains, cell, colour, popped, dropped, check in cases:
-            with self.subTest(what):
-                b = self.board(cells, chains)
-                ctx = b.shoot(cell, colour)
-                self.assertEqual((ctx["pop"], ctx["drop"]), (popped, dropped), what)
-                if check == "unlocked":
-                    self.assertEqual(b.chains, {})
-
-    def test_dragons_freed_by_a_fall_win_the_level(self):
-        b = self.board({(0, 0): 1, (0, 1): 1, (1, 0): 3, (2, 0): 8}, passType=0)
-        b.shoot((0, 2), 1)
-        self.assertTrue(b.won())
+def committed():
+    layouts = {}
+    for level in range(1, 281):
+        with open(os.path.join(ASSETS, "guanqiaTable_%d.xml" % level), encoding="utf-8") as f:
+            layouts[level] = read_layout(level, f.read())
+    return layouts
 
 
 class CommittedLevelsTest(unittest.TestCase):
-    def test_every_committed_level_keeps_every_rule(self):
-        self.assertEqual(check_levels.check_folder(ASSETS), [])
+    def test_the_level_tool_finds_no_broken_rule(self):
+        broken = [r for r in levelbot_check_all() if r["errors"]]
+        self.assertEqual(broken, [])
 
-    def test_folder_faults_name_the_level(self):
-        with tempfile.TemporaryDirectory() as d:
-            for name in os.listdir(ASSETS):
-                shutil.copy(os.path.join(ASSETS, name), d)
-            table = os.path.join(d, "passType.xml")
-            with open(table, encoding="utf-8") as f:
-                text = f.read()
-            with open(os.path.join(d, "guanqiaTable_7.xml"), encoding="utf-8") as f:
-                lay7 = read_layout(7, f.read())
-            wrong = '<passType level="7">%d</passType>' % (1 - lay7.passType)
-            with open(table, "w", encoding="utf-8") as f:
-                f.write(text.replace('<passType level="7">%d</passType>' % lay7.passType, wrong))
-            with open(os.path.join(d, "guanqiaTable_9.xml"), "rb") as f:
-                raw = f.read()
-            with open(os.path.join(d, "guanqiaTable_9.xml"), "wb") as f:
-                f.write(b"\xef\xbb\xbf" + raw)
-            os.remove(os.path.join(d, "guanqiaTable_12.xml"))
-            found = {(level, text.split(":")[0]) for level, text in check_levels.check_folder(d)}
-        self.assertEqual(found, {(7, "pass-type table"), (9, "file"), (12, "file")})
-
-    def test_bot_wins_early_levels_within_their_shots(self):
-        for level in range(1, 31):
+    def test_every_kind_and_chain_appears_and_teaching_levels_stay_small(self):
+        layouts = committed()
+        first_kind, first_chain = report_levels.first_levels(layouts)
+        self.assertEqual([k for k in report_levels.SHOWN_KINDS if k not in first_kind], [])
+        self.assertEqual(sorted(ALL_CHAINS - set(first_chain)), [])
+        for level in GUIDE_POINTS:
             with self.subTest(level=level):
-                with open(os.path.join(ASSETS, "guanqiaTable_%d.xml" % level), encoding="utf-8") as f:
-                    lay = read_layout(level, f.read())
-                # the bot's colours are random: it must win most tries, not every one
-                results = [playbot.play(lay, PRESETS.get(level, []), seed=1000 * k + level,
-                                        shot_limit=lay.fireBubbleCount) for k in range(3)]
-                self.assertGreaterEqual(sum(r["won"] for r in results), 2, results)
+                sizes = [len(layouts[n].bubbles) for n in (level - 1, level, level + 1)]
+                self.assertLessEqual(sizes[1], min(sizes[0], sizes[2]), sizes)
+
+
+def levelbot_check_all():
+    import levelbot
+    return levelbot._run(["--dir", ASSETS, "--levels", "1-280", "--check"])
+
+
+class ChainTest(unittest.TestCase):
+    def test_each_lock_opens_its_lines_to_their_ends(self):
+        bubbles = {(r, c): 1 for r in range(12) for c in range(12) if on_board(r, c)}
+        for lock, dirs in sorted(LOCK_DIRS.items()):
+            with self.subTest(lock=lock):
+                chains = {}
+                generate_levels.add_chain_star(bubbles, chains, random.Random(lock), 12, lock)
+                self.assertEqual(sorted(chains.values()).count(lock), 1)
+                ends = sorted(v for v in chains.values() if v >= 2400)
+                self.assertEqual(ends, sorted(END_OF[d] for d in dirs))
+                links = {v for v in chains.values() if 2100 <= v <= 2300}
+                self.assertEqual(links, {LINK_OF[d] for d in dirs})
 
 
 class GeneratorTest(unittest.TestCase):
     def test_same_seed_same_level_and_each_level_its_own_draw(self):
         with open(os.path.join(HERE, "params.json"), encoding="utf-8") as f:
             params = json.load(f)
-        a = generate_levels.make_level((37, params))[1]
-        b = generate_levels.make_level((37, params))[1]
+        a = generate_levels.make_level((37, params, None))[1]
+        b = generate_levels.make_level((37, params, None))[1]
         self.assertEqual((a.bubbles, a.chains, a.fireBubbleCount, a.scoreLevel3),
                          (b.bubbles, b.chains, b.fireBubbleCount, b.scoreLevel3))
         params["seed"] += 1
-        c = generate_levels.make_level((37, params))[1]
+        c = generate_levels.make_level((37, params, None))[1]
         self.assertNotEqual(a.bubbles, c.bubbles)
 
 

@@ -18,6 +18,7 @@ FuncData::FuncData() {
         if (used != key.size()) throw std::invalid_argument(key);
         m_FuncNewFlags[id] = flag;
       } catch (const std::exception&) {
+        StoredList::KeepStale(KEY_FUNC_NEW);
         eng::Log::Warning("stored function flag '" + key + "' names no function id; skipped");
       }
     }

@@ -21,6 +21,7 @@ GameData::GameData() {
   if (stored) {
     for (const BubbleSkillInfo& info : *stored) {
       if (!table.GetOrDefault(info.id) || have.count(info.id)) {
+        StoredList::KeepStale("m_BubbleSkillList");
         eng::Log::Warning(eng::Format("stored skill-bubble stock {0} is not in the skill-bubble table; skipped", info.id));
         continue;
       }

@@ -22,6 +22,7 @@ GoodsData::GoodsData() {
   const auto& items = Framework::ConfigDataManager::Instance().tables->ItemConfig();
   for (const GoodsItemInfo& info : *stored) {
     if (!items.GetOrDefault(info.id)) {
+      StoredList::KeepStale(KEY_GOODS);
       eng::Log::Warning(eng::Format("stored goods {0} is not in the item table; skipped", info.id));
       continue;
     }

@@ -17,6 +17,7 @@ LevelData::LevelData() {
   std::vector<bool> seen(placed.size(), false);
   for (const LevelInfo& info : levelData) {
     if (info.level < 1 || info.level > Framework::GameConst::LevelCount || seen[info.level - 1]) {
+      StoredList::KeepStale(KeyLevelInfo);
       eng::Log::Warning(eng::Format("stored level record for level {0} skipped", info.level));
       continue;
     }

@@ -22,6 +22,7 @@ MapData::MapData() {
   if (stored) {
     for (const MapInfo& info : *stored) {
       if (!rows.GetOrDefault(info.id) || have.count(info.id)) {
+        StoredList::KeepStale(KEY_MAP);
         eng::Log::Warning(eng::Format("stored chapter {0} is not in the map table; skipped", info.id));
         continue;
       }

@@ -43,6 +43,7 @@ PetData::PetData() {
   if (auto stored = StoredList::Read<std::vector<PetInfo>>(KEY_PET)) {
     for (const PetInfo& pet : *stored) {
       if (!KnownToTables(pet)) {
+        StoredList::KeepStale(KEY_PET);
         eng::Log::Warning(eng::Format("stored pet {0} (row {1}, level {2}) does not match the pet tables; skipped", pet.id,
                                       pet.baseId, pet.level));
         continue;
@@ -57,6 +58,7 @@ PetData::PetData() {
   if (auto stored = StoredList::Read<std::vector<PetBookInfo>>("m_PetBookList")) {
     for (const PetBookInfo& book : *stored) {
       if (!Tables().PetConfig().GetOrDefault(book.id)) {
+        StoredList::KeepStale("m_PetBookList");
         eng::Log::Warning(eng::Format("stored pet-book entry {0} is not in the pet table; skipped", book.id));
         continue;
       }

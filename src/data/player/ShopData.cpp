@@ -23,11 +23,12 @@ int EntryFor(const std::vector<int32_t>& list, int count) {
 
 // Keeps stored records whose row still exists, once each, with a warning for the rest.
 template <class Info, class Table>
-std::vector<Info> KeepKnown(std::vector<Info> stored, const Table& table, const char* what) {
+std::vector<Info> KeepKnown(std::vector<Info> stored, const Table& table, const char* what, const char* key) {
   std::vector<Info> kept;
   std::unordered_set<int> have;
   for (Info& info : stored) {
     if (!table.GetOrDefault(info.id) || !have.insert(info.id).second) {
+      StoredList::KeepStale(key);
       eng::Log::Warning(eng::Format("stored {0} record {1} is not in its table; skipped", what, info.id));
       continue;
     }
@@ -41,7 +42,7 @@ ShopData::ShopData() : recordTime("recordTime", eng::DateTime::Now().Ticks()) {
   recordTime.Save();
   const auto& tables = Tables();
   if (auto stored = StoredList::Read<std::vector<ShopExchangeInfo>>("m_ExchangeInfoList")) {
-    m_ExchangeInfoList = KeepKnown(std::move(*stored), tables.ShopExchangeConfig(), "exchange");
+    m_ExchangeInfoList = KeepKnown(std::move(*stored), tables.ShopExchangeConfig(), "exchange", "m_ExchangeInfoList");
     for (const auto* row : tables.ShopExchangeConfig().DataList())
       if (std::none_of(m_ExchangeInfoList.begin(), m_ExchangeInfoList.end(), [&](auto& e) { return e.id == row->Id(); }))
         m_ExchangeInfoList.push_back({row->Id(), 0});
@@ -50,7 +51,7 @@ ShopData::ShopData() : recordTime("recordTime", eng::DateTime::Now().Ticks()) {
     RefreshExchange();
   }
   if (auto stored = StoredList::Read<std::vector<ShopSaleInfo>>("m_SaleInfoList")) {
-    m_SaleInfoList = KeepKnown(std::move(*stored), tables.ShopConfig(), "sale");
+    m_SaleInfoList = KeepKnown(std::move(*stored), tables.ShopConfig(), "sale", "m_SaleInfoList");
     for (const auto* row : tables.ShopConfig().DataList())
       if (std::none_of(m_SaleInfoList.begin(), m_SaleInfoList.end(), [&](auto& e) { return e.id == row->Id(); }))
         m_SaleInfoList.push_back(RollSale(row->Id()));

@@ -162,6 +162,11 @@ void App::PollPlatformEvents() {
         if (ev.button.button == SDL_BUTTON_LEFT) Input::PointerUp({ev.button.x * sx, h - ev.button.y * sy});
         break;
       case SDL_MOUSEMOTION: Input::PointerMove({ev.motion.x * sx, h - ev.motion.y * sy}); break;
+      case SDL_MOUSEWHEEL: {
+        float dir = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Input::AddScroll({ev.wheel.x * dir, ev.wheel.y * dir});
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         KeyCode k = KeyCode::None;
@@ -187,7 +192,7 @@ void App::PollPlatformEvents() {
         if (ev.window.event == SDL_WINDOWEVENT_RESTORED) NotifyPause(false);
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_renderer) {
           m_renderer->OnResize();
-          Screen::SetSize(m_renderer->width(), m_renderer->height());
+          onWindowResized.Invoke(ev.window.data1, ev.window.data2);
         }
         break;
       case SDL_APP_WILLENTERBACKGROUND: NotifyPause(true); break;

@@ -33,6 +33,11 @@ struct AppOptions {
   int width = 720;
   int height = 1280;
   std::string title = "Bubbles";
+  // A window opens at the largest size of this shape that fits the display's usable area
+  // (width and height above are then only the fallback).
+  bool fitDisplay = false;
+  int shapeWidth = 750;
+  int shapeHeight = 1334;
   int targetFrameRate = 60;
 };
 
@@ -55,6 +60,8 @@ class App {
   static App* TryCurrent() { return s_current; }
 
   const AppOptions& options() const { return m_options; }
+  // Frames per second the real clock aims at (0 or less: as fast as it can).
+  void SetTargetFrameRate(int fps) { m_options.targetFrameRate = fps; }
   Renderer* renderer() const { return m_renderer.get(); }
   RoutineScheduler& routines() { return *m_routines; }
 
@@ -90,6 +97,8 @@ class App {
 
   // Application notices (the platform's pause, resume and quit).
   Event<bool> onApplicationPause;
+  // The window's new size in its own pixels, after the player resized it.
+  Event<int, int> onWindowResized;
   Event<> onApplicationQuit;
   void NotifyPause(bool paused);
 

@@ -49,7 +49,10 @@ bool AssetPaths::AddressNamesFile(std::string_view address) {
 
 std::optional<std::string> AssetPaths::Resolve(std::string_view address, const std::vector<std::string>& extensions) {
   namespace fs = std::filesystem;
-  if (address.empty() || address.find("..") != std::string_view::npos) return std::nullopt;
+  // Addresses stay inside the content roots: no climbing out, no absolute paths.
+  if (address.empty() || address.find("..") != std::string_view::npos || address.front() == '/' ||
+      address.front() == '\\' || fs::path(address).has_root_name())
+    return std::nullopt;
   std::error_code ec;
   if (!Overrides().empty()) {
     auto overridden = [&](const std::string& file) -> std::optional<std::string> {

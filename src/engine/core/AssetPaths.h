@@ -20,7 +20,8 @@ class AssetPaths {
   static void AddRootBack(const std::string& root);
   static void RemoveRoot(const std::string& root);
   // The file of an address, trying the extensions in order (each with its dot, e.g. ".png");
-  // nullopt when no root holds it.
+  // nullopt when no root holds it, and for an address that could leave the roots (an
+  // absolute path, "..").
   static std::optional<std::string> Resolve(std::string_view address, std::initializer_list<std::string_view> extensions);
   static std::optional<std::string> Resolve(std::string_view address, const std::vector<std::string>& extensions);
   static bool AddressNamesFile(std::string_view address);

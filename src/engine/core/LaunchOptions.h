@@ -11,6 +11,7 @@ struct LaunchOptions {
   std::string dataDir;    // empty: $XDG_DATA_HOME/bubbles (or ~/.local/share/bubbles)
   std::string shotsDir = ".";
   int assemblyMode = -1;  // -1: as the settings say; 0: compiled; 1: interpreted
+  bool editor = false;    // run as the level authors' build: the login screen offers the level editor
   std::vector<std::string> extra;  // arguments the engine does not know
 
   static LaunchOptions& current() {

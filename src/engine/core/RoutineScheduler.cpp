@@ -63,6 +63,11 @@ size_t RoutineScheduler::count() const {
   return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(), [](auto& e) { return !e->stopped; }));
 }
 
+size_t RoutineScheduler::CountOf(const Component* host) const {
+  return static_cast<size_t>(
+      std::count_if(m_entries.begin(), m_entries.end(), [host](auto& e) { return !e->stopped && e->host == host; }));
+}
+
 void RoutineScheduler::Tick() {
   ++m_running;
   size_t n = m_entries.size();

@@ -21,6 +21,8 @@ class RoutineScheduler {
   void StopAll(const Component* host);
   bool IsRunning(const RoutineHandle& h) const;
   size_t count() const;
+  // The live routines of one host.
+  size_t CountOf(const Component* host) const;
   // One pass over the routines whose waits may be over.
   void Tick();
   // Ends every routine (the app is shutting down).

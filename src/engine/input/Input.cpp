@@ -11,6 +11,7 @@ void Input::BeginFrame() {
   s.lastPosition = s.position;
   for (int i = 0; i < static_cast<int>(KeyCode::Count); ++i) s.keyDown[i] = s.keyUp[i] = false;
   s.text[0] = 0;
+  s.scroll = {};
 }
 
 void Input::PointerDown(Vector2 screen) {
@@ -44,6 +45,8 @@ void Input::AddText(const char* utf8) {
   if (have + add + 1 > sizeof s.text) return;
   std::memcpy(s.text + have, utf8, add + 1);
 }
+
+void Input::AddScroll(Vector2 steps) { s.scroll = s.scroll + steps; }
 
 void Input::Reset() { s = InputState{}; }
 

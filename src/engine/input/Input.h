@@ -15,6 +15,7 @@ struct InputState {
   bool keyHeld[static_cast<int>(KeyCode::Count)] = {};
   bool keyUp[static_cast<int>(KeyCode::Count)] = {};
   char text[64] = {};
+  Vector2 scroll{};  // wheel steps this frame, y up
 };
 
 class Input {
@@ -29,6 +30,8 @@ class Input {
   static bool GetKeyUp(KeyCode k) { return s.keyUp[static_cast<int>(k)]; }
   // Text typed this frame (UTF-8), for input fields.
   static const char* inputString() { return s.text; }
+  // Mouse-wheel steps this frame (y positive when the wheel turns away from the player).
+  static Vector2 mouseScrollDelta() { return s.scroll; }
 
   // Feeding.
   static void BeginFrame();
@@ -38,6 +41,7 @@ class Input {
   static void KeyDown(KeyCode k);
   static void KeyUp(KeyCode k);
   static void AddText(const char* utf8);
+  static void AddScroll(Vector2 steps);
   static void Reset();
 
  private:

@@ -63,4 +63,12 @@ int TweenManager::PlayingCount() const {
   return n;
 }
 
+int TweenManager::PlayingCountById(const std::string& id) const {
+  int n = 0;
+  for (auto* list : {&m_tweens, &m_added})
+    for (auto& t : *list)
+      if (t->IsActive() && !t->nested() && t->id() == id) ++n;
+  return n;
+}
+
 }  // namespace eng

@@ -26,6 +26,7 @@ class TweenManager : public AppService {
   int KillAll(bool complete);
   // Live top-level tweens (sequences count once).
   int PlayingCount() const;
+  int PlayingCountById(const std::string& id) const;
 
  private:
   template <class Pred>

@@ -23,5 +23,6 @@ int Tweens::Kill(const Object* target, bool complete) { return TweenManager::Get
 int Tweens::KillById(const std::string& id, bool complete) { return TweenManager::Get().KillById(id, complete); }
 int Tweens::KillAll(bool complete) { return TweenManager::Get().KillAll(complete); }
 int Tweens::PlayingCount() { return TweenManager::Get().PlayingCount(); }
+int Tweens::PlayingCountById(const std::string& id) { return TweenManager::Get().PlayingCountById(id); }
 
 }  // namespace eng

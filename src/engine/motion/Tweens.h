@@ -44,6 +44,7 @@ class Tweens {
   static int KillById(const std::string& id, bool complete = false);
   static int KillAll(bool complete = false);
   static int PlayingCount();
+  static int PlayingCountById(const std::string& id);
 
   static void Register(const TweenPtr& tween);
 };

@@ -22,6 +22,7 @@ constexpr const char* kAnalytics = "com.orlenwick.analytics.Analytics";
 constexpr const char* kBundle = "android.os.Bundle";
 constexpr const char* kUtil = "com.orlenwick.util.CommonUtil";
 constexpr const char* kBillingCancelled = "1";
+constexpr int kBillingAlreadyOwned = 7;
 
 std::string Str(const JavaArgs& a, size_t i) {
   return i < a.size() && std::holds_alternative<std::string>(a[i]) ? std::get<std::string>(a[i]) : std::string();
@@ -259,21 +260,41 @@ void DesktopNativeSide::RegisterBilling() {
     std::string product = Str(a, 0);
     Later([this, product, id] {
       std::shared_ptr<JavaProxy> listener;
+      bool owned;
       {
         std::lock_guard lock(m_mutex);
         listener = m_objects[id].listener;
+        owned = m_owned.count(product) > 0;
       }
-      if (Ask("Purchase of " + product + ": what does the store answer?", {"Bought", "Cancelled"}, 1) == 0)
+      // A store sells a product again only once it was consumed.
+      if (owned) {
+        Report(listener, "onBillingErrorCallback", MakeJavaArgs(kBillingAlreadyOwned));
+        return;
+      }
+      if (Ask("Purchase of " + product + ": what does the store answer?", {"Bought", "Cancelled"}, 1) == 0) {
+        {
+          std::lock_guard lock(m_mutex);
+          m_owned.insert(product);
+        }
         Report(listener, "onProductPurchasedCallback");
-      else
+      } else {
         Report(listener, "onBillingErrorCallback", MakeJavaArgs(std::stoi(kBillingCancelled)));
+      }
     });
     return JavaValue(true);
   });
-  // Nothing is owned on a desktop: every diamond goes through an explicit purchase.
-  for (const char* m : {"isPurchased", "isSubscribed", "subscribe"})
+  // Owned exactly what it sold and was not consumed since; no subscriptions on a desktop.
+  On(kBilling, "isPurchased", [this](const JavaArgs& a, std::int64_t) {
+    std::lock_guard lock(m_mutex);
+    return JavaValue(m_owned.count(Str(a, 0)) > 0);
+  });
+  for (const char* m : {"isSubscribed", "subscribe"})
     On(kBilling, m, [](const JavaArgs&, std::int64_t) { return JavaValue(false); });
-  On(kBilling, "consume", [](const JavaArgs&, std::int64_t) { return JavaValue{}; });
+  On(kBilling, "consume", [this](const JavaArgs& a, std::int64_t) {
+    std::lock_guard lock(m_mutex);
+    m_owned.erase(Str(a, 0));
+    return JavaValue{};
+  });
   for (const char* m : {"getProductListingDetails", "getSubscriptionListingDetails"})
     On(kBilling, m, [](const JavaArgs&, std::int64_t) { return JavaValue(std::string("{}")); });
   On(kBilling, "loadOwnerPurchasesFromGoogle", [this](const JavaArgs&, std::int64_t id) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -80,6 +81,7 @@ class DesktopNativeSide : public NativeSide {
   std::vector<int> m_scripted;
   std::map<std::string, std::shared_ptr<JavaProxy>> m_listeners;  // by ad unit or purpose
   std::map<std::string, bool> m_loaded;                           // ad units ready to show
+  std::set<std::string> m_owned;                                  // sold, not consumed since
   std::map<std::int64_t, Object> m_objects;
   std::int64_t m_nextId = 2;  // 1 is the host activity
   std::thread m_thread;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 #include "engine/core/App.h"
 #include "engine/core/LaunchOptions.h"
@@ -74,6 +75,30 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().Find(key) != nullptr; }
+bool PlayerPrefs::HasString(const std::string& key) { return Typed<std::string>(key) != nullptr; }
+
+std::string PlayerPrefs::AsText(const std::string& key) {
+  const PrefValue* v = Store().Find(key);
+  if (!v) return {};
+  if (auto* i = std::get_if<int>(v)) return std::to_string(*i);
+  if (auto* f = std::get_if<float>(v)) {
+    std::ostringstream out;
+    out << *f;
+    return out.str();
+  }
+  return std::get<std::string>(*v);
+}
+
+std::string PlayerPrefs::KeepAside(const std::string& slot, const std::string& text) {
+  for (int n = 1;; ++n) {
+    std::string key = n == 1 ? slot : slot + "." + std::to_string(n);
+    if (!HasKey(key)) {
+      SetString(key, text);
+      return key;
+    }
+    if (AsText(key) == text) return key;
+  }
+}
 void PlayerPrefs::DeleteKey(const std::string& key) { StoreForWrite().Delete(key); }
 void PlayerPrefs::DeleteAll() { StoreForWrite().DeleteAll(); }
 

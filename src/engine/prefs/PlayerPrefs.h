@@ -15,6 +15,14 @@ class PlayerPrefs {
   static void SetString(const std::string& key, const std::string& value);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static bool HasKey(const std::string& key);
+  // Whether the key holds a string (not an int or a float).
+  static bool HasString(const std::string& key);
+  // The stored value as text, whatever its kind; empty when absent.
+  static std::string AsText(const std::string& key);
+  // Keeps text under slot, or "<slot>.2", "<slot>.3"... when earlier copies hold other
+  // text, so no earlier copy is lost; a copy of the same text is not made twice. Returns
+  // the key used.
+  static std::string KeepAside(const std::string& slot, const std::string& text);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   // Commits pending sets now.

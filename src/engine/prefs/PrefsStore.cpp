@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <vector>
 #include <optional>
 #include <stdexcept>
 
@@ -11,6 +16,15 @@
 namespace eng {
 
 namespace {
+std::string Timestamp() {
+  auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
 enum Kind : unsigned char { kInt = 0, kFloat = 1, kString = 2, kDeleted = 3, kClearAll = 4 };
 
 struct Statement {
@@ -66,10 +80,24 @@ void Bind(sqlite3_stmt* s, const std::string& key, const PrefValue& value) {
 }  // namespace
 
 PrefsStore::PrefsStore(const std::string& file) {
+  if (!Open(file)) {
+    // Not a database: the file is kept whole under another name, never overwritten.
+    std::string aside = file + ".unreadable-" + Timestamp();
+    Log::WarningF("stored preferences {0} are not a database; moved aside as {1}, starting a new store", file, aside);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) throw std::runtime_error("cannot move aside stored preferences " + file + ": " + ec.message());
+    for (const char* side : {"-wal", "-shm"}) std::filesystem::rename(file + side, aside + side, ec);
+    if (!Open(file)) throw std::runtime_error("cannot open stored preferences " + file);
+  }
+}
+
+bool PrefsStore::Open(const std::string& file) {
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
     std::string msg = m_db ? sqlite3_errmsg(m_db) : "out of memory";
     sqlite3_close(m_db);
+    m_db = nullptr;
     throw std::runtime_error("cannot open stored preferences " + file + ": " + msg);
   }
   sqlite3_busy_timeout(m_db, 2000);
@@ -79,14 +107,21 @@ PrefsStore::PrefsStore(const std::string& file) {
     Exec("PRAGMA synchronous=NORMAL");
     Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID");
     Exec("CREATE TABLE IF NOT EXISTS journal (seq INTEGER PRIMARY KEY, changes BLOB NOT NULL)");
+    Exec("CREATE TABLE IF NOT EXISTS journal_unreadable (seq INTEGER, changes BLOB, reason TEXT)");
     Load();
     if (sqlite3_prepare_v3(m_db, "INSERT INTO journal(changes) VALUES(?1)", -1, SQLITE_PREPARE_PERSISTENT,
                            &m_journal, nullptr) != SQLITE_OK)
       throw std::runtime_error(sqlite3_errmsg(m_db));
   } catch (...) {
+    int code = sqlite3_errcode(m_db);
     sqlite3_close(m_db);
+    m_db = nullptr;
+    m_values.clear();
+    m_journalRows = 0;
+    if (code == SQLITE_NOTADB) return false;
     throw;
   }
+  return true;
 }
 
 PrefsStore::~PrefsStore() {
@@ -122,14 +157,11 @@ void PrefsStore::Load() {
         }
       }
     }
-    Statement journal(m_db, "SELECT changes FROM journal ORDER BY seq");
-    while (sqlite3_step(journal.s) == SQLITE_ROW) {
-      const char* blob = static_cast<const char*>(sqlite3_column_blob(journal.s, 0));
-      Apply(
-          std::string(blob ? blob : "", static_cast<size_t>(sqlite3_column_bytes(journal.s, 0))),
-          [this](std::string k, PrefValue v) { m_values.insert_or_assign(std::move(k), std::move(v)); },
+    for (const auto& [seq, row] : ReadJournal()) {
+      bool applied = ApplyOrSetAside(
+          seq, row, [this](std::string k, PrefValue v) { m_values.insert_or_assign(std::move(k), std::move(v)); },
           [this](const std::string& k) { m_values.erase(k); }, [this] { m_values.clear(); });
-      ++m_journalRows;
+      if (applied) ++m_journalRows;
     }
     Exec("COMMIT");
   } catch (...) {
@@ -140,31 +172,72 @@ void PrefsStore::Load() {
 
 template <class OnSet, class OnDelete, class OnClear>
 void PrefsStore::Apply(const std::string& row, OnSet onSet, OnDelete onDelete, OnClear onClear) {
+  // The whole row is read before any of it applies: a row is one commit, kept or set aside whole.
+  struct Change {
+    unsigned char kind;
+    std::string key;
+    PrefValue value;
+  };
+  std::vector<Change> changes;
   Reader r{row};
   while (r.Has(1)) {
     auto kind = static_cast<unsigned char>(row[r.at++]);
     if (kind == kClearAll) {
-      onClear();
+      changes.push_back({kind, {}, 0});
       continue;
     }
+    if (kind > kDeleted) throw std::runtime_error("unknown change kind " + std::to_string(kind) + " in journal row");
     std::string key = r.Bytes(r.U32());
-    switch (kind) {
-      case kInt: onSet(std::move(key), PrefValue(static_cast<int>(r.U32()))); break;
-      case kFloat: {
-        std::uint32_t bits = r.U32();
-        float f;
-        std::memcpy(&f, &bits, 4);
-        onSet(std::move(key), PrefValue(f));
-        break;
-      }
-      case kString: {
-        std::string v = r.Bytes(r.U32());
-        onSet(std::move(key), PrefValue(std::move(v)));
-        break;
-      }
-      case kDeleted: onDelete(key); break;
-      default: throw std::runtime_error("unknown change in journal row");
+    PrefValue value = 0;
+    if (kind == kInt) {
+      value = static_cast<int>(r.U32());
+    } else if (kind == kFloat) {
+      std::uint32_t bits = r.U32();
+      float f;
+      std::memcpy(&f, &bits, 4);
+      value = f;
+    } else if (kind == kString) {
+      value = r.Bytes(r.U32());
     }
+    changes.push_back({kind, std::move(key), std::move(value)});
+  }
+  for (auto& c : changes) {
+    if (c.kind == kClearAll) onClear();
+    else if (c.kind == kDeleted) onDelete(c.key);
+    else onSet(std::move(c.key), std::move(c.value));
+  }
+}
+
+std::vector<std::pair<long long, std::string>> PrefsStore::ReadJournal() {
+  std::vector<std::pair<long long, std::string>> rows;
+  Statement journal(m_db, "SELECT seq, changes FROM journal ORDER BY seq");
+  while (sqlite3_step(journal.s) == SQLITE_ROW) {
+    const char* blob = static_cast<const char*>(sqlite3_column_blob(journal.s, 1));
+    rows.emplace_back(sqlite3_column_int64(journal.s, 0),
+                      std::string(blob ? blob : "", static_cast<size_t>(sqlite3_column_bytes(journal.s, 1))));
+  }
+  return rows;
+}
+
+bool PrefsStore::ApplyOrSetAside(long long seq, const std::string& row,
+                                 const std::function<void(std::string, PrefValue)>& onSet,
+                                 const std::function<void(const std::string&)>& onDelete,
+                                 const std::function<void()>& onClear) {
+  try {
+    Apply(row, onSet, onDelete, onClear);
+    return true;
+  } catch (const std::runtime_error& e) {
+    Log::WarningF("stored preferences: journal row {0} is unreadable ({1}); kept aside in journal_unreadable", seq,
+                  e.what());
+    Statement keep(m_db, "INSERT INTO journal_unreadable(seq, changes, reason) VALUES(?1, ?2, ?3)");
+    sqlite3_bind_int64(keep.s, 1, seq);
+    sqlite3_bind_blob(keep.s, 2, row.data(), static_cast<int>(row.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(keep.s, 3, e.what(), -1, SQLITE_TRANSIENT);
+    keep.Done(m_db);
+    Statement drop(m_db, "DELETE FROM journal WHERE seq = ?1");
+    sqlite3_bind_int64(drop.s, 1, seq);
+    drop.Done(m_db);
+    return false;
   }
 }
 
@@ -242,13 +315,10 @@ bool PrefsStore::Fold() {
       bool clear = false;
       sqlite3_int64 last = 0;
       {
-        Statement journal(m_db, "SELECT seq, changes FROM journal ORDER BY seq");
-        while (sqlite3_step(journal.s) == SQLITE_ROW) {
-          last = sqlite3_column_int64(journal.s, 0);
-          const char* blob = static_cast<const char*>(sqlite3_column_blob(journal.s, 1));
-          Apply(
-              std::string(blob ? blob : "", static_cast<size_t>(sqlite3_column_bytes(journal.s, 1))),
-              [&](std::string k, PrefValue v) { changes.insert_or_assign(std::move(k), std::move(v)); },
+        for (const auto& [seq, row] : ReadJournal()) {
+          last = seq;
+          ApplyOrSetAside(
+              seq, row, [&](std::string k, PrefValue v) { changes.insert_or_assign(std::move(k), std::move(v)); },
               [&](const std::string& k) { changes.insert_or_assign(k, std::nullopt); },
               [&] {
                 changes.clear();

@@ -2,11 +2,16 @@
 // The SQLite file behind PlayerPrefs. Every value is cached in memory. A commit writes the
 // changes of a frame as one journal row in one transaction (cheap whatever their number);
 // every so often, and when the store closes, the journal is folded into the table of
-// values, also in one transaction. Opening reads the table, then replays the journal.
+// values, also in one transaction. Opening reads the table, then replays the journal; a
+// journal row that does not read is moved whole into the table journal_unreadable (with a
+// warning) and the others still apply. A file that is not a database is renamed aside
+// ("<file>.unreadable-<UTC time>") and a new store starts.
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -37,8 +42,13 @@ class PrefsStore {
   size_t size() const { return m_values.size(); }
 
  private:
+  bool Open(const std::string& file);  // false: the file is not a database
   void Exec(const char* sql);
   void Load();
+  std::vector<std::pair<long long, std::string>> ReadJournal();
+  // Applies one journal row, or moves it to journal_unreadable; true when applied.
+  bool ApplyOrSetAside(long long seq, const std::string& row, const std::function<void(std::string, PrefValue)>& onSet,
+                       const std::function<void(const std::string&)>& onDelete, const std::function<void()>& onClear);
   template <class OnSet, class OnDelete, class OnClear>
   void Apply(const std::string& journalRow, OnSet onSet, OnDelete onDelete, OnClear onClear);
 

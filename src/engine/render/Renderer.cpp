@@ -27,13 +27,29 @@ Renderer::Renderer(const AppOptions& options) {
     m_target = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGB888);
     m_renderer = SDL_CreateSoftwareRenderer(m_target);
   } else {
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_width,
-                                m_height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowPlace place = PlaceWindow(options, 0, {});
+    m_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window) throw std::runtime_error(std::string("window couldn't open: ") + SDL_GetError());
+    // A window manager's frame is known only once the window exists: make room for it.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right) == 0 && (top || left || bottom || right)) {
+      place = PlaceWindow(options, std::max(0, SDL_GetWindowDisplayIndex(m_window)), {top, left, bottom, right});
+      SDL_SetWindowSize(m_window, place.width, place.height);
+      SDL_SetWindowPosition(m_window, place.x, place.y);
+    }
+    m_width = place.pictureWidth;
+    m_height = place.pictureHeight;
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     m_vsync = m_renderer != nullptr;
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    OnResize();
+    if (m_renderer) {
+      // The picture keeps its size in render pixels whatever the window does: SDL scales
+      // it into the window with bars on two sides, and maps pointer events back through
+      // the same transform.
+      SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
+      SDL_RenderSetIntegerScale(m_renderer, SDL_FALSE);
+    }
   }
   if (!m_renderer) throw std::runtime_error(std::string("renderer couldn't start: ") + SDL_GetError());
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -49,27 +65,75 @@ Renderer::~Renderer() {
 
 TextRenderer& Renderer::text() { return TextRenderer::Instance(); }
 
+PixelSize Renderer::FitWindow(int usableWidth, int usableHeight, int shapeWidth, int shapeHeight) {
+  if (usableWidth <= 0 || usableHeight <= 0 || shapeWidth <= 0 || shapeHeight <= 0) return {shapeWidth, shapeHeight};
+  int h = usableHeight;
+  int w = static_cast<int>(static_cast<long long>(h) * shapeWidth / shapeHeight);
+  if (w > usableWidth) {
+    w = usableWidth;
+    h = static_cast<int>(static_cast<long long>(w) * shapeHeight / shapeWidth);
+  }
+  return {std::max(w, 1), std::max(h, 1)};
+}
+
+Renderer::WindowPlace Renderer::PlaceWindow(const AppOptions& options, int display, WindowBorders borders) const {
+  WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, options.width,
+                    options.height};
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return place;
+  int roomW = usable.w - borders.left - borders.right, roomH = usable.h - borders.top - borders.bottom;
+  PixelSize win{options.width, options.height};
+  if (options.fitDisplay) win = FitWindow(roomW, roomH, options.shapeWidth, options.shapeHeight);
+  else if (win.width > roomW || win.height > roomH) win = FitWindow(roomW, roomH, win.width, win.height);
+  // The picture itself keeps the design's shape; the window may have another.
+  PixelSize picture = FitWindow(win.width, win.height, options.shapeWidth, options.shapeHeight);
+  // Centred in the usable area, never above its top edge, so the title bar stays reachable.
+  place.x = usable.x + borders.left + std::max(0, (roomW - win.width) / 2);
+  place.y = usable.y + borders.top + std::max(0, (roomH - win.height) / 2);
+  place.width = win.width;
+  place.height = win.height;
+  place.pictureWidth = picture.width;
+  place.pictureHeight = picture.height;
+  return place;
+}
+
 void Renderer::OnResize() {
-  if (!m_window || !m_renderer) return;
-  int ow = 0, oh = 0, ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
-  SDL_GetWindowSize(m_window, &ww, &wh);
-  m_width = ow;
-  m_height = oh;
-  m_pixelScaleX = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
-  m_pixelScaleY = wh > 0 ? static_cast<float>(oh) / wh : 1.0f;
+  // The logical size set at start-up keeps the render size; only the window's own pixels change.
+}
+
+PixelSize Renderer::windowSize() const {
+  int w = 0, h = 0;
+  if (m_window) SDL_GetWindowSize(m_window, &w, &h);
+  return {w, h};
+}
+
+Rect Renderer::pictureInWindow() const {
+  if (!m_window) return Rect(0, 0, static_cast<float>(m_width), static_cast<float>(m_height));
+  PixelSize win = windowSize();
+  PixelSize fit = FitWindow(win.width, win.height, m_width, m_height);
+  return Rect((win.width - fit.width) * 0.5f, (win.height - fit.height) * 0.5f, static_cast<float>(fit.width), static_cast<float>(fit.height));
+}
+
+void Renderer::SetWindowSize(int width, int height) {
+  if (m_window) SDL_SetWindowSize(m_window, width, height);
 }
 
 void Renderer::BeginFrame() {
   m_clips.clear();
   SDL_RenderSetClipRect(m_renderer, nullptr);
-  SDL_SetRenderDrawColor(m_renderer, m_clear.R8(), m_clear.G8(), m_clear.B8(), 255);
-  SDL_RenderClear(m_renderer);
+  if (m_target) {
+    // Left until the first draw: a screen whose first layer is opaque and covers it all never pays for it.
+    m_clearPending = true;
+  } else {
+    SDL_SetRenderDrawColor(m_renderer, m_clear.R8(), m_clear.G8(), m_clear.B8(), 255);
+    SDL_RenderClear(m_renderer);
+  }
   m_drawCalls = 0;
   TextRenderer::Instance().BeginFrame();
 }
 
 void Renderer::EndFrame() {
+  ClearIfPending();
   m_lastDrawCalls = m_drawCalls;
   if (m_wantCapture) {
     if (m_lastFrame) SDL_FreeSurface(m_lastFrame);
@@ -78,7 +142,15 @@ void Renderer::EndFrame() {
       SDL_RenderFlush(m_renderer);
       SDL_BlitSurface(m_target, nullptr, m_lastFrame, nullptr);
     } else {
+      // The whole window as it shows, bars included: read with the logical transform off.
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+      SDL_FreeSurface(m_lastFrame);
+      m_lastFrame = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_RenderSetLogicalSize(m_renderer, 0, 0);
+      SDL_RenderSetViewport(m_renderer, nullptr);
       SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_lastFrame->pixels, m_lastFrame->pitch);
+      SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
     }
     m_wantCapture = false;
   }
@@ -90,13 +162,17 @@ bool Renderer::SaveScreenshot(const std::string& path) {
   SDL_Surface* src = nullptr;
   SDL_Surface* tmp = nullptr;
   if (m_target) {
+    ClearIfPending();
     SDL_RenderFlush(m_renderer);
     src = m_target;
   } else {
-    tmp = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (m_lastFrame) SDL_BlitSurface(m_lastFrame, nullptr, tmp, nullptr);
-    else SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, tmp->pixels, tmp->pitch);
-    src = tmp;
+    if (m_lastFrame) {
+      src = m_lastFrame;
+    } else {
+      tmp = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, tmp->pixels, tmp->pitch);
+      src = tmp;
+    }
   }
   // Screenshots are opaque: the frame's alpha is not meaningful.
   SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGB24, 0);
@@ -110,33 +186,13 @@ bool Renderer::SaveScreenshot(const std::string& path) {
 void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], Color tint) {
   if (tint.a <= 0.0f) return;
   if (!texture) texture = Texture::White().get();
-  SDL_Texture* tex = texture->Get(m_renderer);
-  if (!tex) return;
   ++m_drawCalls;
   bool axisAligned = c[0].y == c[1].y && c[0].x == c[3].x && c[1].x == c[2].x && c[2].y == c[3].y &&
                      c[1].x > c[0].x && c[3].y > c[0].y;
-  if (axisAligned && m_target) {
-    // Software renderer: blend a cached resampled, tinted copy 1:1 (only the alpha modulates).
-    int dw = static_cast<int>(std::lround(c[1].x - c[0].x)), dh = static_cast<int>(std::lround(c[3].y - c[0].y));
-    bool scaled = dw != static_cast<int>(src.width) || dh != static_cast<int>(src.height);
-    uint32_t rgb = (static_cast<uint32_t>(tint.R8()) << 16) | (static_cast<uint32_t>(tint.G8()) << 8) | tint.B8();
-    if ((scaled || rgb != 0xFFFFFFu) && dw * dh < 512 * 512) {
-      if (Texture* baked = texture->Baked(static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
-                                          static_cast<int>(src.height), dw, dh, rgb)) {
-        BlendInto(baked->surface(), static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))),
-                  tint.A8());
-        return;
-      }
-    }
-  }
-  bool untinted = tint.R8() == 255 && tint.G8() == 255 && tint.B8() == 255;
-  if (axisAligned && m_target && untinted && src.x == 0 && src.y == 0 &&
-      static_cast<int>(src.width) == texture->width() && static_cast<int>(src.height) == texture->height() &&
-      std::lround(c[1].x - c[0].x) == texture->width() && std::lround(c[3].y - c[0].y) == texture->height()) {
-    BlendInto(texture->surface(), static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))),
-              tint.A8());
-    return;
-  }
+  if (axisAligned && m_target && DrawImage(*texture, src, c, tint)) return;
+  SDL_Texture* tex = texture->Get(m_renderer);
+  if (!tex) return;
+  ClearIfPending();
   if (axisAligned) {
     SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
     SDL_SetTextureAlphaMod(tex, tint.A8());
@@ -160,49 +216,68 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
   SDL_RenderGeometry(m_renderer, tex, v, 4, idx, 6);
 }
 
-namespace {
-// Most sprite pixels are fully transparent or opaque: those skip the arithmetic.
-void BlendRow(const uint32_t* __restrict s, uint32_t* __restrict d, int n, uint32_t am) {
-  for (int i = 0; i < n; ++i) {
-    uint32_t p = s[i];
-    uint32_t a = p >> 24;
-    if (am != 255) a = (a * am + 127) / 255;
-    if (a == 0) continue;
-    if (a == 255) { d[i] = p | 0xFF000000u; continue; }
-    uint32_t q = d[i], ia = 255 - a;
-    uint32_t rb = (p & 0xFF00FFu) * a + (q & 0xFF00FFu) * ia + 0x800080u;
-    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    uint32_t g = (p & 0x00FF00u) * a + (q & 0x00FF00u) * ia + 0x008000u;
-    g = ((g + ((g >> 8) & 0x00FF00u)) >> 8) & 0x00FF00u;
-    d[i] = 0xFF000000u | rb | g;
+bool Renderer::DrawImage(Texture& texture, const Rect& src, const Vector2 c[4], Color tint) {
+  int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
+  int sw = static_cast<int>(src.width), sh = static_cast<int>(src.height);
+  int dw = static_cast<int>(std::lround(c[1].x - c[0].x)), dh = static_cast<int>(std::lround(c[3].y - c[0].y));
+  if (!texture.surface() || sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > texture.width() ||
+      sy + sh > texture.height()) {
+    return false;
   }
+  if (dw <= 0 || dh <= 0) return true;
+  PixelRect to{static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))), dw, dh};
+  uint32_t argb = (static_cast<uint32_t>(tint.A8()) << 24) | (static_cast<uint32_t>(tint.R8()) << 16) |
+                  (static_cast<uint32_t>(tint.G8()) << 8) | tint.B8();
+  // A one-colour image (a mask, a plain panel) is a fill: nothing to resample or read.
+  if (uint32_t colour = 0; texture.solid(colour)) {
+    uint32_t fill = Blitter::Tinted(colour, argb);
+    BeforeOwnDraw(to, (fill >> 24) == 255);
+    Blitter::Fill(TargetPixels(), ClipPixels(), to, fill);
+    return true;
+  }
+  Texture* image = &texture;
+  if (dw != sw || dh != sh) {
+    image = texture.Baked(sx, sy, sw, sh, dw, dh);
+    if (!image) return false;
+    sx = sy = 0;
+  }
+  bool covers = tint.A8() == 255 && sx == 0 && sy == 0 && dw == image->width() && dh == image->height();
+  BeforeOwnDraw(to, covers && m_clearPending && image->opaque());
+  SDL_Surface* s = image->surface();
+  const int stride = s->pitch / 4;
+  ConstPixelSpan from{static_cast<const uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(sy) * stride + sx, dw, dh, stride};
+  Blitter::Blend(TargetPixels(), ClipPixels(), from, to.x, to.y, argb);
+  return true;
 }
-}  // namespace
 
-void Renderer::BlendInto(SDL_Surface* src, int x, int y, uint8_t alphaMod) {
-  // Straight-alpha source over the opaque target; SDL's queued draws are flushed first so
-  // the order of drawing holds.
-  if (!src || alphaMod == 0) return;
+PixelSpan Renderer::TargetPixels() const {
+  return {static_cast<uint32_t*>(m_target->pixels), m_target->w, m_target->h, m_target->pitch / 4};
+}
+
+PixelRect Renderer::ClipPixels() const {
+  PixelRect screen{0, 0, m_width, m_height};
+  if (m_clips.empty()) return screen;
+  const Rect& r = m_clips.back();
+  PixelRect cr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(FlipY(r.y + r.height))),
+               static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+  return PixelRect::Intersect(screen, cr);
+}
+
+void Renderer::BeforeOwnDraw(const PixelRect& area, bool opaque) {
+  // SDL's queued draws land first, so the order of drawing holds.
   SDL_RenderFlush(m_renderer);
-  SDL_Rect clipRect{0, 0, m_width, m_height};
-  if (!m_clips.empty()) {
-    const Rect& r = m_clips.back();
-    SDL_Rect cr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(FlipY(r.y + r.height))),
-                static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-    SDL_IntersectRect(&clipRect, &cr, &clipRect);
-  }
-  int x0 = std::max(x, clipRect.x), y0 = std::max(y, clipRect.y);
-  int x1 = std::min(x + src->w, clipRect.x + clipRect.w), y1 = std::min(y + src->h, clipRect.y + clipRect.h);
-  if (x0 >= x1 || y0 >= y1) return;
-  const int sstride = src->pitch / 4, dstride = m_target->pitch / 4;
-  const auto* sp = static_cast<const uint32_t*>(src->pixels);
-  auto* dp = static_cast<uint32_t*>(m_target->pixels);
-  const uint32_t am = alphaMod;
-  for (int yy = y0; yy < y1; ++yy) {
-    const uint32_t* s = sp + (yy - y) * sstride + (x0 - x);
-    uint32_t* d = dp + yy * dstride + x0;
-    BlendRow(s, d, x1 - x0, am);
-  }
+  if (!m_clearPending) return;
+  PixelRect screen{0, 0, m_width, m_height};
+  if (opaque && m_clips.empty() && area.Contains(screen)) m_clearPending = false;
+  else ClearIfPending();
+}
+
+void Renderer::ClearIfPending() {
+  if (!m_clearPending) return;
+  m_clearPending = false;
+  uint32_t rgb = 0xFF000000u | (static_cast<uint32_t>(m_clear.R8()) << 16) | (static_cast<uint32_t>(m_clear.G8()) << 8) |
+                 m_clear.B8();
+  Blitter::Fill(TargetPixels(), {0, 0, m_width, m_height}, {0, 0, m_width, m_height}, rgb);
 }
 
 void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
@@ -217,6 +292,7 @@ void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertice
   for (auto& x : vertices)
     v.push_back({{x.position.x, FlipY(x.position.y)}, {x.color.R8(), x.color.G8(), x.color.B8(), x.color.A8()}, {x.uv.x, 1.0f - x.uv.y}});
   ++m_drawCalls;
+  ClearIfPending();
   SDL_RenderGeometry(m_renderer, tex, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
 }
@@ -224,6 +300,17 @@ void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertice
 void Renderer::FillRect(const Rect& r, Color c) {
   if (c.a <= 0.0f) return;
   ++m_drawCalls;
+  if (m_target) {
+    int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.width));
+    int y0 = static_cast<int>(std::lround(FlipY(r.y + r.height))), y1 = static_cast<int>(std::lround(FlipY(r.y)));
+    PixelRect area{x0, y0, x1 - x0, y1 - y0};
+    if (area.empty()) return;
+    BeforeOwnDraw(area, c.A8() == 255);
+    uint32_t argb = (static_cast<uint32_t>(c.A8()) << 24) | (static_cast<uint32_t>(c.R8()) << 16) |
+                    (static_cast<uint32_t>(c.G8()) << 8) | c.B8();
+    Blitter::Fill(TargetPixels(), ClipPixels(), area, argb);
+    return;
+  }
   SDL_SetRenderDrawColor(m_renderer, c.R8(), c.G8(), c.B8(), c.A8());
   SDL_FRect d{r.x, FlipY(r.y + r.height), r.width, r.height};
   SDL_RenderFillRectF(m_renderer, &d);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Blitter.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,6 +19,11 @@ namespace eng {
 struct AppOptions;
 class Texture;
 class TextRenderer;
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
 
 struct Vertex {
   Vector2 position;  // screen pixels, origin bottom left
@@ -39,6 +45,13 @@ class Renderer {
   float pixelScaleX() const { return m_pixelScaleX; }
   float pixelScaleY() const { return m_pixelScaleY; }
   void OnResize();
+  // The window's size in its own pixels (0 x 0 headless), and where the picture stands in
+  // it once letterboxed (origin top left).
+  PixelSize windowSize() const;
+  Rect pictureInWindow() const;
+  void SetWindowSize(int width, int height);
+  // The largest size of the shape that fits the usable room.
+  static PixelSize FitWindow(int usableWidth, int usableHeight, int shapeWidth, int shapeHeight);
 
   void BeginFrame();
   void EndFrame();
@@ -63,10 +76,21 @@ class Renderer {
 
   TextRenderer& text();
   SDL_Renderer* sdl() const { return m_renderer; }
+  SDL_Window* window() const { return m_window; }
 
  private:
   void ApplyClip();
-  void BlendInto(SDL_Surface* src, int x, int y, uint8_t alphaMod);
+  struct WindowBorders { int top = 0, left = 0, bottom = 0, right = 0; };
+  struct WindowPlace { int x, y, width, height, pictureWidth, pictureHeight; };
+  WindowPlace PlaceWindow(const AppOptions& options, int display, WindowBorders borders) const;
+  // Headless: an axis-aligned image through the blitter; false when it must go to SDL.
+  bool DrawImage(Texture& texture, const Rect& src, const Vector2 corners[4], Color tint);
+  PixelSpan TargetPixels() const;
+  PixelRect ClipPixels() const;
+  // Before the blitter draws into area: SDL's queue flushed and the frame's clear done, unless
+  // an opaque draw of the whole screen makes it needless.
+  void BeforeOwnDraw(const PixelRect& area, bool opaque);
+  void ClearIfPending();
   float FlipY(float y) const { return static_cast<float>(m_height) - y; }
 
   SDL_Window* m_window = nullptr;
@@ -80,6 +104,7 @@ class Renderer {
   std::vector<Rect> m_clips;
   int m_drawCalls = 0, m_lastDrawCalls = 0;
   bool m_wantCapture = false;
+  bool m_clearPending = false;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/render/Blitter.h"
 
 namespace eng {
 
@@ -69,36 +70,46 @@ std::shared_ptr<Texture> Texture::Circle(int diameter) {
   return t;
 }
 
-Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h, uint32_t rgb) {
+Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h) {
   if (!m_surface || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-  char key[96];
-  std::snprintf(key, sizeof key, "%d,%d,%d,%d,%d,%d,%06x", srcX, srcY, srcW, srcH, w, h, rgb & 0xFFFFFFu);
+  if (srcX < 0 || srcY < 0 || srcW <= 0 || srcH <= 0 || srcX + srcW > m_width || srcY + srcH > m_height) return nullptr;
+  std::array<int, 6> key{srcX, srcY, srcW, srcH, w, h};
   auto it = m_baked.find(key);
   if (it != m_baked.end()) return it->second.get();
-  if (m_baked.size() >= 256) m_baked.clear();
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Rect s{srcX, srcY, srcW, srcH};
-  SDL_Rect d{0, 0, w, h};
-  SDL_SetSurfaceBlendMode(m_surface, SDL_BLENDMODE_NONE);
-  if (srcW == w && srcH == h) SDL_BlitSurface(m_surface, &s, out, &d);
-  else SDL_SoftStretchLinear(m_surface, &s, out, &d);
-  SDL_SetSurfaceBlendMode(m_surface, SDL_BLENDMODE_BLEND);
-  if ((rgb & 0xFFFFFFu) != 0xFFFFFFu) {
-    Uint32 r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    auto* px = static_cast<Uint32*>(out->pixels);
-    int stride = out->pitch / 4;
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        Uint32 p = px[y * stride + x];
-        Uint32 pr = ((p >> 16) & 0xFF) * r / 255, pg = ((p >> 8) & 0xFF) * g / 255, pb = (p & 0xFF) * b / 255;
-        px[y * stride + x] = (p & 0xFF000000u) | (pr << 16) | (pg << 8) | pb;
-      }
-    }
+  // A tween that scales an image makes a new size every frame: the cache stays bounded.
+  constexpr int64_t kBudgetPixels = 4 << 20;
+  if (m_baked.size() >= 256 || m_bakedPixels + static_cast<int64_t>(w) * h > kBudgetPixels) {
+    m_baked.clear();
+    m_bakedPixels = 0;
   }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  const int stride = m_surface->pitch / 4;
+  ConstPixelSpan from{static_cast<const uint32_t*>(m_surface->pixels) + static_cast<std::ptrdiff_t>(srcY) * stride + srcX,
+                      srcW, srcH, stride};
+  Blitter::Resample(from, {static_cast<uint32_t*>(out->pixels), w, h, out->pitch / 4});
   auto t = std::make_unique<Texture>(out);
   Texture* raw = t.get();
+  m_bakedPixels += static_cast<int64_t>(w) * h;
   m_baked.emplace(key, std::move(t));
   return raw;
+}
+
+void Texture::Survey() {
+  if (m_surveyed) return;
+  m_surveyed = true;
+  if (!m_surface || m_width <= 0 || m_height <= 0) return;
+  const int stride = m_surface->pitch / 4;
+  const auto* px = static_cast<const uint32_t*>(m_surface->pixels);
+  m_solidColour = px[0];
+  m_opaque = m_solid = true;
+  for (int y = 0; y < m_height && (m_opaque || m_solid); ++y) {
+    const uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < m_width; ++x) {
+      m_opaque = m_opaque && (row[x] >> 24) == 255;
+      m_solid = m_solid && row[x] == m_solidColour;
+    }
+  }
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {

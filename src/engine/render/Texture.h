@@ -2,9 +2,10 @@
 // Pixels in memory (an SDL surface) with the GPU copy made on first draw. Textures can be
 // loaded and measured without a renderer, so content loads in tests that draw nothing.
 #include <cstdint>
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -30,9 +31,13 @@ class Texture {
   int height() const { return m_height; }
   SDL_Surface* surface() const { return m_surface; }
   SDL_Texture* Get(SDL_Renderer* renderer);
-  // A copy of a src region resampled to w x h and tinted by rgb, cached: the software
-  // renderer blends plain 1:1 copies many times faster than it scales or tints.
-  Texture* Baked(int srcX, int srcY, int srcW, int srcH, int w, int h, uint32_t rgb);
+  // A copy of a src region resampled to w x h, cached: the software renderer blends 1:1
+  // copies, and a screen keeps drawing its images at the same sizes.
+  Texture* Baked(int srcX, int srcY, int srcW, int srcH, int w, int h);
+  // Every pixel fully opaque (worked out once), so a draw covering the screen hides what is beneath.
+  bool opaque() { Survey(); return m_opaque; }
+  // Every pixel the same (worked out once): such an image draws as a fill at any size.
+  bool solid(uint32_t& argb) { Survey(); argb = m_solidColour; return m_solid; }
   std::string name;
 
  private:
@@ -40,7 +45,11 @@ class Texture {
   SDL_Texture* m_texture = nullptr;
   SDL_Renderer* m_owner = nullptr;
   int m_width = 0, m_height = 0;
-  std::unordered_map<std::string, std::unique_ptr<Texture>> m_baked;
+  void Survey();
+  bool m_surveyed = false, m_opaque = false, m_solid = false;
+  uint32_t m_solidColour = 0;
+  std::map<std::array<int, 6>, std::unique_ptr<Texture>> m_baked;
+  int64_t m_bakedPixels = 0;
 };
 
 }  // namespace eng

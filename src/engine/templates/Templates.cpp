@@ -50,7 +50,11 @@ class Reader {
     throw TemplateError(m_doc.Where(Line(n)) + msg);
   }
 
-  TemplateNodeSpec ReadNode(const pugi::xml_node& n) {
+  // Deeper trees are refused before the reader's recursion can run out of stack.
+  static constexpr int kMaxNesting = 100;
+
+  TemplateNodeSpec ReadNode(const pugi::xml_node& n, int depth = 1) {
+    if (depth > kMaxNesting) Fail(n, "elements nest deeper than " + std::to_string(kMaxNesting) + " levels");
     TemplateNodeSpec nodeDef;
     std::string_view el = n.name();
     nodeDef.kind = el == "Node" ? TemplateNodeSpec::Kind::Node
@@ -75,7 +79,7 @@ class Reader {
       if (ch.type() != pugi::node_element) continue;
       std::string_view cn = ch.name();
       if (cn == "Node" || cn == "Object" || cn == "Instance") {
-        nodeDef.children.push_back(ReadNode(ch));
+        nodeDef.children.push_back(ReadNode(ch, depth + 1));
         continue;
       }
       const auto* entry = ComponentRegistry::Instance().Find(cn);

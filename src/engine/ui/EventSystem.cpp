@@ -24,6 +24,12 @@ void EventSystem::Process(UISystem& ui) {
   if (down) Press(current);
   if (m_pressed || m_data.delta.sqrMagnitude() > 0) Move(current);
   if (up && m_pressed) Release(current);
+  Vector2 wheel = Input::mouseScrollDelta();
+  if (wheel != Vector2{}) {
+    m_data.scrollDelta = wheel;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(current, m_data, &IScrollHandler::OnScroll);
+    m_data.scrollDelta = {};
+  }
 }
 
 void EventSystem::HandleHover(GameObject* current) {

@@ -13,6 +13,7 @@ struct PointerEventData {
   Vector2 position;        // screen pixels, origin bottom left
   Vector2 pressPosition;   // where the press began
   Vector2 delta;           // movement since the last event of this pointer
+  Vector2 scrollDelta;     // mouse-wheel steps of this frame
   int clickCount = 0;      // 1 for a single click, 2 for the second click of a double click
   float clickTime = 0;     // unscaled time of the last click
   int button = 0;
@@ -36,6 +37,7 @@ class IDragHandler { public: virtual ~IDragHandler() = default; virtual void OnD
 class IEndDragHandler { public: virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
 // Sent to the drag target at press, before any drag: a scroll view stops its inertia there.
 class IInitializePotentialDragHandler { public: virtual ~IInitializePotentialDragHandler() = default; virtual void OnInitializePotentialDrag(PointerEventData& e) = 0; };
+class IScrollHandler { public: virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
 class ISubmitHandler { public: virtual ~ISubmitHandler() = default; virtual void OnSubmit(PointerEventData& e) = 0; };
 
 }  // namespace eng

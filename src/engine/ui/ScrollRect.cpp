@@ -22,6 +22,7 @@ void ScrollRect::DescribeFields(FieldList<ScrollRect>& f) {
   f.Add("elasticity", &ScrollRect::elasticity);
   f.Add("inertia", &ScrollRect::inertia);
   f.Add("decelerationRate", &ScrollRect::decelerationRate);
+  f.Add("scrollSensitivity", &ScrollRect::scrollSensitivity);
 }
 
 RectTransform* ScrollRect::viewport() const {
@@ -131,6 +132,24 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { m_dragging = false; }
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (!isActiveAndEnabled() || !m_Content || m_dragging) return;
+  UpdateBounds();
+  // Turning the wheel away shows what lies above, so the content moves down.
+  Vector2 delta{e.scrollDelta.x, -e.scrollDelta.y};
+  if (vertical && !horizontal) {
+    if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+    delta.x = 0;
+  } else if (horizontal && !vertical) {
+    if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+    delta.y = 0;
+  }
+  m_velocity = {};
+  Vector2 position = m_Content->anchoredPosition() + delta * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted) position += CalculateOffset(position - m_Content->anchoredPosition());
+  SetContentAnchoredPosition(position);
+}
 
 void ScrollRect::LateUpdate() {
   RectTransform* content = m_Content.get();

@@ -13,7 +13,7 @@ template <class T> class FieldList;
 class RectTransform;
 
 class ScrollRect : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
+                   public IDragHandler, public IEndDragHandler, public IScrollHandler {
   ENG_COMPONENT(ScrollRect)
 
  public:
@@ -33,6 +33,7 @@ class ScrollRect : public Component, public IInitializePotentialDragHandler, pub
   float elasticity = 0.1f;
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
+  float scrollSensitivity = 80;     // content units per mouse-wheel step
 
   Vector2 velocity() const { return m_velocity; }
   void SetVelocity(Vector2 v) { m_velocity = v; }
@@ -53,6 +54,9 @@ class ScrollRect : public Component, public IInitializePotentialDragHandler, pub
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  // A wheel step moves the content by scrollSensitivity; a view that scrolls on one axis
+  // takes either wheel axis for it.
+  void OnScroll(PointerEventData& e) override;
 
   static void DescribeFields(FieldList<ScrollRect>& f);
 

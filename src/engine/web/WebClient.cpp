@@ -28,11 +28,19 @@ struct Transfer {
   std::string* body = nullptr;
   std::FILE* file = nullptr;
   bool writeFailed = false;
+  long long maxBytes = 0;
+  long long received = 0;
+  bool tooLarge = false;
 };
 
 size_t OnWrite(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
+  t->received += static_cast<long long>(n);
+  if (t->maxBytes > 0 && t->received > t->maxBytes) {
+    t->tooLarge = true;
+    return 0;
+  }
   if (t->file) {
     if (std::fwrite(data, 1, n, t->file) != n) {
       t->writeFailed = true;
@@ -70,6 +78,8 @@ struct WebWork {
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, o.lowSpeedBytes);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, o.lowSpeedTimeSeconds);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, o.totalTimeoutSeconds);
+    t.maxBytes = o.maxBytes;
+    if (o.maxBytes > 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBytes));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnWrite);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
@@ -91,6 +101,8 @@ struct WebWork {
       r.m_networkError = true;
       r.m_error = errbuf[0] ? errbuf : curl_easy_strerror(res);
       if (r.m_cancel) r.m_error = "cancelled";
+      if (t.tooLarge || res == CURLE_FILESIZE_EXCEEDED)
+        r.m_error = "response larger than " + std::to_string(o.maxBytes) + " bytes";
     }
     r.m_status = res == CURLE_OK ? status : 0;
     if (res == CURLE_OK) r.m_progress = 1;
@@ -165,7 +177,7 @@ std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const st
     Transfer t{&req, nullptr, f};
     WebWork::Perform(req, options.web, nullptr, {}, t);
     bool closed = std::fclose(f) == 0;
-    if (t.writeFailed || !closed) {
+    if ((t.writeFailed && !t.tooLarge) || !closed) {
       req.m_networkError = true;
       req.m_error = "cannot write " + temp;
     }

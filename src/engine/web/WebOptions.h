@@ -1,7 +1,8 @@
 #pragma once
 // Limits of one web transfer. A connection that takes longer than connectTimeout, a
 // transfer that stays below lowSpeedBytes per second for lowSpeedTime, or one that runs
-// longer than totalTimeout (0: no limit) ends with a network error.
+// longer than totalTimeout (0: no limit) ends with a network error, and so does a response
+// body larger than maxBytes (0: no limit).
 #include <functional>
 #include <string>
 
@@ -12,6 +13,7 @@ struct WebOptions {
   long lowSpeedBytes = 1;
   long lowSpeedTimeSeconds = 30;
   long totalTimeoutSeconds = 0;
+  long long maxBytes = 0;
 };
 
 struct DownloadOptions {

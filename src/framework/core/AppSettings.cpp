@@ -15,6 +15,36 @@ void Read(const nlohmann::json& j, const char* key, T& out) {
   auto it = j.find(key);
   if (it != j.end() && !it->is_null()) out = it->get<T>();
 }
+
+struct TrustAnchors {
+  std::string contentPublicKey;
+  std::string gameAssemblyKey;
+};
+
+// From the content roots only, never from a downloaded copy.
+TrustAnchors PackagedAnchors() {
+  TrustAnchors a;
+  for (const auto& root : eng::AssetPaths::roots()) {
+    auto text = eng::AssetPaths::ReadFile(root + "/" + AppSettings::kAddress + ".json");
+    if (!text) continue;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) break;
+    auto key = [&](const char* name) {
+      auto it = j.find(name);
+      return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    a.contentPublicKey = key("contentPublicKey");
+    a.gameAssemblyKey = key("gameAssemblyKey");
+    break;
+  }
+  return a;
+}
+
+void KeepPackagedAnchors(AppSettings& s) {
+  TrustAnchors a = PackagedAnchors();
+  s.contentPublicKey = a.contentPublicKey;
+  s.gameAssemblyKey = a.gameAssemblyKey;
+}
 }  // namespace
 
 std::shared_ptr<AppSettings> AppSettings::Parse(std::string_view json, std::string* error) {
@@ -36,6 +66,10 @@ std::shared_ptr<AppSettings> AppSettings::Parse(std::string_view json, std::stri
     Read(j, "contentPublicKey", s->contentPublicKey);
     Read(j, "platformName", s->platformName);
     Read(j, "gameAssemblyKey", s->gameAssemblyKey);
+    Read(j, "contentLowSpeedBytes", s->contentLowSpeedBytes);
+    Read(j, "contentLowSpeedSeconds", s->contentLowSpeedSeconds);
+    Read(j, "contentTimeoutSeconds", s->contentTimeoutSeconds);
+    Read(j, "contentIndexMaxBytes", s->contentIndexMaxBytes);
     return s;
   } catch (const std::exception& e) {
     if (error) *error = e.what();
@@ -53,6 +87,7 @@ std::shared_ptr<AppSettings> AppSettings::Load(std::string_view address) {
   std::string error;
   auto settings = Parse(*text, &error);
   if (!settings) eng::Log::Error(eng::Format("settings asset {0} is unreadable: {1}", address, error));
+  else if (address == kAddress) KeepPackagedAnchors(*settings);
   return settings;
 }
 
@@ -77,6 +112,7 @@ void AppSettings::RegisterLoader() {
     std::string error;
     auto s = Parse(f.bytes, &error);
     if (!s) eng::Log::Error(eng::Format("settings asset {0} is unreadable: {1}", f.address, error));
+    else if (f.address == kAddress) KeepPackagedAnchors(*s);
     return s;
   });
 }

@@ -28,11 +28,20 @@ class AppSettings {
   std::string contentPublicKey;  // Ed25519 key (hex) that signs the content catalogue
   std::string gameAssemblyKey;   // Ed25519 key (hex) that signs "Dll/Game.bytes"
   std::string platformName;      // platform folder on the content server; empty: the running platform
+  // Limits of every content update transfer: one that stays below contentLowSpeedBytes a
+  // second for contentLowSpeedSeconds, or runs longer than contentTimeoutSeconds, fails;
+  // the signed index and the version manifest may not exceed contentIndexMaxBytes.
+  long contentLowSpeedBytes = 1024;
+  long contentLowSpeedSeconds = 20;
+  long contentTimeoutSeconds = 600;
+  long long contentIndexMaxBytes = 1 << 20;
 
   // Reads the JSON text; members that are missing keep their defaults. Null and the reason
   // in error when the text is not a JSON object or a member has the wrong type.
   static std::shared_ptr<AppSettings> Parse(std::string_view json, std::string* error = nullptr);
   // Reads the asset at the address; null (with an error logged) when missing or unreadable.
+  // The trust anchors (contentPublicKey, gameAssemblyKey) always come from the packaged
+  // asset: downloaded content may change other settings, never which keys it is checked by.
   static std::shared_ptr<AppSettings> Load(std::string_view address = kAddress);
   // The settings in force: the engine's loaded asset, else the packaged asset read once,
   // else empty settings (logged once).

@@ -100,6 +100,10 @@ void HotUpdateHandler::Restart() {
   if (auto* app = eng::App::TryCurrent()) app->Quit();
 }
 
+void HotUpdateHandler::AllowLogin() {
+  if (m_HotUpdateListener) m_HotUpdateListener->OnLoginAllowed();
+}
+
 void HotUpdateHandler::OnUpdateCallback(const AssetEventData& eventData) { UpdateCallback(eventData); }
 
 void HotUpdateHandler::UpdateCallback(const AssetEventData& eventData) {
@@ -111,12 +115,14 @@ void HotUpdateHandler::UpdateCallback(const AssetEventData& eventData) {
     case AssetEvent::ErrorNoLocalManifest:
       Text(W::info, "没有本地更新文件, 跳过更新");
       End();
+      AllowLogin();
       break;
     case AssetEvent::ErrorDownloadManifest:
     case AssetEvent::ErrorParseManifest:
       Text(W::info, "下载更新文件失败.");
       Show(W::btnCheck, true);
       End();
+      AllowLogin();
       break;
     case AssetEvent::AlreadyUpToDate:
       Text(W::info, "已经是最新版本");
@@ -161,6 +167,7 @@ void HotUpdateHandler::UpdateCallback(const AssetEventData& eventData) {
     case AssetEvent::BiggerVersionFound:
       Text(W::info, eng::Format("发现新版本{0}，请下载新版本", remoteVersion()));
       Show(W::btnDownload, true);
+      if (!m_Updating) AllowLogin();
       break;
   }
 }

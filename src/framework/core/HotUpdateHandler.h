@@ -52,6 +52,7 @@ class HotUpdateHandler : public IHotUpdatePresenter, public IAssetsManagerListen
   HotUpdateManager* Manager() const;
   void ClearManagerListener();
   void End();
+  void AllowLogin();
 
   IHotUpdateView* m_UpdateView = nullptr;
   bool m_Updating = false;

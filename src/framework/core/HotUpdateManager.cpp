@@ -77,12 +77,31 @@ void HotUpdateManager::ReportNew(AssetEvent code, const std::string& message) {
   Report(data);
 }
 
+eng::RemoteCatalogueSettings HotUpdateManager::CatalogueSettings(const std::string& serverUrl) {
+  const AppSettings& app = AppSettings::Current();
+  eng::RemoteCatalogueSettings settings;
+  settings.serverUrl = serverUrl;
+  settings.publicKeyHex = s_CataloguePublicKey.empty() ? app.contentPublicKey : s_CataloguePublicKey;
+  settings.contentDir = PathUtility::GetPersistentPath();
+  settings.limits.lowSpeedBytes = app.contentLowSpeedBytes;
+  settings.limits.lowSpeedTimeSeconds = app.contentLowSpeedSeconds;
+  settings.limits.totalTimeoutSeconds = app.contentTimeoutSeconds;
+  settings.indexMaxBytes = app.contentIndexMaxBytes;
+  return settings;
+}
+
 void HotUpdateManager::CheckHotUpdate() {
   if (m_Checking) {
     eng::Log::Warning("check already running");
     return;
   }
   m_Checking = true;
+  // Whatever the check finds, even no network, the player keeps the content last downloaded.
+  if (!m_Updating) {
+    m_catalogue = std::make_unique<eng::RemoteCatalogue>(CatalogueSettings({}));
+    int used = m_catalogue->ApplyLocal();
+    if (used > 0) eng::Log::InfoF("{0} downloaded content files in use", used);
+  }
   StartCoroutine(WaitToCheckVersion());
 }
 
@@ -104,7 +123,12 @@ eng::Routine HotUpdateManager::WaitToCheckVersion() {
   eng::Log::Warning(url);
   std::string file = PathUtility::Combine(PathUtility::GetPersistentPath(), PathUtility::GetVersionFileName());
   std::weak_ptr<int> alive = m_alive;
-  HttpClient::Download(url, file, [this, alive](const std::string& err, float progress) {
+  eng::RemoteCatalogueSettings limits = CatalogueSettings({});
+  HttpRequest request;
+  request.url = url;
+  request.options = limits.limits;
+  request.options.maxBytes = limits.indexMaxBytes;
+  HttpClient::Download(request, file, [this, alive](const std::string& err, float progress) {
     if (alive.expired()) return;
     if (!err.empty()) {
       m_Checking = false;
@@ -166,11 +190,8 @@ eng::Routine HotUpdateManager::InitCatalog() {
     Report(m_EventData);
   };
   eng::Log::Info("initialising the content catalogue");
-  eng::RemoteCatalogueSettings settings;
-  settings.serverUrl = m_remoteManifest->packageUrl + "/" + PathUtility::GetAssetPlatformRoot();
-  settings.publicKeyHex = s_CataloguePublicKey.empty() ? AppSettings::Current().contentPublicKey : s_CataloguePublicKey;
-  settings.contentDir = PathUtility::GetPersistentPath();
-  m_catalogue = std::make_unique<eng::RemoteCatalogue>(settings);
+  m_catalogue = std::make_unique<eng::RemoteCatalogue>(
+      CatalogueSettings(m_remoteManifest->packageUrl + "/" + PathUtility::GetAssetPlatformRoot()));
   m_catalogue->ApplyLocal();
 
   eng::Log::Info("【检查是否需要更新】");

@@ -2,7 +2,8 @@
 // The content update: compares the packaged version manifest with the content server's,
 // then updates the signed content catalogue, reporting each step to one listener.
 // A check or an update while one of the same kind runs is refused with a warning.
-// Codes: 0 no readable local manifest; 1 remote manifest download failed; 2 remote
+// The last good downloaded content is put in use (verified again) when a check starts, so
+// a player without a network keeps it. Codes: 0 no readable local manifest; 1 remote manifest download failed; 2 remote
 // manifest unreadable (not JSON, no members, version not dotted numbers); 11 a newer major
 // version needs a new installation; 3 nothing to update; 7 once a second while content
 // downloads; 6 the update failed (message: why), which may be retried; 11, 11, 5 at the
@@ -19,9 +20,7 @@
 #include "framework/core/Manifest.h"
 #include "framework/core/MonoSingleton.h"
 
-namespace eng {
-class RemoteCatalogue;
-}
+#include "engine/assets/RemoteCatalogue.h"
 
 namespace Game::Framework {
 
@@ -54,6 +53,8 @@ class HotUpdateManager : public MonoSingleton<HotUpdateManager> {
 
   // The catalogue's signing key (hex); empty: the settings' contentPublicKey.
   static inline std::string s_CataloguePublicKey;
+  // The catalogue settings of an update from serverUrl: key, folder and limits.
+  static eng::RemoteCatalogueSettings CatalogueSettings(const std::string& serverUrl);
 
  private:
   void Report(const AssetEventData& data);

@@ -18,6 +18,9 @@ class HttpClient {
   static void Download(const std::string& url, const std::string& filePath, HttpProgress onResponse) {
     Instance()->Download(url, filePath, std::move(onResponse));
   }
+  static void Download(const HttpRequest& request, const std::string& filePath, HttpProgress onResponse) {
+    Instance()->Download(request, filePath, std::move(onResponse));
+  }
   static void Request(const HttpRequest& request, HttpResponse onResponse) {
     Instance()->Request(request, std::move(onResponse));
   }

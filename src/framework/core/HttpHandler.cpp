@@ -37,7 +37,11 @@ void HttpHandler::Request(const HttpRequest& request, HttpResponse onResponse) {
 void HttpHandler::Download(const std::string& url, const std::string& filePath, HttpProgress onResponse) {
   HttpRequest r;
   r.url = url;
-  StartCoroutine(StartDownloadRequest(r, filePath, std::move(onResponse)));
+  Download(r, filePath, std::move(onResponse));
+}
+
+void HttpHandler::Download(const HttpRequest& request, const std::string& filePath, HttpProgress onResponse) {
+  StartCoroutine(StartDownloadRequest(request, filePath, std::move(onResponse)));
 }
 
 eng::Routine HttpHandler::StartRequest(HttpRequest request, HttpResponse onResponse) {

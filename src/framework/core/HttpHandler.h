@@ -32,6 +32,8 @@ class HttpHandler : public eng::Component {
   void Post(const std::string& url, const std::string& postData, HttpResponse onResponse);
   void Request(const HttpRequest& request, HttpResponse onResponse);
   void Download(const std::string& url, const std::string& filePath, HttpProgress onResponse);
+  // A download with the request's own limits (time-outs, largest response).
+  void Download(const HttpRequest& request, const std::string& filePath, HttpProgress onResponse);
 
   // The two routines, made but not started.
   eng::Routine StartRequest(HttpRequest request, HttpResponse onResponse);

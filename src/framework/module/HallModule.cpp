@@ -9,11 +9,30 @@
 #include "data/system/RedDotSystem.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/constant/AdConst.h"
+#include "framework/module/ModuleOpenData.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/ViewConst.h"
+#include "screens/map/LevelOpenData.h"
+#include "screens/startup/LoadingCloudView.h"
+#include "screens/startup/LoadingView.h"
 #include "services/ad/AdManager.h"
 #include "services/ad/AdsInterstitial.h"
 #include "services/ad/AdsRewarded.h"
 
 namespace Game {
+
+namespace {
+bool FromGame() { return Framework::ModuleOpenData::instance()->formModule == "Game"; }
+}  // namespace
+
+Framework::ModuleLoader* HallModule::GetLoader() {
+  if (auto* ui = Framework::UIManager::HasInstance() ? Framework::UIManager::instance() : nullptr) {
+    Framework::ILoadingView* view = FromGame() ? static_cast<Framework::ILoadingView*>(ui->GetView<LoadingCloudView>())
+                                               : static_cast<Framework::ILoadingView*>(ui->GetView<LoadingView>());
+    Framework::ModuleLoader::SetLoadingView(view);
+  }
+  return m_HallLoader.get();
+}
 
 void HallModule::OnLoad(Framework::BundlePtr) {
   RedDotSystem::instance()->OnLoad();
@@ -26,6 +45,14 @@ void HallModule::OnLoad(Framework::BundlePtr) {
   AchievementSystem::instance()->UpdateAll();
   PetSystem::instance()->StartEnergyUpdate();
   PetSystem::instance()->CheckFightPet();
+  auto* ui = Framework::UIManager::instance();
+  ui->Show(Framework::ViewConst::EffectView, nullptr);
+  if (FromGame()) {
+    LevelOpenData::instance()->openType = LevelOpenType::Game;
+    ui->Show(Framework::ViewConst::LevelView, nullptr);
+  } else {
+    ui->Show(Framework::ViewConst::HallMenuView, nullptr);
+  }
   Framework::AudioManager::instance()->PlayBgm("Audio/bg_main");
   LoadAd();
 }

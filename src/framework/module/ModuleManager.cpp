@@ -4,14 +4,38 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "framework/core/ModuleSwitch.h"
 #include "framework/module/ModuleLoader.h"
 #include "framework/module/ModuleOpenData.h"
 
 namespace Game::Framework {
 
-void ModuleManager::OnInit() { m_ConfigManager = std::make_unique<ModuleConfigManager>(); }
+namespace {
+// Runs one teardown step; whatever it throws is logged with the module's name, so the
+// steps after it still run.
+template <class Fn>
+void Guarded(const std::string& moduleName, const char* step, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    eng::Log::ErrorF("module : {0} failed to unload ({1}): {2}", moduleName, step, e.what());
+  } catch (...) {
+    eng::Log::ErrorF("module : {0} failed to unload ({1}): unknown error", moduleName, step);
+  }
+}
+}  // namespace
+
+void ModuleManager::OnInit() {
+  m_ConfigManager = std::make_unique<ModuleConfigManager>();
+  // Level play and the screens switch modules through ModuleSwitch, below this layer.
+  ModuleSwitch::SetHandler([this](const std::string& moduleName, const std::string& fromModule) {
+    if (!fromModule.empty()) ModuleOpenData::instance()->formModule = fromModule;
+    LoadModule(moduleName, nullptr);
+  });
+}
 
 void ModuleManager::OnDestroy() {
+  ModuleSwitch::SetHandler(nullptr);
   // Modules go with the manager; their unload steps are not run at teardown.
   m_LoadedModuleDict.clear();
 }
@@ -52,6 +76,9 @@ void ModuleManager::LoadModule(const std::string& moduleName, BundlePtr bundle) 
   } catch (const std::exception& e) {
     OnLoadFailed(moduleName, e.what());
     return;
+  } catch (...) {
+    OnLoadFailed(moduleName, "unknown error");
+    return;
   }
   if (!module) {
     eng::Log::Error("module : " + moduleName + " is not exist.");
@@ -83,12 +110,10 @@ void ModuleManager::UnloadModule(const std::string& moduleName, BundlePtr bundle
   eng::Log::InfoF("unload module: {0}", m->moduleName);
   std::unique_ptr<BaseModule> owned = std::move(it->second);
   m_LoadedModuleDict.erase(it);
-  try {
-    owned->OnUnload(std::move(bundle));
+  Guarded(moduleName, "OnUnload", [&] { owned->OnUnload(std::move(bundle)); });
+  Guarded(moduleName, "loader", [&] {
     if (ModuleLoader* loader = owned->GetLoader()) loader->UnLoad();
-  } catch (const std::exception& e) {
-    eng::Log::ErrorF("module : {0} failed to unload: {1}", moduleName, e.what());
-  }
+  });
 }
 
 eng::Routine ModuleManager::LoadModuleProgress(BaseModule* module, BundlePtr bundle) {
@@ -127,9 +152,9 @@ void ModuleManager::OnLoadFailed(const std::string& moduleName, const std::strin
   if (it != m_LoadedModuleDict.end()) {
     std::unique_ptr<BaseModule> dropped = std::move(it->second);
     m_LoadedModuleDict.erase(it);
-    if (ModuleLoader* l = dropped->GetLoader()) {
-      try { l->UnLoad(); } catch (...) {}
-    }
+    Guarded(moduleName, "loader", [&] {
+      if (ModuleLoader* l = dropped->GetLoader()) l->UnLoad();
+    });
   }
   std::string back = ModuleOpenData::instance()->formModule;
   if (back.empty() || back == moduleName || !m_ConfigManager->GetModuleInfo(back)) {

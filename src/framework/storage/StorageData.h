@@ -23,8 +23,8 @@ bool ParseInt64(const std::string& text, int64_t& out);
 bool ParseBool(const std::string& text, bool& out);
 // Inline: the platform library itself must not depend on the preference store.
 inline void KeepUnreadable(const std::string& key, const std::string& text, const char* what) {
-  eng::Log::Warning(eng::Format("stored value {0} is not {1}; using its default (kept as {0}.unreadable)", key, what));
-  eng::PlayerPrefs::SetString(key + ".unreadable", text);
+  std::string slot = eng::PlayerPrefs::KeepAside(key + ".unreadable", text);
+  eng::Log::Warning(eng::Format("stored value {0} is not {1}; using its default (kept as {2})", key, what, slot));
 }
 }  // namespace storage_detail
 
@@ -92,8 +92,12 @@ class StorageData {
         storage_detail::KeepUnreadable(m_StorageKey, text, std::is_same_v<T, bool> ? "a bool" : "an integer");
       }
     } else {
-      std::string text = PlayerPrefs::GetString(m_StorageKey);
       m_Value = T();
+      if (PlayerPrefs::HasKey(m_StorageKey) && !PlayerPrefs::HasString(m_StorageKey)) {
+        storage_detail::KeepUnreadable(m_StorageKey, PlayerPrefs::AsText(m_StorageKey), "JSON text");
+        return;
+      }
+      std::string text = PlayerPrefs::GetString(m_StorageKey);
       if (text.empty()) return;
       try {
         auto j = nlohmann::json::parse(text);

@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/adapter/ComponentAdapter.h"
+#include "framework/ui/ListGeometry.h"
 #include "framework/ui/UIListAdapter.h"
 #include "framework/ui/UIListElement.h"
 
@@ -72,6 +73,9 @@ class UIListView {
   float ViewportHeight() const { return m_Viewport ? m_Viewport->rect().height : 0; }
   eng::Vector3 GetPositionInView(eng::Transform* node) const {
     return m_Viewport->InverseTransformPoint(node->position());
+  }
+  ListGeometry::Grid Geometry(int columns) const {
+    return {top, bottom, spacingX, spacingY, itemWidth, itemHeight, columns};
   }
   void Unbind();
   [[noreturn]] void Fail(const char* what) const {
@@ -183,8 +187,7 @@ void UIListView<T>::SetListAdapter(UIListAdapter<T>* a) {
 
 template <class T>
 float UIListView<T>::ContentHeight(int n) const {
-  int rows = (n + horizontalCount - 1) / horizontalCount;
-  return top + bottom + rows * itemHeight + (rows - 1) * spacingY;
+  return ListGeometry::ContentHeight(Geometry(horizontalCount), n);
 }
 
 template <class T>
@@ -205,19 +208,12 @@ eng::Vector3 UIListView<T>::GetItemPosition(int index) const {
     // An empty centred grid keeps the full column count rather than dividing by zero.
     if (n > 0 && n < horizontalCount) columns = n;
   }
-  int row = static_cast<int>(std::floor(static_cast<float>(index) / static_cast<float>(columns)));
-  int column = index % columns;
-  if (index < 0) column = ((index + currentSpawnCount) % columns + columns) % columns;
-  float x = itemWidth * (column + 0.5f) - (spacingX * (columns - 1) + itemWidth * columns) * 0.5f + spacingX * column;
-  float y = -(top + (row + 0.5f) * itemHeight + row * spacingY);
-  return {x, y, 0};
+  return ListGeometry::ItemPosition(Geometry(columns), index, currentSpawnCount);
 }
 
 template <class T>
 int UIListView<T>::GetSpawnCount() const {
-  float step = itemHeight + spacingY;
-  if (step <= 0) return horizontalCount;
-  return static_cast<int>((std::ceil(ViewportHeight() / step) + 1) * horizontalCount);
+  return ListGeometry::SpawnCount(Geometry(horizontalCount), ViewportHeight());
 }
 
 template <class T>

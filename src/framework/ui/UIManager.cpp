@@ -14,7 +14,8 @@ namespace Game::Framework {
 
 namespace {
 constexpr const char* kNotInConfig = "view not in config name : ";
-constexpr const char* kNoTemplate = "prefab entity path: {0} is not exist!";
+// Without these the game cannot start: one that cannot be built stops start-up.
+constexpr const char* kStartUpViews[] = {"LoginView", "LoadingView", "LoadingCloudView", "ToastView"};
 
 template <class T>
 T* Cached(eng::Handle<T>& cache, const char* path) {
@@ -72,7 +73,10 @@ bool UIManager::IsViewActive(std::string_view name) const {
 
 void UIManager::Show(std::string_view name, BundlePtr bundle) {
   if (UIView* v = FindView(name)) {
-    OnViewShow(v, std::move(bundle));
+    if (Contains(m_Views, v))
+      v->CallShowAgain(std::move(bundle));
+    else
+      OnViewShow(v, std::move(bundle));
     return;
   }
   const ViewInfo* info = Info(name);
@@ -81,8 +85,13 @@ void UIManager::Show(std::string_view name, BundlePtr bundle) {
     return;
   }
   Loading& l = m_Loading[info->name];
-  l.show = true;
-  l.bundle = std::move(bundle);
+  // Shows asked while the template loads reach the view in order, as if it had been there.
+  if (l.show) {
+    l.again.push_back(std::move(bundle));
+  } else {
+    l.show = true;
+    l.bundle = std::move(bundle);
+  }
   if (!l.started) StartLoad(*info);
 }
 
@@ -96,6 +105,7 @@ void UIManager::Hide(std::string_view name) {
   if (it != m_Loading.end()) {
     it->second.show = false;
     it->second.bundle = nullptr;
+    it->second.again.clear();
   }
 }
 
@@ -124,7 +134,7 @@ void UIManager::FinishLoad(const std::string& name, ViewTemplates::Template tpl)
   if (!view) {
     if (!tpl) {
       const ViewInfo* info = Info(name);
-      eng::Log::ErrorF(kNoTemplate, info ? info->template_ : name);
+      NotBuilt(name, ViewTemplates::WhyNotLoaded(info ? info->template_ : name), true);
     } else {
       view = InitViewEntity(name, std::move(tpl));
     }
@@ -135,7 +145,19 @@ void UIManager::FinishLoad(const std::string& name, ViewTemplates::Template tpl)
   }
   for (auto& cb : pending.callbacks)
     if (cb) cb(view);
-  if (pending.show) OnViewShow(view, std::move(pending.bundle));
+  if (!pending.show) return;
+  OnViewShow(view, std::move(pending.bundle));
+  for (BundlePtr& b : pending.again)
+    if (Contains(m_Views, view)) view->CallShowAgain(std::move(b));
+}
+
+void UIManager::NotBuilt(const std::string& name, const std::string& message, bool asError) {
+  if (std::find(std::begin(kStartUpViews), std::end(kStartUpViews), name) != std::end(kStartUpViews)) {
+    Engine::FailStartUp(message);
+    return;
+  }
+  if (asError) eng::Log::Error(message);
+  else eng::Log::Info(message);
 }
 
 UIView* UIManager::InitViewEntity(const std::string& name, ViewTemplates::Template tpl) {
@@ -146,13 +168,13 @@ UIView* UIManager::InitViewEntity(const std::string& name, ViewTemplates::Templa
   try {
     go = eng::Templates::Instantiate(*tpl, root);
   } catch (const std::exception& e) {
-    eng::Log::Error(e.what());
+    NotBuilt(name, e.what(), true);
     return nullptr;
   }
   auto* rt = dynamic_cast<eng::RectTransform*>(&go->transform());
   if (!rt) {
-    eng::Log::Error("view " + name + ": the template's root is not a UI node");
     eng::DestroyImmediate(go);
+    NotBuilt(name, "view " + name + ": the template's root is not a UI node", true);
     return nullptr;
   }
   rt->SetAnchors({0, 0}, {1, 1});
@@ -167,9 +189,9 @@ UIView* UIManager::InitViewEntity(const std::string& name, ViewTemplates::Templa
     view->Init(rt);
   } catch (const std::exception& e) {
     // No half-made view stays behind: neither its node nor an entry.
-    eng::Log::Error("view " + name + ": " + e.what());
     view.reset();
     eng::DestroyImmediate(go);
+    NotBuilt(name, "view " + name + ": " + e.what(), true);
     return nullptr;
   }
   UIView* made = view.get();
@@ -187,7 +209,7 @@ void UIManager::LoadView(std::string_view name) {
   }
   ViewTemplates::Template tpl = ViewTemplates::Load(info->template_);
   if (!tpl) {
-    eng::Log::InfoF(kNoTemplate, info->template_);
+    NotBuilt(info->name, ViewTemplates::WhyNotLoaded(info->template_), false);
     return;
   }
   InitViewEntity(info->name, std::move(tpl));

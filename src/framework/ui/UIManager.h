@@ -35,7 +35,8 @@ class UIManager : public MonoSingleton<UIManager> {
   eng::Camera* mainCamera();
 
   // Shows the view, loading it first when needed. While its load is running, the latest
-  // Show or Hide decides whether it is shown when it arrives.
+  // Show or Hide decides whether it is shown when it arrives. A show of a shown view (or a
+  // further show during its load) hands the bundle to the view's OnShowAgain.
   void Show(std::string_view name, BundlePtr bundle = nullptr);
   void Hide(std::string_view name);
   bool IsViewActive(std::string_view name) const;
@@ -76,6 +77,7 @@ class UIManager : public MonoSingleton<UIManager> {
     bool started = false;
     bool show = false;
     BundlePtr bundle;
+    std::vector<BundlePtr> again;  // later shows of the same load, oldest first
     std::vector<std::function<void(UIView*)>> callbacks;
     std::vector<std::function<void()>> failures;
   };
@@ -85,6 +87,8 @@ class UIManager : public MonoSingleton<UIManager> {
   bool IsLoadStarted(const std::string& name) const;
   void FinishLoad(const std::string& name, ViewTemplates::Template tpl);
   UIView* InitViewEntity(const std::string& name, ViewTemplates::Template tpl);
+  // Says why the view was not built; a view start-up needs stops start-up instead.
+  void NotBuilt(const std::string& name, const std::string& message, bool asError);
   void PlaceMaskBeneath(UIView* view);
   void RestackSiblings();
   void DestroyView(const std::string& name);

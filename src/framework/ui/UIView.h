@@ -75,6 +75,9 @@ class UIView {
   virtual void OnShow() {}
   // After the view became hidden. Remove handlers here.
   virtual void OnHide() {}
+  // A show asked while the view is already shown. The base ignores it; a view that must
+  // not lose what the bundle carries (granted rewards) takes it here.
+  virtual void OnShowAgain(BundlePtr) {}
 
   // Delayed actions, one pending run per action; refused while the view is hidden.
   void Post(eng::Action<> action) { m_DelayRoutines.Post(updateAdapter(), 0, std::move(action)); }
@@ -95,6 +98,7 @@ class UIView {
   friend class UIManager;
   void CallShow() { OnShow(); }
   void CallHide() { OnHide(); }
+  void CallShowAgain(BundlePtr b) { OnShowAgain(std::move(b)); }
   void UpdateStep();
   eng::Transform* FindRequired(std::string_view path) const;
   void EnsureUpdateList();

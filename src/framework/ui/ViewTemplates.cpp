@@ -1,5 +1,7 @@
 #include "framework/ui/ViewTemplates.h"
 
+#include <map>
+
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/templates/Templates.h"
@@ -8,14 +10,22 @@
 namespace Game::Framework {
 
 namespace {
+std::map<std::string, std::string>& ReadErrors() {
+  static std::map<std::string, std::string> errors;
+  return errors;
+}
+
 void EnsureLoader() {
   static const bool s_registered = [] {
     eng::AssetCatalogue::RegisterLoader<eng::TemplateDocument>(
         {eng::Templates::kExtension}, [](const eng::AssetFile& f) -> std::shared_ptr<eng::TemplateDocument> {
           try {
-            return std::const_pointer_cast<eng::TemplateDocument>(eng::Templates::Parse(f.bytes, f.path, f.address));
+            auto doc = std::const_pointer_cast<eng::TemplateDocument>(eng::Templates::Parse(f.bytes, f.path, f.address));
+            ReadErrors().erase(f.address);
+            return doc;
           } catch (const std::exception& e) {
             eng::Log::Warning(e.what());
+            ReadErrors()[f.address] = e.what();
             return nullptr;
           }
         });
@@ -24,6 +34,13 @@ void EnsureLoader() {
   (void)s_registered;
 }
 }  // namespace
+
+std::string ViewTemplates::WhyNotLoaded(const std::string& address) {
+  auto it = ReadErrors().find(address);
+  if (it != ReadErrors().end()) return it->second;
+  if (eng::Templates::Exists(address)) return "template " + address + " could not be read";
+  return eng::Format(kNoTemplate, address);
+}
 
 ViewTemplates::Template ViewTemplates::Load(const std::string& address) {
   EnsureLoader();

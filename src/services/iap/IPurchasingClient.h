@@ -14,6 +14,8 @@ class IPurchasingClient {
   // The billing error of a purchase that the store could not be asked about (no billing
   // module, or its call failed).
   static constexpr int kNoAnswer = -1;
+  // Ours, not the billing module's: a purchase asked while another has no answer yet.
+  static constexpr int kPurchasePending = -100;
 
   virtual ~IPurchasingClient() = default;
   // Null detaches the client: later reports are dropped.
@@ -24,6 +26,9 @@ class IPurchasingClient {
                         eng::Action<int> onBillingError) = 0;
   // Owned and not yet consumed.
   virtual bool IsPurchased(const std::string& productId) = 0;
+  // False for a store that cannot be asked what is owned: its success reports are taken as
+  // they come.
+  virtual bool AnswersOwnership() const { return true; }
   virtual void Consume(const std::string& productId) = 0;
 };
 

@@ -58,22 +58,47 @@ void InAppPurchasing::Create() { Create(Framework::PurchaseConst::Key()); }
 
 void InAppPurchasing::Purchase(const std::string& productId, eng::Action<> onProductPurchased,
                                eng::Action<int> onBillingError) {
-  m_ledger->BeginPurchase(productId);
-  PurchaseLedger* ledger = m_ledger.get();
+  if (m_purchasing) {
+    // The client keeps one set of callbacks: a second purchase would take the first's report.
+    eng::Log::WarningF("purchase of {0} refused: another purchase has no answer yet", productId);
+    RunOnMain([onBillingError] {
+      if (onBillingError) onBillingError(IPurchasingClient::kPurchasePending);
+    });
+    return;
+  }
+  m_purchasing = true;
+  int seq = m_ledger->BeginPurchase(productId);
   m_purchasingClient->Purchase(
       productId,
       eng::Action<>(
-          [ledger, onProductPurchased] {
-            ledger->MarkPendingPaid();
+          [this, seq, productId, onProductPurchased] {
+            const PurchaseRecord* record = m_ledger->Find(seq);
+            if (!record || record->state != PurchaseState::Pending) return;  // a repeated report
+            if (!Owned(productId)) {
+              eng::Log::WarningF("a purchase report while {0} is asked, which the store does not own: nothing paid",
+                                 productId);
+              return;
+            }
+            if (m_ledger->FindLatest(productId, PurchaseState::Paid)) {
+              eng::Log::WarningF("{0} is owned once and already has a paid record: nothing more paid", productId);
+              return;
+            }
+            m_purchasing = false;
+            m_ledger->MarkPaid(seq);
             if (onProductPurchased) onProductPurchased();
           },
           onProductPurchased ? onProductPurchased.MethodName() : "onProductPurchased"),
       eng::Action<int>(
-          [ledger, onBillingError](int code) {
-            ledger->MarkPendingFailed(code);
+          [this, seq, onBillingError](int code) {
+            m_purchasing = false;
+            m_ledger->MarkFailed(seq, code);
             if (onBillingError) onBillingError(code);
           },
           onBillingError ? onBillingError.MethodName() : "onBillingError"));
+}
+
+bool InAppPurchasing::Owned(const std::string& productId) {
+  return !m_purchasingClient->AnswersOwnership() || m_purchasingClient->IsPurchased(productId);
 }
 
 bool InAppPurchasing::IsPurchased(const std::string& productId) { return m_purchasingClient->IsPurchased(productId); }
@@ -83,6 +108,11 @@ void InAppPurchasing::Consume(const std::string& productId) { m_purchasingClient
 int InAppPurchasing::GrantPaid(const Grant& grant) {
   int granted = 0;
   for (const PurchaseRecord& record : m_ledger->PaidUngranted()) {
+    if (!Owned(record.productId)) {
+      eng::Log::WarningF("paid record {0} of {1} not granted: the store does not own the product", record.sequence,
+                         record.productId);
+      continue;
+    }
     if (!grant || !grant(record)) continue;
     if (!m_ledger->MarkGranted(record.sequence)) continue;
     ++granted;

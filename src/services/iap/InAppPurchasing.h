@@ -43,8 +43,10 @@ class InAppPurchasing : public eng::Component, public IPurchaseMainThreadRunner 
   // The same with the key of the settings (PurchaseConst).
   void Create();
   // Notes a pending record, then asks the store. The callbacks run on the main thread: the
-  // success one at most once, after the record is marked paid; the error one with the
-  // billing module's code, after a pending record is marked failed.
+  // success one at most once, after the record is marked paid, which needs the store to
+  // report the product owned (a late report of an earlier purchase pays nothing); the error
+  // one with the billing module's code, after the record is marked failed. While one
+  // purchase has no answer, another is refused with kPurchasePending and changes nothing.
   void Purchase(const std::string& productId, eng::Action<> onProductPurchased, eng::Action<int> onBillingError);
   bool IsPurchased(const std::string& productId);
   void Consume(const std::string& productId);
@@ -53,7 +55,8 @@ class InAppPurchasing : public eng::Component, public IPurchaseMainThreadRunner 
 
   std::vector<PurchaseRecord> GetPaidUngranted() const { return m_ledger->PaidUngranted(); }
   bool MarkGranted(int sequence) { return m_ledger->MarkGranted(sequence); }
-  // For every paid record: grant, then mark it granted, then consume; returns how many.
+  // For every paid record whose product the store owns: grant, then mark it granted, then
+  // consume; returns how many.
   int GrantPaid(const Grant& grant);
   // Once a run: settles the owned products among productIds (an owned product already
   // granted is consumed; one with no record gets a paid record), then GrantPaid. Zero on
@@ -71,6 +74,7 @@ class InAppPurchasing : public eng::Component, public IPurchaseMainThreadRunner 
  private:
   void Init();
   void Shutdown();
+  bool Owned(const std::string& productId);
 
   static inline eng::Handle<InAppPurchasing> m_instance;
   MainThreadHandOff::Sender m_sender;
@@ -78,6 +82,7 @@ class InAppPurchasing : public eng::Component, public IPurchaseMainThreadRunner 
   std::unique_ptr<PurchaseLedger> m_ledger;
   std::shared_ptr<IPurchasingClient> m_purchasingClient;
   bool m_offered = false;
+  bool m_purchasing = false;
 };
 
 }  // namespace Game

@@ -76,6 +76,12 @@ int PurchaseLedger::MarkPendingFailed(int errorCode) {
   return -1;
 }
 
+bool PurchaseLedger::MarkPaid(int sequence) { return SetState(sequence, PurchaseState::Pending, PurchaseState::Paid); }
+
+bool PurchaseLedger::MarkFailed(int sequence, int errorCode) {
+  return SetState(sequence, PurchaseState::Pending, PurchaseState::Failed, errorCode);
+}
+
 int PurchaseLedger::AddPaid(const std::string& productId) {
   auto list = records();
   int seq = NextSequence();

@@ -24,6 +24,9 @@ class PurchaseLedger {
   // The pending record becomes paid (or failed); its sequence, or -1 when none is pending.
   int MarkPendingPaid();
   int MarkPendingFailed(int errorCode);
+  // That record, if still pending, becomes paid (or failed).
+  bool MarkPaid(int sequence);
+  bool MarkFailed(int sequence, int errorCode);
   // A product the store says is owned, of which no record is kept; returns the sequence.
   int AddPaid(const std::string& productId);
   bool MarkGranted(int sequence);

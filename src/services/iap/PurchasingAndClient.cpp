@@ -42,9 +42,9 @@ void PurchasingAndClient::Hand(eng::Action<> step) {
 }
 
 void PurchasingAndClient::OnProductPurchased() {
-  // Taken first: the callback may start the next purchase.
-  eng::Action<> callback = std::move(m_onProductPurchased);
-  m_onProductPurchased = nullptr;
+  // Kept for later reports: the caller tells a late report of an earlier purchase from this
+  // one's by the store's ownership. Copied first: the callback may start the next purchase.
+  eng::Action<> callback = m_onProductPurchased;
   if (callback) callback();
 }
 

@@ -32,6 +32,7 @@ class PurchasingIosClient : public IPurchasingClient {
                 eng::Action<int> onBillingError) override;
   void Purchase(const std::string& productId);
   bool IsPurchased(const std::string&) override { return false; }
+  bool AnswersOwnership() const override { return false; }
   void Consume(const std::string&) override {}
 
   // The native report, from any thread: forwarded to the client built last.

@@ -78,4 +78,54 @@ TEST_F(StoredListTest, WhatAnOwnerWritesReadsBackTheSame) {
   for (const ListCase& c : kLists) EXPECT_FALSE(eng::PlayerPrefs::HasKey(std::string(c.key) + ".unreadable")) << c.key;
 }
 
+TEST_F(StoredListTest, AValueOfTheWrongKindAndEveryEarlierCopyAreKept) {
+  for (const ListCase& c : kLists) {
+    std::string key = c.key;
+    ResetData();
+    eng::PlayerPrefs::DeleteAll();
+    eng::PlayerPrefs::SetInt(key, 42);  // an integer where JSON text is kept
+    c.load();
+    EXPECT_EQ(eng::PlayerPrefs::GetString(key + ".unreadable"), "42") << key;
+
+    ResetData();
+    eng::PlayerPrefs::SetString(key, "[{");
+    c.load();
+    EXPECT_EQ(eng::PlayerPrefs::GetString(key + ".unreadable"), "42") << key << " the first copy stays";
+    EXPECT_EQ(eng::PlayerPrefs::GetString(key + ".unreadable.2"), "[{") << key;
+  }
+}
+
+TEST_F(StoredListTest, RecordsTheTablesNoLongerKnowAreKeptWholeBeforeTheyAreDropped) {
+  struct StaleCase {
+    const char* key;
+    const char* text;  // one record the tables know, one they do not
+    std::function<void()> load;
+    std::function<void()> save;
+  };
+  const StaleCase cases[] = {
+      {"KEY_PET", R"([{"id":4,"baseId":300101,"level":3,"qualityLevel":1},{"id":9,"baseId":999999,"level":2}])",
+       [] { Game::PetData::instance(); }, [] { Game::PetData::instance()->Save(); }},
+      {"KEY_GOODS", R"([{"id":150004,"count":7},{"id":987654,"count":3}])", [] { Game::GoodsData::instance(); },
+       [] { Game::GoodsData::instance()->save(); }},
+  };
+  for (const StaleCase& c : cases) {
+    ResetData();
+    eng::PlayerPrefs::DeleteAll();
+    eng::PlayerPrefs::SetString(c.key, c.text);
+    log.lines.clear();
+    c.load();
+    c.save();
+    std::string key = c.key;
+    EXPECT_EQ(eng::PlayerPrefs::GetString(key + ".stale"), c.text) << key;
+    EXPECT_NE(eng::PlayerPrefs::GetString(key), c.text) << key << " the unknown record is gone";
+    EXPECT_TRUE(log.Contains(key + ".stale")) << key;
+
+    // Later saves keep that one copy, never a second.
+    ResetData();
+    c.load();
+    c.save();
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey(key + ".stale.2")) << key;
+  }
+}
+
 }  // namespace

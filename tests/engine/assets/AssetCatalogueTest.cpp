@@ -62,6 +62,9 @@ TEST_F(AssetCatalogueTest, BlockingLoadResolvesAddressesAndNamesFailures) {
       {"ConfigData/missing", nullptr},
       {"version", nullptr},
       {"../etc/passwd", nullptr},
+      {"/etc/ld.so.conf", nullptr},  // an absolute path would replace the root
+      {"/etc/hostname", nullptr},
+      {"//etc/passwd", nullptr},
   };
   for (const Case& c : cases) {
     auto text = AssetCatalogue::Load<std::string>(c.address);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
+#include <set>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetCatalogue.h"
@@ -49,7 +52,7 @@ class SigningKey {
 };
 
 class RemoteCatalogueTest : public ::testing::Test {
- protected:
+ public:  // the cases of a table arrange the fixture
   void SetUp() override {
     eng::AssetPaths::AddRootFront(m_packaged.str());
     Write(m_packaged.path() / "ConfigData/item.json", "{\"id\": 1}");
@@ -61,6 +64,16 @@ class RemoteCatalogueTest : public ::testing::Test {
       auto it = m_files.find(req.matches[1]);
       if (it == m_files.end()) {
         res.status = 404;
+        return;
+      }
+      if (m_drip.count(it->first)) {
+        // Two bytes a second, for as long as the client listens.
+        auto body = std::make_shared<std::string>(it->second);
+        res.set_content_provider(body->size(), "application/octet-stream",
+                                 [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                   std::this_thread::sleep_for(std::chrono::seconds(1));
+                                   return sink.write(body->data() + offset, std::min<size_t>(2, body->size() - offset));
+                                 });
         return;
       }
       res.set_content(it->second, "application/octet-stream");
@@ -103,6 +116,7 @@ class RemoteCatalogueTest : public ::testing::Test {
 
   SigningKey m_key;
   std::map<std::string, std::string> m_files;
+  std::set<std::string> m_drip;
   eng::App m_app;
   test::LoopbackServer m_server;
   test::TempDir m_packaged, m_data;
@@ -176,5 +190,78 @@ TEST_F(RemoteCatalogueTest, IndexThatIsNotGenuineOrUnsafeIsRefused) {
   ASSERT_TRUE(Run(missing));
   EXPECT_FALSE(missing->ok());
 }
+
+struct LimitCase {
+  const char* what;
+  std::function<void(RemoteCatalogueTest&, eng::RemoteCatalogueSettings&)> arrange;
+  bool failsAtCheck;
+  const char* reason;  // part of the error
+  friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class TransferLimitTest : public RemoteCatalogueTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(TransferLimitTest, FailsWithinItsLimitAndChangesNothing) {
+  const auto& c = GetParam();
+  auto settings = Settings();
+  settings.limits.lowSpeedBytes = 100;
+  settings.limits.lowSpeedTimeSeconds = 1;
+  settings.limits.totalTimeoutSeconds = 30;
+  c.arrange(*this, settings);
+  eng::RemoteCatalogue catalogue(settings);
+  auto started = std::chrono::steady_clock::now();
+  auto check = catalogue.CheckForUpdates();
+  ASSERT_TRUE(Run(check));
+  std::string error = check->error();
+  if (!c.failsAtCheck) {
+    ASSERT_TRUE(check->ok()) << check->error();
+    auto download = catalogue.DownloadUpdates();
+    ASSERT_TRUE(Run(download));
+    EXPECT_FALSE(download->ok());
+    error = download->error();
+  } else {
+    EXPECT_FALSE(check->ok());
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_LT(seconds, 8.0) << c.what;
+  EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  EXPECT_EQ(catalogue.ApplyLocal(), 0);
+  EXPECT_EQ(Text("ConfigData/item"), "{\"id\": 1}");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TransferLimitTest,
+    ::testing::Values(
+        LimitCase{"drip_below_the_low_speed_limit",
+                  [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings&) {
+                    t.Serve("ConfigData/item.json", std::string(4000, 'x'));
+                    t.Publish();
+                    t.m_drip.insert("ConfigData/item.json");
+                  },
+                  false, "ConfigData/item.json"},
+        LimitCase{"drip_above_the_low_speed_limit_meets_the_total_limit",
+                  [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings& s) {
+                    s.limits.lowSpeedBytes = 1;
+                    s.limits.totalTimeoutSeconds = 2;
+                    t.Serve("ConfigData/item.json", std::string(4000, 'x'));
+                    t.Publish();
+                    t.m_drip.insert("ConfigData/item.json");
+                  },
+                  false, "ConfigData/item.json"},
+        LimitCase{"file_larger_than_its_index_entry",
+                  [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings&) {
+                    t.Serve("ConfigData/item.json", "{\"id\": 2}");
+                    t.Publish();
+                    t.Serve("ConfigData/item.json", std::string(8 << 20, 'x'));
+                  },
+                  false, "larger than 9 bytes"},
+        LimitCase{"index_larger_than_the_setting",
+                  [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings& s) {
+                    s.indexMaxBytes = 4096;
+                    for (int i = 0; i < 100; ++i) t.Serve("LevelData/pad" + std::to_string(i) + ".xml", "<level/>");
+                    t.Publish();
+                  },
+                  true, "larger than 4096 bytes"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

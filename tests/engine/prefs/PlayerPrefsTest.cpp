@@ -7,9 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/support/TempDir.h"
 
 namespace {
@@ -148,6 +153,118 @@ TEST(PlayerPrefsCrash, KilledWriterLosesAtMostItsLastFrame) {
   EXPECT_EQ(PlayerPrefs::GetInt("c", -1), a);
   EXPECT_EQ(PlayerPrefs::GetString("s"), std::to_string(a) + std::string(200, 'x'));
   PlayerPrefs::Close();
+}
+
+// A journal row as the store writes one: (kind, key length, key, value) per change.
+std::string Row(std::initializer_list<std::tuple<char, std::string, std::string>> changes) {
+  std::string row;
+  auto u32 = [&](std::uint32_t v) { row.append(reinterpret_cast<const char*>(&v), 4); };
+  for (const auto& [kind, key, value] : changes) {
+    row += kind;
+    u32(static_cast<std::uint32_t>(key.size()));
+    row += key;
+    u32(static_cast<std::uint32_t>(value.size()));
+    row += value;
+  }
+  return row;
+}
+
+void AddJournalRow(const std::string& folder, const std::string& row) {
+  sqlite3* db = nullptr;
+  sqlite3_open(PlayerPrefs::StoreFile(folder).c_str(), &db);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO journal(changes) VALUES(?1)", -1, &s, nullptr);
+  sqlite3_bind_blob(s, 1, row.data(), static_cast<int>(row.size()), SQLITE_TRANSIENT);
+  EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+int CountRows(const std::string& folder, const char* table) {
+  sqlite3* db = nullptr;
+  sqlite3_open(PlayerPrefs::StoreFile(folder).c_str(), &db);
+  sqlite3_stmt* s = nullptr;
+  int n = -1;
+  if (sqlite3_prepare_v2(db, (std::string("SELECT count(*) FROM ") + table).c_str(), -1, &s, nullptr) == SQLITE_OK &&
+      sqlite3_step(s) == SQLITE_ROW)
+    n = sqlite3_column_int(s, 0);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return n;
+}
+
+class LogLines {
+ public:
+  LogLines() {
+    m_previous = eng::Log::SetSink([this](eng::LogLevel, const std::string& t) { text += t + "\n"; });
+  }
+  ~LogLines() { eng::Log::SetSink(m_previous); }
+  std::string text;
+
+ private:
+  eng::Log::Sink m_previous;
+};
+
+TEST_F(PlayerPrefsTest, ADamagedJournalRowIsKeptAsideAndTheOthersStillApply) {
+  struct Case {
+    const char* what;
+    std::string row;
+    const char* reason;
+  };
+  std::string good = Row({{2, "before", "kept"}});
+  const Case cases[] = {
+      {"cut", good.substr(0, good.size() - 2), "truncated"},
+      {"unknown kind", Row({{9, "x", "y"}}), "unknown change kind 9"},
+      // An unknown kind whose length field is absurd still names the kind, not the length.
+      {"unknown kind, no length", std::string(1, '\x07'), "unknown change kind 7"},
+      {"readable change then a cut one", Row({{2, "half", "v"}}) + std::string("\x02\xff\xff", 3), "truncated"},
+  };
+  for (const Case& c : cases) {
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("table", 1);
+    PlayerPrefs::Close();
+    AddJournalRow(m_dir.str(), Row({{2, "before", "kept"}}));
+    AddJournalRow(m_dir.str(), c.row);
+    AddJournalRow(m_dir.str(), Row({{2, "after", "kept"}}));
+    LogLines log;
+    PlayerPrefs::Open(m_dir.str());
+    EXPECT_EQ(PlayerPrefs::GetInt("table"), 1) << c.what;
+    EXPECT_EQ(PlayerPrefs::GetString("before"), "kept") << c.what;
+    EXPECT_EQ(PlayerPrefs::GetString("after"), "kept") << c.what;
+    EXPECT_FALSE(PlayerPrefs::HasKey("half")) << c.what << ": a row applies whole or not at all";
+    EXPECT_NE(log.text.find("journal row"), std::string::npos) << c.what;
+    EXPECT_NE(log.text.find(c.reason), std::string::npos) << c.what << ": " << log.text;
+    PlayerPrefs::Close();
+    EXPECT_GE(CountRows(m_dir.str(), "journal_unreadable"), 1) << c.what;
+    sqlite3* db = nullptr;
+    sqlite3_open(PlayerPrefs::StoreFile(m_dir.str()).c_str(), &db);
+    sqlite3_exec(db, "DELETE FROM journal_unreadable", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    PlayerPrefs::Open(m_dir.str());
+  }
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsMovedAsideAndANewStoreStarts) {
+  PlayerPrefs::Close();
+  std::string file = PlayerPrefs::StoreFile(m_dir.str());
+  std::filesystem::remove(file + "-wal");
+  std::filesystem::remove(file + "-shm");
+  const std::string junk = "these are not the stored preferences you are looking for";
+  { std::ofstream(file, std::ios::binary | std::ios::trunc) << junk; }
+  LogLines log;
+  PlayerPrefs::Open(m_dir.str());
+  PlayerPrefs::SetInt("fresh", 3);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 3);
+  std::vector<std::filesystem::path> aside;
+  for (const auto& e : std::filesystem::directory_iterator(m_dir.path()))
+    if (e.path().filename().string().starts_with("prefs.sqlite3.unreadable-") &&
+        e.path().extension() != ".wal" && !e.path().string().ends_with("-wal") && !e.path().string().ends_with("-shm"))
+      aside.push_back(e.path());
+  ASSERT_EQ(aside.size(), 1u);
+  std::ifstream in(aside[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+  EXPECT_NE(log.text.find(aside[0].filename().string()), std::string::npos) << log.text;
 }
 
 }  // namespace

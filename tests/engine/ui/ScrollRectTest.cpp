@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -69,6 +70,21 @@ TEST_F(ScrollRectTest, PulledPastTheStartItResistsThenSpringsBack) {
   app.StepSeconds(1.0f);
   EXPECT_NEAR(y(), 0, 0.5);
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3);
+}
+
+TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsByStepsWithinTheContent) {
+  MoveTo({360, 640});
+  struct Step { float wheel; float expectY; };
+  // Turning towards the player (negative steps) shows what lies below.
+  const Step steps[] = {{-1, 80}, {-2, 240}, {-10, 600}, {3, 360}, {20, 0}};
+  for (const auto& s : steps) {
+    Frame([&] { eng::Input::AddScroll({0, s.wheel}); });
+    EXPECT_NEAR(y(), s.expectY, 0.01f) << "after " << s.wheel << " steps";
+  }
+  // Away from the view the wheel reaches nothing.
+  MoveTo({50, 50});
+  Frame([] { eng::Input::AddScroll({0, -1}); });
+  EXPECT_NEAR(y(), 0, 0.01f);
 }
 
 TEST_F(ScrollRectTest, StopAndCodeMovesAreNoticedAtFrameEnd) {

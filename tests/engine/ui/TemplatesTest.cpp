@@ -81,6 +81,17 @@ struct BadTemplate {
 
 class BadTemplates : public TemplatesTest, public ::testing::WithParamInterface<BadTemplate> {};
 
+// 20,000 nested nodes, one a line: far past what any screen needs.
+const std::string& DeepTemplate() {
+  static const std::string xml = [] {
+    std::string s;
+    for (int i = 0; i < 20000; ++i) s += "<Node>\n";
+    for (int i = 0; i < 20000; ++i) s += "</Node>";
+    return s;
+  }();
+  return xml;
+}
+
 TEST_P(BadTemplates, AreRefusedNamingFileAndLine) {
   const BadTemplate& c = GetParam();
   size_t rootsBefore = eng::SceneManager::GetActiveScene()->roots().size();
@@ -110,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "reference 'Nope#Image' finds no node", 3},
         BadTemplate{"wrongReferenceType", "<Node>\n  <Button targetGraphic=\".#Text\"/>\n</Node>", "finds no Text", 2},
         BadTemplate{"malformedXml", "<Node>\n  <Image>\n</Node>", "", 3},
-        BadTemplate{"missingNestedTemplate", "<Node>\n  <Instance template=\"Prefab/Test/Missing\"/>\n</Node>", "no template", 2}),
+        BadTemplate{"missingNestedTemplate", "<Node>\n  <Instance template=\"Prefab/Test/Missing\"/>\n</Node>", "no template", 2},
+        BadTemplate{"nestedTooDeep", DeepTemplate().c_str(), "nest deeper than 100 levels", 101}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TemplatesTest, ScenesAreTemplatesBuiltByTheSceneBuilder) {

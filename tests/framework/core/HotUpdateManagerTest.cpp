@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/assets/RemoteCatalogue.h"
 #include "engine/web/WebClient.h"
+#include "framework/core/AppSettings.h"
+#include "framework/core/Engine.h"
 #include "framework/core/HotUpdateHandler.h"
 #include "framework/support/ContentFixture.h"
 #include "TestPaths.h"
@@ -274,6 +280,146 @@ TEST_F(HotUpdateManagerTest, TheRemotePathUsesThePlatformSetting) {
   PathUtility::SetAssetPlatformRoot("");
   EXPECT_EQ(recorder.Codes(), std::vector<int>{11});
   EXPECT_EQ(Hits("Android/version.manifest"), 1);
+}
+
+
+// Content updates that must keep what the player has: limits short enough for a test.
+class ContentSafetyTest : public HotUpdateManagerTest {
+ protected:
+  void SetUp() override {
+    HotUpdateManagerTest::SetUp();
+    auto settings = std::make_shared<AppSettings>();
+    settings->contentLowSpeedBytes = 100;
+    settings->contentLowSpeedSeconds = 1;
+    settings->contentTimeoutSeconds = 5;
+    Engine::s_AppSettings = settings;
+    SetLocalVersion("1.0.0");
+    SetRemoteVersion("1.0.0");
+  }
+  void TearDown() override {
+    Engine::s_AppSettings.reset();
+    HotUpdateManagerTest::TearDown();
+  }
+  std::string Text(const std::string& address) {
+    eng::AssetCatalogue::UnloadAll();
+    auto t = eng::AssetCatalogue::Load<std::string>(address);
+    return t ? *t : "<none>";
+  }
+  // Runs a check and update to its end; the last code.
+  int Update() {
+    recorder.reports.clear();
+    Check();
+    return recorder.reports.empty() ? -1 : static_cast<int>(recorder.reports.back().code);
+  }
+  std::map<std::string, fwtest::Answer> Version(const std::string& tag) {
+    return {{"ConfigData/a.json", {"a" + tag}}, {"ConfigData/b.json", {"b" + tag}}, {"ConfigData/c.json", {"c" + tag}}};
+  }
+  void ExpectVersion(const std::string& tag) {
+    for (const char* f : {"a", "b", "c"}) EXPECT_EQ(Text(std::string("ConfigData/") + f), f + tag) << f;
+  }
+};
+
+struct FailCase {
+  const char* what;
+  fwtest::Answer second;
+  friend void PrintTo(const FailCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class SecondFileFailsTest : public ContentSafetyTest, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(SecondFileFailsTest, KeepsThePreviousVersionWholeAndOfflineStartUsesIt) {
+  Publish(Version("1"));
+  ASSERT_EQ(Update(), 5);
+  ExpectVersion("1");
+
+  Publish(Version("2"));
+  Set("Linux/ConfigData/b.json", GetParam().second);
+  auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(Update(), 6) << GetParam().what;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "fails within its limits";
+  ExpectVersion("1");
+  EXPECT_FALSE(fs::exists(fs::path(PathUtility::GetPersistentPath()) / "staging")) << "no half version left";
+
+  // A restart without a network still has the last good version, verified again.
+  m_server.Stop();
+  ResetApp();
+  eng::AssetPaths::ClearOverrides();
+  EXPECT_EQ(Update(), 1);
+  ExpectVersion("1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SecondFileFailsTest,
+    ::testing::Values(FailCase{"bad_digest", {"b tampered"}}, FailCase{"missing", {"gone", 404}},
+                      FailCase{"server_error", {"down", 500}},
+                      FailCase{"dropped", {std::string(3000, 'b'), 200, false, true}},
+                      FailCase{"stalled", {"", 200, true}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ContentSafetyTest, ADownloadedCopyIsVerifiedAgainAtStart) {
+  Publish(Version("1"));
+  ASSERT_EQ(Update(), 5);
+  auto dir = fs::path(eng::RemoteCatalogue(HotUpdateManager::CatalogueSettings({})).ActiveVersionDir());
+  fwtest::WriteFile(dir / "ConfigData/a.json", "a evil");
+  m_server.Stop();
+  ResetApp();
+  eng::AssetPaths::ClearOverrides();
+  EXPECT_EQ(Update(), 1);
+  EXPECT_EQ(Text("ConfigData/a"), "<none>") << "no packaged copy: the altered file is not used";
+  EXPECT_EQ(Text("ConfigData/b"), "b1");
+}
+
+TEST_F(ContentSafetyTest, ADownloadedSettingsFileCannotChangeTheKeys) {
+  auto packaged = AppSettings::Load();
+  ASSERT_TRUE(packaged);
+  ASSERT_FALSE(packaged->gameAssemblyKey.empty());
+  std::string attacker(64, 'a');
+  std::string downloaded = nlohmann::json{{"adRewarded", "changed"},
+                                          {"contentPublicKey", attacker},
+                                          {"gameAssemblyKey", attacker}}.dump();
+  Publish({{"Config/AppSettings.json", {downloaded}}});
+  ASSERT_EQ(Update(), 5);
+  ASSERT_EQ(eng::AssetPaths::Resolve(AppSettings::kAddress, {".json"}).value_or(""),
+            eng::RemoteCatalogue(HotUpdateManager::CatalogueSettings({})).FilePath("Config/AppSettings.json"))
+      << "the downloaded copy is the one in use";
+
+  AppSettings::RegisterLoader();
+  eng::AssetCatalogue::UnloadAll();
+  std::vector<std::shared_ptr<AppSettings>> loads{AppSettings::Load(),
+                                                   eng::AssetCatalogue::Load<AppSettings>(AppSettings::kAddress)};
+  for (const auto& s : loads) {
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->adRewarded, "changed") << "other settings may change";
+    EXPECT_EQ(s->gameAssemblyKey, packaged->gameAssemblyKey);
+    EXPECT_EQ(s->contentPublicKey, packaged->contentPublicKey);
+  }
+}
+
+TEST_F(ContentSafetyTest, ThePublishingToolSignsAFolderTheUpdateApplies) {
+  // The real settings' key and the development key that matches it.
+  Engine::s_AppSettings = AppSettings::Load();
+  HotUpdateManager::s_CataloguePublicKey.clear();
+  test::TempDir content, published;
+  fwtest::WriteFile(content.path() / "ConfigData/item.json", "{\"id\": 7}");
+  fwtest::WriteFile(content.path() / "LevelData/extra.xml", "<level/>");
+  std::string command = std::string(BUBBLES_PUBLISH_CONTENT) + " --version 1.0.1 --package-url " + m_server.Url("") +
+                        " " + BUBBLES_SOURCE_DIR + "/tools/keys/content-signing-dev.pem " + content.str() + " " +
+                        published.str() + " > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  for (const auto& f : fs::recursive_directory_iterator(published.path()))
+    if (f.is_regular_file())
+      Set("Linux/" + f.path().lexically_relative(published.path()).generic_string(),
+          {*eng::AssetPaths::ReadFile(f.path().string())});
+
+  ASSERT_EQ(Update(), 5) << (recorder.reports.empty() ? "" : recorder.reports.back().message);
+  EXPECT_EQ(Text("ConfigData/item"), "{\"id\": 7}");
+  EXPECT_EQ(Text("LevelData/extra"), "<level/>");
+
+  // A folder signed with another key is refused by the same settings.
+  fwtest::SigningKey other;
+  auto index = *eng::AssetPaths::ReadFile((published.path() / "catalog.json").string());
+  Set("Linux/catalog.sig", {other.SignHex(index)});
+  EXPECT_EQ(Update(), 6);
 }
 
 }  // namespace

@@ -192,3 +192,68 @@ TEST(WeightLoader, ProgressIsWeightedByShare) {
 }
 
 }  // namespace
+
+namespace {
+
+// Teardown steps that throw, one of them something that is no std::exception.
+class ThrowingTeardownLoader : public ThreePartLoader {
+ public:
+  bool throwOnUnload = false;
+  void UnLoad() override {
+    Call(name + ".UnLoad");
+    if (throwOnUnload) throw std::runtime_error("release failed");
+  }
+};
+
+class ThrowingTeardownModule : public BaseModule {
+ public:
+  ThrowingTeardownModule(bool throwInOnUnload, bool throwInLoader, bool failLoad) : m_throw(throwInOnUnload) {
+    m_loader.name = "T.loader";
+    m_loader.throwOnUnload = throwInLoader;
+    m_loader.fail = failLoad;
+  }
+  ModuleLoader* GetLoader() override { return &m_loader; }
+  void OnInit() override {}
+  void OnLoad(BundlePtr) override {}
+  void OnUnload(BundlePtr) override {
+    Call("T.OnUnload");
+    if (m_throw) throw 42;
+  }
+
+ private:
+  bool m_throw;
+  ThrowingTeardownLoader m_loader;
+};
+
+TEST_F(ModuleManagerTest, EveryTeardownStepRunsAndWhatItThrowsIsLoggedWithTheModule) {
+  struct Case { const char* module; bool onUnloadThrows, loaderThrows, loadFails; std::vector<std::string> calls; const char* logged; };
+  const Case cases[] = {
+      {"T1", true, false, false, {"T.OnUnload", "T.loader.UnLoad"}, "module : T1 failed to unload (OnUnload): unknown error"},
+      {"T2", false, true, false, {"T.OnUnload", "T.loader.UnLoad"}, "module : T2 failed to unload (loader): release failed"},
+      {"T3", false, true, true, {"T.loader.UnLoad"}, "module : T3 failed to unload (loader): release failed"},
+  };
+  for (const auto& c : cases) {
+    ModuleInfo row{c.module, {c.module, [c] { return std::unique_ptr<BaseModule>(std::make_unique<ThrowingTeardownModule>(c.onUnloadThrows, c.loaderThrows, c.loadFails)); }}, false};
+    manager->configManager().AddModule(std::make_shared<ModuleInfo>(row));
+    ModuleOpenData::instance()->formModule = "A";
+    manager->LoadModule(c.module, nullptr);
+    Step(6);
+    if (!c.loadFails) {
+      ASSERT_TRUE(manager->IsModuleLoad(c.module));
+      manager->LoadModule("A", nullptr);
+      Step(2);
+    }
+    EXPECT_TRUE(manager->IsModuleLoad("A")) << c.logged;
+    EXPECT_FALSE(manager->GetModule(c.module));
+    std::vector<std::string> teardown;
+    for (auto& s : calls)
+      if (s.rfind("T.", 0) == 0 && s != "T.loader.Load") teardown.push_back(s);
+    EXPECT_EQ(teardown, c.calls) << c.logged;
+    EXPECT_EQ(log.Count(c.logged), 1);
+    manager->UnloadModule("A", nullptr);
+    calls.clear();
+    log.lines.clear();
+  }
+}
+
+}  // namespace

@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/AssetPaths.h"
+#include "data/player/RewardInfo.h"
 #include "engine/support/StepUntil.h"
+#include "engine/support/TempDir.h"
 #include "engine/templates/TemplateLint.h"
 #include "engine/templates/Templates.h"
 #include "framework/ui/PlaceholderView.h"
@@ -27,6 +34,13 @@ struct OrderCase {
   Names active;  // the active children of the view root in sibling order, mask included
 };
 
+// The reward overlay closes at once without rewards to show.
+BundlePtr OneReward() {
+  auto b = std::make_shared<Bundle>();
+  b->objectValue = std::vector<Game::RewardInfo>{Game::RewardInfo{Game::Enum::RewardType::Goods, 100000, Game::Enum::GoodsType::Normal, 1}};
+  return b;
+}
+
 class StackOrder : public fwtest::UiTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(StackOrder, ShownListAndSiblingsFollowLayersAndTheLatestMaskedView) {
@@ -34,7 +48,7 @@ TEST_P(StackOrder, ShownListAndSiblingsFollowLayersAndTheLatestMaskedView) {
     std::string name = s.substr(1);
     if (s[0] == '+') {
       ui->LoadView(name);
-      ui->Show(name);
+      ui->Show(name, name == "RewardView" ? OneReward() : nullptr);
     } else {
       ui->Hide(name);
     }
@@ -183,5 +197,81 @@ TEST_F(ViewManager, UnloadHidesAndForgetsSoTheNextShowLoadsAnew) {
   EXPECT_NE(ui->FindView("RuleView"), nullptr);
   (void)first;
 }
+
+// A content root in front of the packaged one, for templates of a test's own.
+class TemplateTroubleTest : public fwtest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    m_saved = eng::AssetPaths::roots();
+    eng::AssetPaths::AddRootFront(m_root.str());
+  }
+  void TearDown() override {
+    eng::AssetPaths::roots() = m_saved;
+    eng::AssetCatalogue::UnloadAll();
+    eng::Templates::ClearCache();
+    UiTest::TearDown();
+  }
+  void Write(const std::string& view, const std::string& text) {
+    auto path = m_root.path() / ("Prefab/View/" + view + ".ui.xml");
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::string File(const std::string& view) { return (m_root.path() / ("Prefab/View/" + view + ".ui.xml")).string(); }
+  test::TempDir m_root;
+  std::vector<std::string> m_saved;
+};
+
+TEST_F(TemplateTroubleTest, AMissingAndAnUnreadableTemplateSayDifferentThings) {
+  Write("RuleView", "<Node name=\"RuleView\">\n  <Node name=\"a\">\n</Node>\n");
+  Write("WinView", "<Node name=\"WinView\">\n\n  <NoSuchComponent/>\n</Node>\n");
+  ui->LoadView("RuleView");
+  ui->Show("WinView");
+  ASSERT_TRUE(test::StepUntil(app(), [&] { return !ui->IsLoading("WinView"); }));
+  EXPECT_EQ(ui->FindView("RuleView"), nullptr);
+  EXPECT_EQ(ui->FindView("WinView"), nullptr);
+  EXPECT_TRUE(log.Contains(File("RuleView") + ":")) << "the file and the line";
+  EXPECT_TRUE(log.Contains(File("WinView") + ":3: unknown element <NoSuchComponent>"));
+  EXPECT_FALSE(log.Contains("prefab entity path: Prefab/View/RuleView is not exist!"));
+  EXPECT_FALSE(log.Contains("prefab entity path: Prefab/View/WinView is not exist!"));
+
+  // Only a template that is not there at all is "not exist".
+  eng::AssetPaths::roots() = {m_root.str()};
+  ui->LoadView("NoticeView");
+  ui->Show("MailView");
+  ASSERT_TRUE(test::StepUntil(app(), [&] { return !ui->IsLoading("MailView"); }));
+  EXPECT_TRUE(log.Contains("prefab entity path: Prefab/View/NoticeView is not exist!"));
+  EXPECT_TRUE(log.Contains("prefab entity path: Prefab/View/MailView is not exist!"));
+  EXPECT_FALSE(app().quitRequested()) << "other views do not stop the game";
+}
+
+struct StartUpViewCase {
+  const char* view;
+  const char* text;  // null: no template at all
+  const char* says;
+  friend void PrintTo(const StartUpViewCase& c, std::ostream* os) { *os << c.view; }
+};
+
+class StartUpViewTest : public TemplateTroubleTest, public ::testing::WithParamInterface<StartUpViewCase> {};
+
+TEST_P(StartUpViewTest, AStartUpViewThatCannotBeBuiltStopsStartUp) {
+  const auto& c = GetParam();
+  if (c.text) Write(c.view, c.text);
+  else eng::AssetPaths::roots() = {m_root.str()};
+  ui->LoadViewAsync(c.view);
+  ASSERT_TRUE(test::StepUntil(app(), [&] { return app().quitRequested(); }));
+  EXPECT_EQ(app().exitCode(), 1);
+  EXPECT_TRUE(log.Contains(c.says));
+  EXPECT_EQ(ui->FindView(c.view), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, StartUpViewTest,
+    ::testing::Values(
+        StartUpViewCase{"LoginView", "<Node name=\"LoginView\">\n<Node>\n", ".ui.xml:"},
+        StartUpViewCase{"ToastView", "<Node name=\"ToastView\">\n\n<Nope/>\n</Node>\n", ":3: unknown element <Nope>"},
+        StartUpViewCase{"LoadingView", "<Object name=\"LoadingView\"/>\n", "the template's root is not a UI node"},
+        StartUpViewCase{"LoadingCloudView", nullptr, "prefab entity path: Prefab/View/LoadingCloudView is not exist!"}),
+    [](const auto& info) { return std::string(info.param.view); });
 
 }  // namespace

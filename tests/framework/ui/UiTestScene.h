@@ -12,29 +12,37 @@
 
 namespace fwtest {
 
+inline void Stretch(eng::GameObject* go) {
+  auto& rt = static_cast<eng::RectTransform&>(go->transform());
+  rt.SetAnchors({0, 0}, {1, 1});
+  rt.SetSizeDelta({0, 0});
+}
+
+// The canvas with the view roots under the engine object; returns "Canvas/ViewRoot".
+inline eng::GameObject* AddUiRoots(eng::GameObject* engineObject) {
+  auto* canvas = eng::GameObject::CreateWith<eng::RectTransform>("Canvas", &engineObject->transform());
+  canvas->AddComponent<eng::Canvas>();
+  auto* viewRoot = eng::GameObject::CreateWith<eng::RectTransform>("ViewRoot", &canvas->transform());
+  Stretch(viewRoot);
+  auto* mask = eng::GameObject::CreateWith<eng::RectTransform>("Mask", &viewRoot->transform());
+  mask->AddComponent<eng::Image>()->SetColor(eng::Color{0, 0, 0, 0.6f});
+  Stretch(mask);
+  mask->SetActive(false);
+  auto* panel = eng::GameObject::CreateWith<eng::RectTransform>("Panel", &canvas->transform());
+  eng::GameObject::CreateWith<eng::RectTransform>("ViewRootMenu", &panel->transform());
+  return viewRoot;
+}
+
 class UiTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    auto* canvas = eng::GameObject::CreateWith<eng::RectTransform>("Canvas", &engineObject->transform());
-    canvas->AddComponent<eng::Canvas>();
-    viewRoot = eng::GameObject::CreateWith<eng::RectTransform>("ViewRoot", &canvas->transform());
-    Stretch(viewRoot);
-    auto* mask = eng::GameObject::CreateWith<eng::RectTransform>("Mask", &viewRoot->transform());
-    mask->AddComponent<eng::Image>()->SetColor(eng::Color{0, 0, 0, 0.6f});
-    Stretch(mask);
-    mask->SetActive(false);
-    auto* panel = eng::GameObject::CreateWith<eng::RectTransform>("Panel", &canvas->transform());
-    eng::GameObject::CreateWith<eng::RectTransform>("ViewRootMenu", &panel->transform());
+    viewRoot = AddUiRoots(engineObject);
     Step();
     ui = Game::Framework::UIManager::instance();
   }
 
-  static void Stretch(eng::GameObject* go) {
-    auto& rt = static_cast<eng::RectTransform&>(go->transform());
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-  }
+  static void Stretch(eng::GameObject* go) { fwtest::Stretch(go); }
 
   // The active children of the view root, in sibling order.
   std::vector<std::string> ActiveOrder() const {

@@ -1,0 +1,109 @@
+// Headless 720 x 1280 frames of the screens that stand today, started as the game starts
+// (scene Main, the start module, the view manager): the login screen, and four masked
+// dialogs stacked over it with the dimming mask. Each prints its ratio to a plain per-pixel
+// blend of one frame's worth of pixels, timed alternately in the same run.
+// Goals: every screen under 4 ms and under 4 x the plain blend; the stacked dialogs under 6 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../tests/support/PlainBlend.h"
+#include "RatioTimer.h"
+#include "engine/core/App.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/templates/Templates.h"
+#include "framework/ui/UIManager.h"
+
+namespace {
+
+using Game::Framework::UIManager;
+
+// A frame-sized layer with a third clear, a third opaque and a third part-transparent pixels,
+// blended over a frame by the plain loop.
+class PlainFrame {
+ public:
+  PlainFrame(int w, int h) : m_src(static_cast<size_t>(w) * h), m_dst(m_src.size(), 0xFF202030u) {
+    std::mt19937 rng(3);
+    for (auto& p : m_src) {
+      uint32_t kind = rng() % 3;
+      p = ((kind == 0 ? 0u : kind == 1 ? 255u : 1 + rng() % 254) << 24) | (rng() & 0xFFFFFFu);
+    }
+  }
+  void Blend() {
+    plain_blend::Layer(m_src.data(), m_dst.data(), m_src.size());
+    benchmark::DoNotOptimize(m_dst.data());
+  }
+
+ private:
+  std::vector<uint32_t> m_src, m_dst;
+};
+
+// The game started headless up to its login screen.
+struct StartedGame {
+  StartedGame() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto data = std::filesystem::temp_directory_path() / "bubbles-bench-screens";
+    std::filesystem::remove_all(data);
+    auto& launch = eng::LaunchOptions::current();
+    launch.headless = true;
+    launch.dataDir = data.string();
+    launch.shotsDir = data.string();
+    launch.assemblyMode = 0;  // compiled: the game library this program links
+    eng::AppOptions options;
+    options.render = true;
+    app = std::make_unique<eng::App>(options);
+    eng::Log::SetEnabled(false);
+    eng::Templates::InstallSceneBuilder();
+    eng::SceneManager::LoadScene("Scene/Main");
+    for (int i = 0; i < 600 && !Shown("LoginView"); ++i) app->Step();
+    app->StepFrames(30);  // the view's opening tweens are over
+  }
+  ~StartedGame() { eng::Log::SetEnabled(true); }
+  static bool Shown(const char* view) {
+    if (!UIManager::HasInstance()) return false;
+    UIManager* ui = UIManager::instance();
+    return ui && ui->IsViewActive(view);
+  }
+  std::unique_ptr<eng::App> app;
+};
+
+void TimeFrames(benchmark::State& state, StartedGame& game) {
+  PlainFrame plain(game.app->renderer()->width(), game.app->renderer()->height());
+  RatioTimer ratio;
+  for (auto _ : state) {
+    ratio.Subject([&] { game.app->Step(); });
+    state.PauseTiming();
+    ratio.Reference([&] { plain.Blend(); });
+    state.ResumeTiming();
+  }
+  ratio.Report(state, 1e3, "ms");
+  state.counters["draw_calls"] = game.app->renderer()->drawCalls();
+}
+
+void BM_LoginFrame(benchmark::State& state) {
+  StartedGame game;
+  if (!StartedGame::Shown("LoginView")) { state.SkipWithError("the login screen never showed"); return; }
+  TimeFrames(state, game);
+}
+BENCHMARK(BM_LoginFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FourDialogsWithTheMask(benchmark::State& state) {
+  StartedGame game;
+  const char* dialogs[] = {"MailView", "SettingView", "NoticeView", "AchievementView"};
+  for (const char* d : dialogs) UIManager::instance()->Show(d);
+  game.app->StepFrames(60);
+  for (const char* d : dialogs)
+    if (!StartedGame::Shown(d)) { state.SkipWithError((std::string(d) + " never showed").c_str()); return; }
+  TimeFrames(state, game);
+}
+BENCHMARK(BM_FourDialogsWithTheMask)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Scenario commands for a level in play (design coordinates, 750 x 1334, origin top left):
+//   pointer down X Y | pointer move X Y | pointer up X Y   press, hold and release
+//   level expect-controllable | level expect-locked          waits for the input state
+//   level expect-aim                                         the dotted line is shown
+//   level expect-score-above N | level expect-falling        waits for a pop or a fall
+//   level force-color C                                      the launcher serves colour C
+#include <cstdlib>
+#include <string>
+
+#include "board/BubbleMap.h"
+#include "board/DotPolyLine.h"
+#include "data/player/GameData.h"
+#include "engine/input/Input.h"
+#include "engine/script/ScriptDriver.h"
+#include "play/BubbleFallController.h"
+#include "play/GameSystem.h"
+#include "play/LevelEmitController.h"
+
+namespace Game {
+
+namespace {
+
+using eng::ScriptDriver;
+
+std::string Pointer(const ScriptDriver::Line& line) {
+  if (line.args.size() < 3) return "expected: pointer down|move|up X Y";
+  eng::Vector2 at = ScriptDriver::DesignToScreen(std::strtof(line.args[1].c_str(), nullptr),
+                                                 std::strtof(line.args[2].c_str(), nullptr));
+  const std::string& what = line.args[0];
+  eng::Input::PointerMove(at);
+  if (what == "down") eng::Input::PointerDown(at);
+  else if (what == "up") eng::Input::PointerUp(at);
+  else if (what != "move") return "unknown pointer step " + what;
+  return {};
+}
+
+bool AimShown(GameSystem& level) {
+  BubbleMap* map = level.bubbleMap();
+  if (!map || !map->CanHandle() || !map->m_dotLine) return false;
+  for (auto* dot : map->m_dotLine->dots())
+    if (dot->gameObject() && dot->gameObject()->activeInHierarchy()) return true;
+  return false;
+}
+
+std::string Level(const ScriptDriver::Line& line) {
+  if (line.args.empty()) return "expected: level expect-controllable|expect-locked|expect-aim|expect-score-above N|expect-falling";
+  GameSystem* level = GameSystem::Current();
+  if (!level) return ScriptDriver::Pending("no level is in play");
+  const std::string& what = line.args[0];
+  if (what == "expect-controllable") {
+    if (!level->isControllable()) return ScriptDriver::Pending("the level never unlocked input");
+  } else if (what == "expect-locked") {
+    if (level->isControllable()) return ScriptDriver::Pending("input stayed unlocked");
+  } else if (what == "expect-aim") {
+    if (!AimShown(*level)) return ScriptDriver::Pending("no aim line is shown");
+  } else if (what == "expect-score-above" && line.args.size() > 1) {
+    int score = GameData::instance()->score;
+    if (score <= std::atoi(line.args[1].c_str())) return ScriptDriver::Pending("score stayed at " + std::to_string(score));
+  } else if (what == "force-color" && line.args.size() > 1) {
+    if (!level->emitController() || !level->emitController()->GetCurrentEmitBubble()) return "the launcher is empty";
+    level->emitController()->ForceChangeBubble(std::atoi(line.args[1].c_str()));
+    level->bubbleMap()->OnEmitBubbleChange(level->emitController()->GetCurrentEmitBubble());
+  } else if (what == "expect-falling") {
+    if (!level->falls() || level->falls()->PendingCount() == 0) return ScriptDriver::Pending("nothing is falling");
+  } else {
+    return "unknown level step " + what;
+  }
+  return {};
+}
+
+[[maybe_unused]] const bool s_registered = [] {
+  ScriptDriver::Register("pointer", [](const ScriptDriver::Line& line, ScriptDriver&) { return Pointer(line); });
+  ScriptDriver::Register("level", [](const ScriptDriver::Line& line, ScriptDriver&) { return Level(line); });
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace Game
