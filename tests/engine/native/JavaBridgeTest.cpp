@@ -138,7 +138,9 @@ TEST(JavaProxyTest, CallsFromManyThreadsAtOnceAreSerialised) {
 class DesktopSideTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_side->SetReplyDelay(0.005);
+    // Long enough that a loaded machine never lets the answer in before the caller's
+    // "not yet" check, short enough for quick tests.
+    m_side->SetReplyDelay(0.05);
     JavaBridge::SetNativeSide(m_side);
   }
   void TearDown() override { JavaBridge::SetNativeSide(nullptr); }
