@@ -2,7 +2,8 @@
 // into the one hole of a full board, with 2, 3 and 5 colours, one colour (the largest group a
 // level can make) and a board that hangs by one column (a full-board drop), each with its
 // ratio to the plain flood, pop and drop of the same board; the wave players with 1,200
-// events in one frame, and the effect pools made ahead when a level loads.
+// events in one frame, the effect pools made ahead when a level loads, and a frame of 300
+// falling bubbles on the physics world with their sprites (goal: under 4 ms headless).
 // Goals: the worst shot under 40 us and within 3 x its plain reference.
 #include <benchmark/benchmark.h>
 
@@ -182,7 +183,9 @@ namespace {
 // every measured frame has all of them in the air or landing.
 void BM_FrameWith300FallingBubbles(benchmark::State& state) {
   eng::AppOptions options;
-  options.render = true;
+  // Arg 0: physics and frame only, 1: with the software renderer, 2: rendered without the
+  // level background (the bubbles' own share).
+  options.render = state.range(0) != 0;
   options.headless = true;
   options.width = 720;
   options.height = 1280;
@@ -192,6 +195,7 @@ void BM_FrameWith300FallingBubbles(benchmark::State& state) {
   eng::SceneManager::LoadScene("Scene/Game", eng::LoadSceneMode::Additive);
   app.Step();
   eng::GameObject* root = eng::GameObject::Find("GameRoot");
+  if (state.range(0) == 2) root->transform().Find("Bg")->gameObject().SetActive(false);
   eng::GameObject::Create("MainCamera")->AddComponent<eng::Camera>()->orthographicSize = 6.67f;
   eng::Transform* drop = root->transform().Find("Content/DropContainer");
   BubbleFactory factory;
@@ -226,6 +230,6 @@ void BM_FrameWith300FallingBubbles(benchmark::State& state) {
   factory.ReleaseFactoryBubbles();
   eng::Log::SetEnabled(true);
 }
-BENCHMARK(BM_FrameWith300FallingBubbles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWith300FallingBubbles)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace app {
 
 const char* CommandLine::Usage() {
   return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
-         "               [--size WIDTHxHEIGHT] [--frames N] [--compiled | --interpreted] [--editor] [--window]\n"
+         "               [--size WIDTHxHEIGHT] [--frames N] [--seed N]\n"
+         "               [--compiled | --interpreted] [--editor] [--window]\n"
          "  --headless      draw into memory, no window, no sound device\n"
          "  --script FILE   run a scenario script on the manual clock, then quit\n"
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
@@ -16,6 +17,9 @@ const char* CommandLine::Usage() {
          "                  the largest 750:1334 window that fits the display)\n"
          "  --window        keep the real window while a script runs (scripts run headless otherwise)\n"
          "  --frames N      quit after N frames\n"
+         "  --seed N        seed every level's random draws with N (launcher colours), for\n"
+         "                  scenarios that must replay the same; by default each level takes\n"
+         "                  its seed from the clock\n"
          "  --compiled      run the game library as compiled (overrides the settings)\n"
          "  --interpreted   load the game library from its signed bytes (overrides the settings)\n"
          "  --editor        the level authors' build: the login screen offers the level editor\n";
@@ -42,6 +46,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       std::string v;
       value(v);
       c.frames = std::atoi(v.c_str());
+    } else if (a == "--seed") {
+      std::string v;
+      value(v);
+      char* end = nullptr;
+      unsigned long n = v.empty() ? 0 : std::strtoul(v.c_str(), &end, 10);
+      if (v.empty() || *end != '\0' || n > 0xFFFFFFFFul) c.error = "--seed wants a whole number from 0 to 4294967295";
+      else c.seed = static_cast<uint32_t>(n);
     } else if (a == "--size") {
       std::string v;
       value(v);

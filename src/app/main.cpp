@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/templates/Templates.h"
+#include "framework/core/RandomSource.h"
 
 int main(int argc, char** argv) {
   app::CommandLine cl = app::CommandLine::Parse(argc, argv);
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   launch.dataDir = cl.dataDir;
   launch.shotsDir = cl.shots;
   launch.assemblyMode = cl.assemblyMode;
+  if (cl.seed) Game::Framework::RandomSource::SetLevelSeed(*cl.seed);
   launch.editor = cl.editor;
 
   try {

@@ -34,6 +34,7 @@
 #include "framework/ui/UIManager.h"
 #include "play/BubbleFallController.h"
 #include "play/LevelEffectController.h"
+#include "play/PlayRandom.h"
 #include "play/LevelEmitController.h"
 #include "play/LevelScope.h"
 #include "play/PlayTweenHooks.h"
@@ -408,6 +409,8 @@ void GameSystem::OnBubbleShowEnd() {
 void GameSystem::OnPassConditionEnd() {
   if (!m_scope || !m_active) return;
   m_emitController->ShowControllerView();
+  // Two plays of a level draw different colours, unless a fixed level seed (--seed) is set.
+  PlayRandom::SeedLevel();
   m_emitController->InitLevel(GameData::instance()->level);
   m_emitController->InitEmitBubble(*m_bubbleMap, [this] { OnEmitBubbleInited(); });
 }

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "framework/core/RandomSource.h"
+
 namespace Game {
 
 namespace {
@@ -32,6 +34,7 @@ float PlayRandom::Range(float lo, float hi) {
 }
 
 void PlayRandom::Seed(unsigned seed) { Engine().seed(seed); }
+void PlayRandom::SeedLevel() { Seed(Framework::RandomSource::LevelSeed()); }
 void PlayRandom::SetIntSource(std::function<int(int, int)> source) { IntSource() = std::move(source); }
 void PlayRandom::SetFloatSource(std::function<float(float, float)> source) { FloatSource() = std::move(source); }
 

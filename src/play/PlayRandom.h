@@ -1,6 +1,7 @@
 #pragma once
 // The random source of level play (colour choice, bonus directions, shatter pushes).
-// Tests replace the functions with scripted or seeded ones.
+// Seeded per level (SeedLevel); tests fix the level seed or replace the functions with
+// scripted ones.
 #include <functional>
 
 namespace Game {
@@ -12,6 +13,8 @@ class PlayRandom {
   // Float in [lo, hi], both ends included.
   static float Range(float lo, float hi);
   static void Seed(unsigned seed);
+  // Seeds once for a level that starts: from the clock, or the fixed level seed.
+  static void SeedLevel();
   // Replaces the integer or float source; an empty function restores the seeded one.
   static void SetIntSource(std::function<int(int, int)> source);
   static void SetFloatSource(std::function<float(float, float)> source);

@@ -18,6 +18,7 @@
 #include "play/LevelScope.h"
 #include "play/PlayTweenHooks.h"
 #include "play/ReboundBubbleEffectHandler.h"
+#include "play/SkeletalEffectHandler.h"
 
 namespace {
 
@@ -72,11 +73,11 @@ class BoardEffects : public ::testing::Test {
 };
 
 TEST_F(BoardEffects, EveryEffectEndsOnItsOwnClipOnceAndIsReused) {
-  for (const char* name : {"Pop", "Lightning", "StarDrop", "DragonFly", "Cloud", "Rebound", "Combo", "Good", "Great",
-                           "Excellent", "Star", "StarBg", "Add2", "Del2", "ScoreRed"}) {
-    eng::Transform* t = container->Find(name);
-    ASSERT_NE(t, nullptr) << name;
-    EXPECT_TRUE(Game::EffectTimeline::HasClip(t->gameObject())) << name << " would fall back to the stand-in timeline";
+  // Every template of the scene's effect container: none falls back to the stand-in timeline.
+  ASSERT_GE(container->childCount(), 32);
+  for (int i = 0; i < container->childCount(); ++i) {
+    eng::GameObject& t = container->GetChild(i)->gameObject();
+    EXPECT_TRUE(Game::EffectTimeline::HasClip(t)) << t.name();
   }
   LogCapture log;
   PlayAll();
@@ -169,6 +170,32 @@ TEST_F(BoardEffects, ScoreNumbersShowTheirPointsAndGoBackToTheirPool) {
   Run(1.5f);
   EXPECT_EQ(scores.handler(3)->countActive(), 0);
   EXPECT_FALSE(shown->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The skeletal kind the game does not register: its moving form waits, flies, gives its
+// object back and calls the end callback once; the next flight reuses the object.
+TEST(SkeletalEffect, AFlightWaitsFliesAndEndsOnceOnAReusedObject) {
+  eng::App app;
+  Game::PlayTweenHooks::Install();
+  eng::GameObject* root = eng::GameObject::Create("EffectContainer");
+  eng::GameObject* source = eng::GameObject::Create("Fly", &root->transform());
+  Game::SkeletalEffectHandler handler(&source->transform());
+  int ends = 0;
+  handler.PlayMoveEffect(&root->transform(), {0, 0, 0}, {3, 0, 0}, [&] { ++ends; });
+  for (int i = 0; i < 27; ++i) app.Step();  // still waiting at the start
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(handler.SkeletalIdleCount(), 0);
+  for (int i = 0; i < 60; ++i) app.Step();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(handler.SkeletalIdleCount(), 1);
+  handler.PlayMoveEffect(&root->transform(), {0, 0, 0}, {3, 0, 0}, [&] { ++ends; });
+  for (int i = 0; i < 90; ++i) app.Step();
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(handler.SkeletalMadeCount(), 1);
 }
 
 }  // namespace

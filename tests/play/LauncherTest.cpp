@@ -231,3 +231,27 @@ TEST(EmitAdapterManager, EasyUpToNineAdvanceFromTen) {
   EXPECT_EQ(m.GetAdapter(3)->GetPreSetBubbleTypes(3), (std::vector<int>{3, 3, 5}));
   EXPECT_TRUE(m.GetAdapter(6)->GetPreSetBubbleTypes(6).empty());
 }
+
+// Each level start seeds the launcher's colours: from the clock in the game, from the
+// fixed level seed here; the same seed replays the same colours.
+TEST_F(Launcher, LevelStartsWithDifferentSeedsDrawDifferentColoursAndTheSameSeedTheSame) {
+  MixedBoard();
+  auto firstColours = [this](uint32_t seed) {
+    Game::Framework::RandomSource::SetLevelSeed(seed);
+    launcher->Reset();
+    Game::PlayRandom::SeedLevel();  // as the level controller does when a level starts
+    Start(30, 20);
+    std::vector<int> colours;
+    for (int i = 0; i < 8; ++i) {
+      colours.push_back(TypeOf(launcher->m_currentEmitBubble));
+      ShotAndRefill();
+    }
+    return colours;
+  };
+  const std::vector<int> one = firstColours(1), two = firstColours(2), again = firstColours(1);
+  EXPECT_NE(one, two);
+  EXPECT_EQ(one, again);
+  // Without a fixed seed two starts take different seeds.
+  Game::Framework::RandomSource::SetLevelSeed(std::nullopt);
+  EXPECT_NE(Game::Framework::RandomSource::LevelSeed(), Game::Framework::RandomSource::LevelSeed());
+}

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/core/RandomSource.h"
 #include "play/BubbleEmitHandlerManager.h"
 #include "play/BubbleFallController.h"
 #include "play/LevelEffectController.h"
@@ -41,6 +42,8 @@ class PlayFixture : public ::testing::Test {
 
   void SetUp() override {
     Game::PlayRandom::Seed(7);
+    // A level that starts reseeds with the fixed level seed, so every run plays the same.
+    Game::Framework::RandomSource::SetLevelSeed(7);
     Game::PlayRandom::SetIntSource(nullptr);
     Game::PlayRandom::SetFloatSource(nullptr);
     Game::PlayTweenHooks::Install();
@@ -91,6 +94,7 @@ class PlayFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    Game::Framework::RandomSource::SetLevelSeed(std::nullopt);
     scope->Stop();
     map->ReleaseAllBubbles();
     map->ReleaseAllChains();

@@ -4,6 +4,7 @@
 // the same outcome every run. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Game::Framework {
 
@@ -18,6 +19,11 @@ class RandomSource {
   // Replaces the draw (an empty one restores the built-in generator); the draw is
   // only asked for non-empty ranges.
   static void SetDraw(Draw draw);
+
+  // The seed a level's play draws from: the fixed one when set (the --seed option, tests),
+  // otherwise a fresh one from the clock, so two plays of a level differ.
+  static uint32_t LevelSeed();
+  static void SetLevelSeed(std::optional<uint32_t> seed);
 };
 
 }  // namespace Game::Framework
