@@ -1,7 +1,8 @@
 // A headless frame of the in-level screen with a full board while the player aims: scene
 // Game with 20 full rows, the in-level views over it, the pointer held and swept, so each
 // frame recomputes the aim path and draws the board, the dotted line and the head-up panel
-// into the software surface. Target: under 4 ms a frame.
+// into the software surface, with its ratio to a plain per-pixel blend of a frame timed
+// alternately in the same run. Target: under 4 ms a frame and under 4 x the plain blend.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "PlainFrame.h"
+#include "RatioTimer.h"
 #include "data/player/GameData.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -106,7 +110,15 @@ void BM_InLevelFrameWhileAimingOnAFullBoard(benchmark::State& state) {
       if (frame++ == 0) eng::Input::PointerDown(at);
     }, -1000);
     app.Step();
-    for (auto _ : state) app.Step();
+    PlainFrame plain(app.renderer()->width(), app.renderer()->height());
+    RatioTimer ratio;
+    for (auto _ : state) {
+      ratio.Subject([&] { app.Step(); });
+      state.PauseTiming();
+      ratio.Reference([&] { plain.Blend(); });
+      state.ResumeTiming();
+    }
+    ratio.Report(state, 1e3, "ms");
     app.RemoveHook(hook);
     state.counters["bubbles"] = static_cast<double>(level->bubbleMap()->GetLeftBubbleCount());
     state.counters["aiming"] = level->isDragging() ? 1 : 0;
