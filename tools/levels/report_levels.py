@@ -58,7 +58,7 @@ def row(layout, runs):
         "shots": layout.fireBubbleCount, "wins": len(wins), "plays": len(runs),
         "need": statistics.median(r["shots"] for r in wins) if wins else 0,
         "fewest": min((r["shots"] for r in wins), default=0),
-        "stars": statistics.median(r["stars"] for r in runs) if runs else 0,
+        "stars": statistics.median_low(r["stars"] for r in runs) if runs else 0,
         "p75": sorted(r["score"] for r in runs)[max(0, math.ceil(0.75 * len(runs)) - 1)] if runs else 0,
         "medianWin": statistics.median(r["score"] for r in wins) if wins else 0,
         "thresholds": (layout.scoreLevel1, layout.scoreLevel2, layout.scoreLevel3),

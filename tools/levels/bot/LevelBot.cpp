@@ -12,8 +12,8 @@
 #include "board/MapEventType.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "play/BubbleEmitHandlerManager.h"
 #include "play/BubbleFallController.h"
 #include "play/LevelEffectController.h"
@@ -31,10 +31,11 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kContainerWidth = 7.5f;
-// The visible board of the level screen in board units (100 design pixels each): the
-// launcher's emit point sits 1.2 above the bottom of an 11-unit tall board area.
-constexpr float kContentHeight = 11.0f;
-constexpr float kEmitY = -kContentHeight / 2 + 1.2f;
+// The board area, the launcher's emit point and the ground as scene "Scene/Game" places
+// them (world units, origin in the middle of the 7.5 x 13.34 screen).
+constexpr float kContentHeight = 13.34f;
+constexpr float kEmitY = -4.88f;
+constexpr float kGroundY = -7.07f;
 constexpr int kFps = 60;
 // A turn that has not ended after this much game time is stuck (a fault of the board).
 constexpr float kTurnLimit = 30.0f;
@@ -85,10 +86,17 @@ struct LevelBot::Scene {
     scopeObject = eng::GameObject::Create("LevelScope");
     scope = scopeObject->AddComponent<Game::LevelScope>();
     falls = scopeObject->AddComponent<Game::BubbleFallController>();
-    // Dropped bubbles fall on the physics world and score on "Ground" below the launcher.
-    eng::GameObject* ground = eng::GameObject::Create("Ground");
-    ground->transform().SetPosition({0, kEmitY - 3.5f, 0});
-    ground->AddComponent<eng::BoxCollider2D>()->SetSize({40, 1});
+    // Falls score when they touch the ground; the walls keep pushed bubbles over the board.
+    auto box = [](const char* name, eng::Vector3 at, eng::Vector2 size, float friction) {
+      eng::GameObject* g = eng::GameObject::Create(name);
+      g->transform().SetPosition(at);
+      auto* collider = g->AddComponent<eng::BoxCollider2D>();
+      collider->SetSize(size);
+      collider->SetFriction(friction);
+    };
+    box("Ground", {0, kGroundY, 0}, {12, 0.8f}, 0.6f);
+    box("WallLeft", {-4, 13.33f, 0}, {0.5f, 40}, 0);
+    box("WallRight", {4, 13.33f, 0}, {0.5f, 40}, 0);
     content = eng::GameObject::Create("Content");
     eng::GameObject::Create("EmitPosition", &content->transform())->transform().SetLocalPosition({0, kEmitY, 0});
     eng::GameObject* root = eng::GameObject::Create("BubbleContainer", &content->transform());
