@@ -144,8 +144,8 @@ TEST_F(StartDialog, ShowsLevelStarsGoalAndLineUp) {
     int level, stars;
     const char* goal;
   };
-  // Level 1 clears the board, level 9 saves the dragons.
-  const Case cases[] = {{1, 0, "300001"}, {9, 3, "300002"}};
+  // Level 1 clears the board, level 30 (the first of its kind) saves the dragons.
+  const Case cases[] = {{1, 0, "300001"}, {30, 3, "300002"}};
   auto* pets = Game::PetData::instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
