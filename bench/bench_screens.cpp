@@ -1,7 +1,8 @@
 // Headless 720 x 1280 frames of the screens that stand today, started as the game starts
-// (scene Main, the start module, the view manager): the login screen, and four masked
-// dialogs stacked over it with the dimming mask. Each prints its ratio to a plain per-pixel
-// blend of one frame's worth of pixels, timed alternately in the same run.
+// (scene Main, the start module, the view manager): the login screen, four masked dialogs
+// stacked over it with the dimming mask, and level 1 while the player aims. Each prints its
+// ratio to a plain per-pixel blend of one frame's worth of pixels, timed alternately in the
+// same run.
 // Goals: every screen under 4 ms and under 4 x the plain blend; the stacked dialogs under 6 ms.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/script/ScriptDriver.h"
 #include "engine/templates/Templates.h"
 #include "framework/ui/UIManager.h"
 
@@ -105,5 +107,22 @@ void BM_FourDialogsWithTheMask(benchmark::State& state) {
   TimeFrames(state, game);
 }
 BENCHMARK(BM_FourDialogsWithTheMask)->Unit(benchmark::kMillisecond);
+
+void BM_LevelWhileAiming(benchmark::State& state) {
+  StartedGame game;
+  eng::ScriptDriver driver;
+  if (!driver.LoadFile(std::string(BUBBLES_SOURCE_DIR) + "/bench/data/level-aim.script")) {
+    state.SkipWithError("the aiming script does not read");
+    return;
+  }
+  driver.Attach(*game.app, eng::LaunchOptions::current().shotsDir);
+  for (int i = 0; i < 3600 && !game.app->quitRequested(); ++i) game.app->Step();
+  if (driver.failed() || !game.app->quitRequested()) {
+    state.SkipWithError("the level never showed its aim");
+    return;
+  }
+  TimeFrames(state, game);
+}
+BENCHMARK(BM_LevelWhileAiming)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -65,7 +65,8 @@ class BubbleMap {
   Vector2Int m_finalPoint;
   eng::Vector3 m_finalPosition;
   std::optional<std::vector<eng::Vector3>> m_linePositions;
-  // The stored path leaves the board through the bottom; m_finalPoint then names no cell.
+  // The stored path ends in no cell: it leaves the board through the bottom, or every cell
+  // it could land in is taken. m_finalPoint then names no cell and the shot is taken off.
   bool m_bottomExit = false;
   int m_touchCount = 0;
   std::unique_ptr<DotPolyLine> m_dotLine;
@@ -204,6 +205,7 @@ class BubbleMap {
     return PossiableConnectPoints(E, P, cell, out) > 0;
   }
   Vector2Int GetRoundNearestPoint(eng::Vector3 E, eng::Vector3 P, Vector2Int hit) const;
+  // A free top-row cell near the line; (-1, -1) when the top row is full.
   Vector2Int GetTopNearestPoint(eng::Vector3 E, eng::Vector3 P, float k) const;
   static float DistanceToLine(eng::Vector2 E, eng::Vector2 P, eng::Vector2 point);
 
@@ -296,6 +298,8 @@ class BubbleMap {
  private:
   using V3 = eng::Vector3;
   void LandAt(V3 E, V3 P, Vector2Int hit, std::vector<V3>& list);
+  // A path from E to X that settles in no cell.
+  void EndWithoutCell(V3 E, V3 X, std::vector<V3>& list);
   void StorePath(std::vector<V3>& list);
   bool Skippable(const Bubble& b) const;
   void ConsiderFirstHit(const Bubble& b, Vector2Int cell, eng::Vector3 centre, eng::Vector3 E, eng::Vector3 P,

@@ -164,9 +164,20 @@ void BubbleMap::StorePath(std::vector<V3>& list) {
   m_linePositions = std::move(list);
 }
 
+void BubbleMap::EndWithoutCell(V3 E, V3 X, std::vector<V3>& list) {
+  MoveNode(m_endPointSign, X);
+  list.push_back(E);
+  list.push_back(X);
+  m_finalPosition = X;
+  m_bottomExit = true;
+  StorePath(list);
+}
+
 void BubbleMap::LandAt(V3 E, V3 P, Vector2Int hit, std::vector<V3>& list) {
   MoveNode(m_colliderPointSign, GetBubblePosition(hit));
   Vector2Int L = GetRoundNearestPoint(E, P, hit);
+  // Every cell around the hit is taken: the shot stops at the bubble it hit, which stays.
+  if (!IsFreeForLanding(L)) return EndWithoutCell(E, FootOnLine(E, P, GetBubblePosition(hit)), list);
   V3 centre = GetBubblePosition(L);
   MoveNode(m_endPointSign, centre);
   list.push_back(E);
@@ -209,6 +220,11 @@ void BubbleMap::OnTouchCalculateUp(V3 E, V3 P, float k, bool isFirst, std::vecto
       return;
     }
     Vector2Int T = GetTopNearestPoint(E, P, k);
+    if (T.y < 0) {
+      // The top row is full: no cell to land in there.
+      V3 X{E.x + (GetBubblePosition(0, 0).y - E.y) / k, GetBubblePosition(0, 0).y, 0};
+      return EndWithoutCell(E, X, list);
+    }
     V3 centre = GetBubblePosition(T);
     MoveNode(m_endPointSign, centre);
     list.push_back(E);
@@ -248,14 +264,7 @@ void BubbleMap::OnTouchCalculateDown(V3 E, V3 P, float k, std::vector<V3>& list)
   if (leftX <= D && D <= rightX) {
     // The shot leaves the board through the bottom: a flag, not a cell, so that nothing
     // settles it into the grid.
-    V3 X{D, yb, 0};
-    MoveNode(m_endPointSign, X);
-    list.push_back(E);
-    list.push_back(X);
-    m_finalPosition = X;
-    m_bottomExit = true;
-    StorePath(list);
-    return;
+    return EndWithoutCell(E, V3{D, yb, 0}, list);
   }
   const float wallX = k > 0 ? leftX : rightX;
   const V3 Q{wallX, E.y + k * (wallX - E.x), 0};
@@ -425,7 +434,7 @@ Vector2Int BubbleMap::GetTopNearestPoint(V3 E, V3 P, float k) const {
       bestDist = d;
     }
   }
-  return {0, best >= 0 ? best : 0};
+  return {best >= 0 ? 0 : -1, best};
 }
 
 }  // namespace Game

@@ -94,7 +94,7 @@ eng::Routine GameSystem::Load() {
   BindViews();
   co_await eng::WaitFrames{1};
 
-  FindSceneRoot();
+  if (!FindSceneRoot()) co_return;
   PlayTweenHooks::Install();
   m_bubbleFactory = std::make_unique<BubbleFactory>();
   m_bubbleFactory->SetBubbleContainer(m_bubbleContainer.get());
@@ -153,21 +153,25 @@ void GameSystem::ClearViewBindings() {
   if (ViewOf<LoseView>() == m_LoseView && m_LoseView) m_LoseView->OnRetry = m_LoseView->OnFailClose = nullptr;
 }
 
-void GameSystem::FindSceneRoot() {
+// Without the scene the level has no board: activation then sends the player back to the
+// map, as for a layout that cannot be read.
+bool GameSystem::FindSceneRoot() {
   eng::GameObject* root = eng::GameObject::Find("GameRoot");
-  if (!root) throw std::runtime_error("scene object GameRoot is missing");
+  const char* paths[] = {"Content", "Content/BubbleContainer", "Content/DropContainer", "Content/EffectContainer",
+                         "Content/EmitContainer"};
+  for (const char* path : paths) {
+    if (!root || !ChildOf(root, path)) {
+      eng::Log::Error(std::string("scene Game lacks GameRoot/") + (root ? path : ""));
+      return false;
+    }
+  }
   m_root = eng::Handle<eng::GameObject>(root);
   if (auto* rect = dynamic_cast<eng::RectTransform*>(&root->transform())) rect->SetPivot({0.5f, 0.5f});
-  auto need = [root](const char* path) {
-    eng::Transform* t = ChildOf(root, path);
-    if (!t) throw std::runtime_error(std::string("GameRoot/") + path + " is missing");
-    return eng::Handle<eng::Transform>(t);
-  };
-  m_bubbleContent = need("Content");
-  m_bubbleContainer = need("Content/BubbleContainer");
-  m_dropContainer = need("Content/DropContainer");
-  m_effectContainer = need("Content/EffectContainer");
-  m_emitContainer = need("Content/EmitContainer");
+  m_bubbleContent = eng::Handle<eng::Transform>(ChildOf(root, "Content"));
+  m_bubbleContainer = eng::Handle<eng::Transform>(ChildOf(root, "Content/BubbleContainer"));
+  m_dropContainer = eng::Handle<eng::Transform>(ChildOf(root, "Content/DropContainer"));
+  m_effectContainer = eng::Handle<eng::Transform>(ChildOf(root, "Content/EffectContainer"));
+  m_emitContainer = eng::Handle<eng::Transform>(ChildOf(root, "Content/EmitContainer"));
   eng::GameObject* scope = eng::GameObject::Create("LevelScope", &root->transform());
   m_scopeObject = eng::Handle<eng::GameObject>(scope);
   m_scope = eng::Handle<LevelScope>(scope->AddComponent<LevelScope>());
@@ -175,6 +179,7 @@ void GameSystem::FindSceneRoot() {
   eng::GameObject* templates = eng::GameObject::Create("BubbleTemplates", &root->transform());
   templates->SetActive(false);
   m_templates = eng::Handle<eng::GameObject>(templates);
+  return true;
 }
 
 // A bubble kind without its template yet is drawn from its sprite, one cell wide.
@@ -267,6 +272,8 @@ void GameSystem::Activate() {
   GameData::instance()->bubbleSkillId.onDataChange.Add(ENG_METHOD(this, OnBubbleSkillChange));
   Framework::UpdateManager::instance()->AddUpdate(ENG_METHOD(this, OnUpdate));
   BubbleResHandler::SetSink(&m_resourceSink);
+  RegisterAd();
+  LoadAd();
   m_isEditorModel = GameData::instance()->isEditorModel;
   if (m_menuView) {
     m_menuView->UpdatePetInfo(nullptr);
@@ -291,9 +298,12 @@ void GameSystem::Deactivate() {
   GameData::instance()->bubbleSkillId.onDataChange.Remove(ENG_METHOD(this, OnBubbleSkillChange));
   if (Framework::UpdateManager::HasInstance()) Framework::UpdateManager::instance()->RemoveUpdate(ENG_METHOD(this, OnUpdate));
   if (BubbleResHandler::sink() == &m_resourceSink) BubbleResHandler::SetSink(nullptr);
+  UnRegisterAd();
   // A restart by advert is paid for by the level it was granted for only.
   GameData::instance()->isUseAd = false;
   if (m_scope) m_scope->Stop();
+  // A banner still up would call back into a level that is gone.
+  if (UIManager* ui = Views()) ui->Hide("PassConditionView");
   if (s_current == this) s_current = nullptr;
 }
 
@@ -371,6 +381,7 @@ void GameSystem::StartGame() {
 }
 
 void GameSystem::StartShowBubbles() {
+  ++m_startSerial;
   m_emitController->HideControllerView();
   m_bubbleContainer->SetLocalPosition({0, 0, 0});
   m_currentMaxRow = m_bubbleMap->RecaculateMaxRow();
@@ -386,7 +397,11 @@ void GameSystem::OnBubbleShowEnd() {
   if (m_gameView) m_gameView->DoShowInfo();
   PlaySfx("Audio/game/ready_go");
   m_bubbleShowProcess = nullptr;
-  if (m_passConditionView) m_passConditionView->Show([this] { OnPassConditionEnd(); });
+  // The banner calls back on its own object; a restart meanwhile makes that call stale.
+  int serial = m_startSerial;
+  if (m_passConditionView) m_passConditionView->Show([this, serial] {
+    if (serial == m_startSerial) OnPassConditionEnd();
+  });
   else m_scope->PostDelay(PassConditionView::kSeconds, ENG_METHOD(this, OnPassConditionEnd));
 }
 
@@ -545,6 +560,10 @@ void GameSystem::OnQuitCancel() { eng::Log::Info("quit cancelled"); }
 void GameSystem::OnRetry() { LeaveLevel("retry"); }
 void GameSystem::OnFailClose() { LeaveLevel("lose closed"); }
 void GameSystem::OnCancelProps() { eng::Log::Info("cancel props"); }
+void GameSystem::RegisterAd() { eng::Log::Info("level adverts: register"); }
+void GameSystem::LoadAd() { eng::Log::Info("level adverts: load"); }
+void GameSystem::UnRegisterAd() { eng::Log::Info("level adverts: unregister"); }
+
 void GameSystem::OnSkillBubbleChoose(int skillId) { eng::Log::Info("skill bubble chosen: " + std::to_string(skillId)); }
 
 }  // namespace Game

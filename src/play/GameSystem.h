@@ -107,6 +107,10 @@ class GameSystem : public Framework::BaseObject {
   void OnFailClose();
   void OnCancelProps();
   void OnSkillBubbleChoose(int skillId);
+  // The in-level adverts come with the level's end; until then these only log.
+  void RegisterAd();
+  void LoadAd();
+  void UnRegisterAd();
 
   // State for the views, tests and scenario hooks.
   bool isControllable() const { return m_isControllable; }
@@ -129,7 +133,7 @@ class GameSystem : public Framework::BaseObject {
 
  private:
   eng::Routine InitGame();
-  void FindSceneRoot();
+  bool FindSceneRoot();
   void BindViews();
   void ClearViewBindings();
   void BuildBoard();
@@ -196,6 +200,7 @@ class GameSystem : public Framework::BaseObject {
   eng::TweenPtr m_bubbleShowProcess;
   eng::TweenPtr m_scrollTween;
   bool m_propsStepDone = false;
+  int m_startSerial = 0;
 };
 
 }  // namespace Game

@@ -223,3 +223,35 @@ TEST_F(NormalShot, TransparentOnThePathBurnsWhenThePassingShotReachesIt) {
   EXPECT_NEAR(pops[0] - shotTime, reach, 2.5f / 60);
   EXPECT_LT(pops[0] - shotTime, landing);
 }
+
+namespace {
+
+// Every cell of the grid holds a bubble: there is nowhere to land, and the shot must not
+// take a cell that is held.
+TEST_F(NormalShot, AShotAtABoardWithNoFreeCellLosesNoBubble) {
+  std::vector<std::vector<int>> rows;
+  for (int r = 0; r < Game::BubbleMap::RowCount; ++r) {
+    std::vector<int> row(12, 0);
+    for (int c = 0; c < (r % 2 ? 11 : 12); ++c) row[c] = 1 + (r * 3 + c) % 5;
+    rows.push_back(row);
+  }
+  for (eng::Vector3 aim : {eng::Vector3{0.01f, 10, 0}, eng::Vector3{3, 10, 0}, eng::Vector3{-2, 5, 0}}) {
+    Build(rows);
+    eng::Vector3 touch = map->GetEmitPosition() + aim;
+    std::vector<Game::Bubble*> before;
+    for (int r = 0; r < Game::BubbleMap::RowCount; ++r)
+      for (int c = 0; c < 12; ++c) before.push_back(map->GetBubble({r, c}));
+    auto shot = Shoot(touch, R);
+    EXPECT_TRUE(map->IsBottomExit()) << "no landing cell: the shot is taken off";
+    RunToEnd();
+    EXPECT_EQ(endCalls, 1);
+    size_t i = 0;
+    for (int r = 0; r < Game::BubbleMap::RowCount; ++r)
+      for (int c = 0; c < 12; ++c, ++i) {
+        ASSERT_EQ(map->GetBubble({r, c}), before[i]) << "cell " << r << "," << c;
+        ASSERT_NE(map->GetBubble({r, c}), shot.get());
+      }
+  }
+}
+
+}  // namespace

@@ -109,7 +109,9 @@ TEST_F(LevelScreens, SkillBubbleButtonLockedUnlimitedOrCounted) {
     EXPECT_EQ(Active(menu->skillButton().objLock()), c.lock);
     EXPECT_EQ(Active(menu->skillButton().objUnLimit()), c.unlimited);
     EXPECT_EQ(Active(&menu->skillButton().textCount()->gameObject()), c.count);
-    if (c.text) EXPECT_EQ(menu->skillButton().textCount()->text(), c.text);
+    if (c.text) {
+      EXPECT_EQ(menu->skillButton().textCount()->text(), c.text);
+    }
   }
   int chosen = -1;
   menu->OnSkillBubbleChoose = [&](int id) { chosen = id; };
@@ -144,7 +146,7 @@ TEST_F(StartDialog, ShowsLevelStarsGoalAndLineUp) {
     int level, stars;
     const char* goal;
   };
-  // Level 1 clears the board, level 30 (the first of its kind) saves the dragons.
+  // Level 1 clears the board, level 30 saves the dragons.
   const Case cases[] = {{1, 0, "300001"}, {30, 3, "300002"}};
   auto* pets = Game::PetData::instance();
   for (const Case& c : cases) {

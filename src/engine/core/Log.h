@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Format.h"
 
@@ -27,6 +29,12 @@ class Log {
   static void SetEnabled(bool on) { s_enabled = on; }
   // Replaces the sink (the default prints to stderr); returns the previous one.
   static Sink SetSink(Sink sink);
+
+  // The latest lines written, oldest first (at most kHistory, whatever the sink), and how
+  // many were ever written, so a viewer can tell when to refresh.
+  static constexpr size_t kHistory = 200;
+  static std::vector<std::pair<LogLevel, std::string>> Recent();
+  static size_t lineCount();
 
  private:
   static inline bool s_enabled = true;

@@ -48,7 +48,8 @@ inline Lanes8 Spread(uint32_t argb) {
 }
 
 // n source pixels tinted and blended over n target pixels; with oneColour, *s is the colour
-// of every pixel (a fill).
+// of every pixel (a fill). Pairs of clear or opaque pixels, most of an image, skip the blend.
+template <bool Tinted>
 void BlendRow(const uint32_t* __restrict s, uint32_t* __restrict d, int n, uint32_t tint, bool oneColour) {
   const Lanes8 t = Spread(tint);
   const Bytes8 opaque = {0, 0, 0, 255, 0, 0, 0, 255};
@@ -59,16 +60,29 @@ void BlendRow(const uint32_t* __restrict s, uint32_t* __restrict d, int n, uint3
     if (!oneColour) {
       Bytes8 sb;
       std::memcpy(&sb, s + i, 8);
-      c = Div255(__builtin_convertvector(sb, Lanes8) * t);
+      c = __builtin_convertvector(sb, Lanes8);
+      if constexpr (Tinted) c = Div255(c * t);
     }
-    Lanes8 a = __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7);
-    Bytes8 db;
-    std::memcpy(&db, d + i, 8);
-    Lanes8 q = __builtin_convertvector(db, Lanes8);
-    Bytes8 out = __builtin_convertvector(Div255(c * a + q * (255 - a)), Bytes8) | opaque;
+    const uint32_t a0 = c[3], a1 = c[7];
+    if ((a0 | a1) == 0) continue;
+    Bytes8 out;
+    if ((a0 & a1) == 255) {
+      out = __builtin_convertvector(c, Bytes8);
+    } else {
+      Lanes8 a = __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7);
+      Bytes8 db;
+      std::memcpy(&db, d + i, 8);
+      Lanes8 q = __builtin_convertvector(db, Lanes8);
+      out = __builtin_convertvector(Div255(c * a + q * (255 - a)), Bytes8) | opaque;
+    }
     std::memcpy(d + i, &out, 8);
   }
   for (; i < n; ++i) d[i] = OverScalar(oneColour ? *s : s[i], d[i], tint);
+}
+
+void BlendRow(const uint32_t* s, uint32_t* d, int n, uint32_t tint, bool oneColour) {
+  if (tint == 0xFFFFFFFFu) BlendRow<false>(s, d, n, tint, oneColour);
+  else BlendRow<true>(s, d, n, tint, oneColour);
 }
 
 }  // namespace
@@ -89,6 +103,16 @@ void Blitter::Blend(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, in
     uint32_t* d = dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x;
     BlendRow(s, d, area.w, tint, false);
   }
+}
+
+void Blitter::Copy(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, int y) {
+  if (!src.pixels) return;
+  PixelRect area = PixelRect::Intersect(PixelRect::Intersect(clip, {0, 0, dst.width, dst.height}),
+                                        {x, y, src.width, src.height});
+  for (int yy = area.y; yy < area.y + area.h; ++yy)
+    std::memcpy(dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x,
+                src.pixels + static_cast<std::ptrdiff_t>(yy - y) * src.stride + (area.x - x),
+                static_cast<size_t>(area.w) * sizeof(uint32_t));
 }
 
 uint32_t Blitter::Tinted(uint32_t argb, uint32_t tint) {

@@ -29,6 +29,9 @@ class Blitter {
   // Blends src (ARGB, straight alpha) 1:1 with its top left at (x, y), inside clip. Each
   // source channel is first multiplied by the matching channel of tint (ARGB).
   static void Blend(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, int y, uint32_t tint);
+  // Copies src 1:1 with its top left at (x, y), inside clip: Blend of an opaque source with a
+  // white tint, without the arithmetic.
+  static void Copy(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, int y);
   // argb with each channel multiplied by tint's, as Blend tints a source pixel.
   static uint32_t Tinted(uint32_t argb, uint32_t tint);
   // Fills r with argb blended over the target, inside clip.

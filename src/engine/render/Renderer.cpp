@@ -246,7 +246,9 @@ bool Renderer::DrawImage(Texture& texture, const Rect& src, const Vector2 c[4], 
   SDL_Surface* s = image->surface();
   const int stride = s->pitch / 4;
   ConstPixelSpan from{static_cast<const uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(sy) * stride + sx, dw, dh, stride};
-  Blitter::Blend(TargetPixels(), ClipPixels(), from, to.x, to.y, argb);
+  // An opaque image drawn untinted replaces what lies beneath: nothing to blend.
+  if (argb == 0xFFFFFFFFu && image->opaque()) Blitter::Copy(TargetPixels(), ClipPixels(), from, to.x, to.y);
+  else Blitter::Blend(TargetPixels(), ClipPixels(), from, to.x, to.y, argb);
   return true;
 }
 

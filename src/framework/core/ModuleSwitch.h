@@ -12,7 +12,8 @@ class ModuleSwitch {
  public:
   using Handler = std::function<void(const std::string& moduleName, const std::string& fromModule)>;
   static void SetHandler(Handler handler);
-  // Sets ModuleOpenData.formModule to fromModule, then loads moduleName.
+  // Sets ModuleOpenData.formModule to fromModule (an empty one leaves it), then loads
+  // moduleName.
   static void Load(const std::string& moduleName, const std::string& fromModule);
   // Loads moduleName and leaves ModuleOpenData.formModule as it is (a handler sees an
   // empty fromModule).

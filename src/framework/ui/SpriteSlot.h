@@ -29,8 +29,9 @@ class SpriteSlot {
   eng::Image* image() const { return m_Image.get(); }
 
   // The sprite lands on the image when it arrives, unless a later Load or Cancel came
-  // first or the image is gone; a failed load sets nothing.
-  void Load(const std::string& address);
+  // first or the image is gone; a failed load sets nothing. A reused cell hides its image
+  // meanwhile, so it never shows the icon of what it showed before.
+  void Load(const std::string& address, bool hideUntilLoaded = false);
   void Cancel() { ++*m_generation; }
   int generation() const { return *m_generation; }
 

@@ -71,7 +71,7 @@ void EffectView::PlayEffect(int itemId, eng::Vector3 startWorldPosition, eng::Ve
     EffectItem* item = m_Pool->Get();
     if (!item || !item->transform()) continue;
     m_EffectItems.push_back(item);
-    ItemIcon::Load(item->icon(), itemId);
+    ItemIcon::Load(item->icon(), itemId, true);
     eng::Transform& node = *item->transform();
     node.SetAsFirstSibling();
     node.SetLocalPosition(s);

@@ -22,7 +22,7 @@ void Item::OnBind() {
 void Item::SetData(const RewardInfo& reward) {
   if (eng::Text* t = m_TextCount.get()) t->SetText(std::to_string(reward.count));
   try {
-    ItemIcon::Load(m_Icon, reward.id);
+    ItemIcon::Load(m_Icon, reward.id, true);
   } catch (const std::out_of_range&) {
     m_Icon.Cancel();
     if (eng::Image* image = m_ImageIcon.get()) image->SetSprite(nullptr);

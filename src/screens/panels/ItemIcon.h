@@ -11,7 +11,9 @@ class ItemIcon {
   // Throws std::out_of_range for an id missing from the item table.
   static const std::string& Address(int itemId);
   static int Type(int itemId);
-  static void Load(Framework::SpriteSlot& slot, int itemId) { slot.Load(Address(itemId)); }
+  static void Load(Framework::SpriteSlot& slot, int itemId, bool hideUntilLoaded = false) {
+    slot.Load(Address(itemId), hideUntilLoaded);
+  }
 };
 
 }  // namespace Game

@@ -22,7 +22,7 @@ void RewardItem::OnInit() {
 void RewardItem::SetData(int id, int count) {
   if (eng::Text* t = m_TextCount.get()) t->SetText(eng::Format("x {0}", count));
   try {
-    ItemIcon::Load(m_Icon, id);
+    ItemIcon::Load(m_Icon, id, true);
   } catch (const std::out_of_range&) {
     // A reward is shown even when its row is missing; only its icon cannot be.
     m_Icon.Cancel();

@@ -1,7 +1,7 @@
 #pragma once
 // The reward overlay: a grid of reward cells over the current screen, closed by a tap
 // anywhere, with an optional callback run once on close. Rewards granted while it is open
-// wait and show, each with its own callback, after the current ones close; a list that is
+// wait and show, each with its own callback, a frame after the current ones close; a list that is
 // empty or missing shows nothing and still runs its callback.
 #include <deque>
 #include <memory>
@@ -39,6 +39,7 @@ class RewardView : public Framework::UIView {
  private:
   void Layout();
   void OnClickEmpty() { Hide(); }
+  void ShowNext();
 
   std::unique_ptr<Framework::TfObjectPool<RewardItem>> m_Pool;
   std::vector<RewardItem*> m_RewardItems;
@@ -46,6 +47,7 @@ class RewardView : public Framework::UIView {
   const std::vector<RewardInfo>* m_RewardInfos = nullptr;
   eng::Action<> m_Callback;
   std::deque<Framework::BundlePtr> m_Queue;
+  std::shared_ptr<int> m_alive = std::make_shared<int>();  // a delayed show may outlive the view
 };
 
 }  // namespace Game

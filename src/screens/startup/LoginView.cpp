@@ -1,6 +1,5 @@
 #include "screens/startup/LoginView.h"
 
-#include "framework/core/ModuleSwitch.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LaunchOptions.h"
@@ -12,6 +11,7 @@
 #include "framework/adapter/ComponentAdapter.h"
 #include "framework/core/AppSettings.h"
 #include "framework/core/Engine.h"
+#include "framework/core/ModuleSwitch.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewConst.h"
 #include "framework/ui/ViewFactory.h"
@@ -57,11 +57,20 @@ void LoginView::OnShow() {
     m_HotUpdateView->Show();
     m_HotUpdate->OnLoad();
     SetVersion(m_HotUpdate->GetLocalVersion());
+    // The check reads the local manifest on a later frame; show its version once known.
+    if (m_HotUpdate->GetLocalVersion().empty()) AddUpdate(ENG_METHOD(this, WaitForVersion));
   } else {
     m_HotUpdateView->Hide();
     SetLoginActive(true);
   }
   m_BtnEditLevel->gameObject().SetActive(eng::LaunchOptions::current().editor);
+}
+
+void LoginView::WaitForVersion() {
+  std::string version = m_HotUpdate ? m_HotUpdate->GetLocalVersion() : std::string();
+  if (version.empty()) return;
+  SetVersion(version);
+  RemoveUpdate(ENG_METHOD(this, WaitForVersion));
 }
 
 void LoginView::OnUnload() {

@@ -67,6 +67,7 @@ class LoginView : public Framework::UIView, public Framework::IHotUpdateListener
   void OnLoginClick();
   void OnLevelEditClick();
   void OnEvaluateClick();
+  void WaitForVersion();
   static eng::Routine StarMainSceneIE(eng::Handle<eng::GameObject> sceneLoaderAdapterObject);
 
   std::unique_ptr<Framework::HotUpdateHandler> m_HotUpdate;

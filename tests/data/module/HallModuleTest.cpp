@@ -3,6 +3,8 @@
 #include "data/player/MailData.h"
 #include "data/system/RedDotSystem.h"
 #include "data/support/FeatureTest.h"
+#include "engine/support/StepUntil.h"
+#include "engine/templates/Templates.h"
 #include "framework/ui/UiTestScene.h"
 #include "framework/module/ModuleManager.h"
 #include "framework/module/ModuleOpenData.h"
@@ -14,15 +16,13 @@ class HallModuleTest : public datatest::FeatureTest {
   void SetUp() override {
     FeatureTest::SetUp();
     fwtest::AddUiRoots(engineObject);
+    eng::Templates::InstallSceneBuilder();  // the level's board scene
     Step();
   }
-  // Frames until the module has loaded behind its loader; false after ten seconds' worth.
+  // Frames until the module has loaded behind its loader (its templates are read on
+  // worker threads); false after half a minute of real time.
   bool StepUntilLoaded(const char* module) {
-    for (int frame = 0; frame < 600; ++frame) {
-      if (Game::Framework::ModuleManager::instance()->IsModuleLoad(module)) return true;
-      Step();
-    }
-    return false;
+    return test::StepUntil(app(), [module] { return Game::Framework::ModuleManager::instance()->IsModuleLoad(module); }, 30);
   }
 };
 

@@ -96,6 +96,20 @@ TEST_F(InfoViewTest, ABackPostedInTheFrameTheBarHidesStillPops) {
   EXPECT_EQ(bar->ShownIds(), std::vector<int>{Energy});
 }
 
+TEST_F(InfoViewTest, TappingACellOpensItsShop) {
+  ShowBar();
+  Push({Life, Diamond, Ticket, Coin, Food});
+  Step();
+  const std::pair<int, const char*> taps[] = {
+      {Life, "ShopSaleView"}, {Ticket, "ShopSaleView"}, {Diamond, "ShopDiamondView"}, {Coin, "ShopExchangeView"}, {Food, "ShopExchangeView"}};
+  for (auto& [id, shop] : taps) {
+    bar->GetCell(id)->btn()->onClick.Invoke();
+    for (int i = 0; i < 30 && !ui->IsViewActive(shop); ++i) Step();
+    EXPECT_TRUE(ui->IsViewActive(shop)) << id;
+    ui->Hide(shop);
+  }
+}
+
 TEST_F(InfoViewTest, LivesShowTheirCountAgainstThirtyWithTheCountDownOrTheFullMark) {
   UserData* user = UserData::instance();
   user->life = 25;

@@ -56,6 +56,11 @@ TEST_F(ToastTest, ToastsStartAtOnceRiseFadeAndGoBackToThePoolAfterASecond) {
   EXPECT_LT(alpha, 0.95);
   Step(17);
   EXPECT_TRUE(view->showToasts().empty()) << "released 1.0 s after the event";
+  int nodes = view->transform()->childCount();
+  for (const char* text : {"again", "and", "again"}) Framework::EventManager::instance()->Post(Event::ToastEvent{text});
+  Step();
+  EXPECT_EQ(view->showToasts().size(), 3u);
+  EXPECT_EQ(view->transform()->childCount(), nodes) << "the pool makes no new toast once it has grown";
   ui->Hide("ToastView");
 }
 
@@ -111,12 +116,24 @@ TEST_F(RewardTest, ASecondOverlayWaitsForTheFirstAndEveryCallbackRunsOnce) {
   EXPECT_EQ(view->queued(), 1u);
   Tap();
   EXPECT_EQ(calls, std::vector<std::string>{"first"});
-  ASSERT_TRUE(ui->IsViewActive("RewardView")) << "the second follows at once";
+  Step();
+  ASSERT_TRUE(ui->IsViewActive("RewardView")) << "the second follows";
   EXPECT_EQ(view->rewardItems().size(), 2u);
   Tap();
   ui->Hide("RewardView");  // a second close of a closed overlay
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
   EXPECT_FALSE(ui->IsViewActive("RewardView"));
+}
+
+TEST_F(RewardTest, UnloadingTheOverlayWithRewardsWaitingRunsTheCallbackAndShowsNothingMore) {
+  int calls = 0;
+  ui->Show("RewardView", Rewards({100000}, eng::Action<>([&] { ++calls; })));
+  ui->Show("RewardView", Rewards({100002}));
+  ui->UnloadView("RewardView");
+  Step(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(ui->FindView("RewardView"), nullptr);
+  EXPECT_TRUE(ui->shownViews().empty());
 }
 
 TEST_F(RewardTest, AnEmptyOrMissingListShowsNothingAndStillCallsBack) {
@@ -147,6 +164,7 @@ TEST_F(RewardLoadTest, ShowsAskedWhileTheTemplateLoadsAreAllShownInTurn) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->rewardItems().size(), 1u);
   view->transform()->Find("BtnEmpty")->gameObject().GetComponent<eng::Button>()->onClick.Invoke();
+  Step();
   EXPECT_EQ(view->rewardItems().size(), 2u);
   EXPECT_EQ(calls, std::vector<int>{1});
 }
