@@ -1,3 +1,5 @@
+#include <thread>
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,7 +161,12 @@ TEST_F(RewardLoadTest, ShowsAskedWhileTheTemplateLoadsAreAllShownInTurn) {
   std::vector<int> calls;
   ui->Show("RewardView", Rewards({100000}, eng::Action<>([&] { calls.push_back(1); })));
   ui->Show("RewardView", Rewards({100002, 100002}, eng::Action<>([&] { calls.push_back(2); })));
-  for (int i = 0; i < 60 && !ui->FindView("RewardView"); ++i) Step();
+  // The template reads on a worker: wait in real time, so a busy machine cannot cut it short.
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       !ui->FindView("RewardView") && std::chrono::steady_clock::now() < end;) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   auto* view = ui->GetView<RewardView>();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->rewardItems().size(), 1u);
