@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -17,7 +16,8 @@
 #include <thread>
 
 #include "TestPaths.h"
-#include "engine/support/TempDir.h"
+#include "support/RunCommand.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -64,28 +64,14 @@ class VirtualDisplay {
   std::string m_name;
 };
 
-struct GameRun {
-  int status = -1;
-  std::string output;
-};
-
-GameRun RunGame(const std::string& display, const test::TempDir& dir, const std::string& script) {
+test::CommandResult RunGame(const std::string& display, const test::TempDir& dir, const std::string& script) {
   std::filesystem::path file = dir.path() / "window.script";
   std::ofstream(file) << script;
   // The X11 and D-Bus libraries SDL loads for a window keep some allocations past exit;
   // leaks of the game's own code are checked by the headless scenarios.
-  std::string command = "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                        std::string(BUBBLES_BINARY) +
-                        " --window --script " + file.string() + " --data-dir " + (dir.path() / "data").string() +
-                        " --shots " + dir.str() + " 2>&1";
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-  run.status = pclose(pipe);
-  return run;
+  return test::RunCommand("DISPLAY=" + display + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                          std::string(BUBBLES_BINARY) + " --window --script " + file.string() + " --data-dir " +
+                          (dir.path() / "data").string() + " --shots " + dir.str());
 }
 
 class WindowTest : public ::testing::Test {
@@ -102,7 +88,7 @@ TEST_F(WindowTest, FitsAFullHdDisplayResizesWithBarsAndMapsAClick) {
   // 1080 high holds 607 x 1080 of the 750:1334 shape. Resized to 1000 x 1000, the picture is
   // 562 x 1000 with bars of 219 pixels left and right: window pixel (500, 675) is the design
   // point (375, 900).
-  GameRun first = RunGame(display.name(), dir,
+  test::CommandResult first = RunGame(display.name(), dir,
                       "frames 5\n"
                       "expect-window 607 1080\n"
                       "expect-window-fits\n"
@@ -117,7 +103,7 @@ TEST_F(WindowTest, FitsAFullHdDisplayResizesWithBarsAndMapsAClick) {
   EXPECT_EQ(first.status, 0) << first.output;
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "resized.png"));
   // The player's size is kept for the next start.
-  GameRun second = RunGame(display.name(), dir, "frames 5\nexpect-window 1000 1000\nexpect-window-fits\n");
+  test::CommandResult second = RunGame(display.name(), dir, "frames 5\nexpect-window 1000 1000\nexpect-window-fits\n");
   EXPECT_EQ(second.status, 0) << second.output;
 }
 
@@ -125,7 +111,7 @@ TEST_F(WindowTest, FitsASmallDisplay) {
   VirtualDisplay display(1280, 720);
   ASSERT_TRUE(display.ok()) << "Xvfb did not start";
   test::TempDir dir;
-  GameRun run = RunGame(display.name(), dir, "frames 5\nexpect-window 404 720\nexpect-window-fits\n");
+  test::CommandResult run = RunGame(display.name(), dir, "frames 5\nexpect-window 404 720\nexpect-window-fits\n");
   EXPECT_EQ(run.status, 0) << run.output;
 }
 

@@ -35,8 +35,12 @@ TEST(BubbleTemplates, EveryKindBindsItsPartsFromItsTemplate) {
     EXPECT_EQ(static_cast<bool>(b->m_rigidbody2D), !boss);
     EXPECT_EQ(static_cast<bool>(b->m_collider2D), !boss);
     EXPECT_EQ(static_cast<bool>(b->m_collisionEnterBrige), !boss);
-    if (b->m_rigidbody2D) EXPECT_FALSE(b->m_rigidbody2D->simulated());
-    if (auto* mirror = dynamic_cast<Game::ReboundBubble*>(b.get())) EXPECT_TRUE(mirror->m_body);
+    if (b->m_rigidbody2D) {
+      EXPECT_FALSE(b->m_rigidbody2D->simulated());
+    }
+    if (auto* mirror = dynamic_cast<Game::ReboundBubble*>(b.get())) {
+      EXPECT_TRUE(mirror->m_body);
+    }
     factory.ReleaseBubbleEntity(id, b->transform());
   }
   for (int type : {1000, 1300, 1900, 2000, 2100, 2400}) {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "TestPaths.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -2,28 +2,15 @@
 // committed layouts and the tools' unit tests. Their output names the level and the rule.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
+
 #include "TestPaths.h"
+#include "support/RunCommand.h"
 
 namespace {
 
-struct CommandResult {
-  int status = -1;
-  std::string output;
-};
-
-CommandResult RunCommand(const std::string& command) {
-  CommandResult run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-  run.status = pclose(pipe);
-  return run;
-}
+using test::CommandResult;
+using test::RunCommand;
 
 const std::string kTools = std::string(BUBBLES_SOURCE_DIR) + "/tools/levels";
 

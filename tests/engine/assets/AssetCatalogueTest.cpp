@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/support/StepUntil.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/support/LoopbackServer.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/web/Digest.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/App.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/GameObject.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

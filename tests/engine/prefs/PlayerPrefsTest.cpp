@@ -15,7 +15,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/support/LoopbackServer.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/web/Digest.h"
 
 namespace {

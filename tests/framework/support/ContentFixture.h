@@ -19,7 +19,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/support/LoopbackServer.h"
 #include "engine/support/StepUntil.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/web/Digest.h"
 #include "framework/core/HotUpdateManager.h"
 #include "framework/core/PathUtility.h"

@@ -11,7 +11,7 @@
 #include "engine/core/AssetPaths.h"
 #include "data/player/RewardInfo.h"
 #include "engine/support/StepUntil.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/templates/TemplateLint.h"
 #include "engine/templates/Templates.h"
 #include "framework/ui/PlaceholderView.h"

@@ -7,7 +7,7 @@
 #include "data/player/MapData.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/AssetPaths.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/templates/TemplateDocument.h"
 #include "framework/core/CoroutineManager.h"
 #include "screens/map/LevelBgLoader.h"

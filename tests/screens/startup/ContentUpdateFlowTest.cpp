@@ -151,7 +151,9 @@ TEST_F(ContentUpdateFlow, EveryEndWithoutAnUpdateLeavesTheLoginButtonReachable) 
     ShowLogin();
     ASSERT_TRUE(StepUntil([&] { return Shown("Content/BtnLogin"); })) << c.name << ": " << Info();
     EXPECT_TRUE(Shown("HotUpdateView")) << c.name << ": the panel keeps its report";
-    if (c.button) EXPECT_TRUE(Shown(c.button)) << c.name;
+    if (c.button) {
+      EXPECT_TRUE(Shown(c.button)) << c.name;
+    }
     if (std::string(c.name) == "newer application") {
       Press(c.button);
       EXPECT_EQ(log.Count("desktop native side: store page openStore"), 1);

@@ -11,7 +11,7 @@
 #include "engine/native/JavaBridge.h"
 #include "engine/native/JavaObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 #include "framework/support/FrameworkTest.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/device/CommonUtil.h"

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/AssetPaths.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 #include "utilities/support/UtilityTest.h"
 #include "utilities/csv/Csv.h"
 #include "utilities/csv/CsvUtility.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "utilities/data/TestRecords.pb.h"
-#include "engine/support/TempDir.h"
+#include "support/TempDir.h"
 #include "utilities/support/UtilityTest.h"
 #include "utilities/proto/ProtoUtility.h"
 
