@@ -75,18 +75,7 @@ void UIGridListViewOld::init() {
     clone->SetName(std::to_string(i));
     m_items.push_back(adapter->OnElementBind(static_cast<eng::RectTransform*>(&clone->transform())));
   }
-  for (int i = 0; i < currentSpawnCount; ++i) {
-    ListElementOld& e = *m_items[static_cast<size_t>(i)];
-    e.SetIndex(i);
-    Place(e, i);
-    if (i > n - 1) {
-      e.hide();
-    } else {
-      adapter->OnElementUpdate(i, e);
-      e.show();
-      adapter->OnElementRepaint(i, e);
-    }
-  }
+  for (int i = 0; i < currentSpawnCount; ++i) Repaint(*m_items[static_cast<size_t>(i)], i, n);
   dataCount = n;
   lastContentPosY = m_Content->localPosition().y;
 }
@@ -102,20 +91,20 @@ void UIGridListViewOld::repaint() {
   if (eng::ScrollRect* scroll = ScrollView()) scroll->StopMovement();
   m_Content->SetLocalPosition({0, ViewHeight() * 0.5f, 0});
   lastContentPosY = m_Content->localPosition().y;
-  for (size_t k = 0; k < m_items.size(); ++k) {
-    int i = static_cast<int>(k);
-    ListElementOld& e = *m_items[k];
-    e.SetIndex(i);
-    Place(e, i);
-    if (i > n - 1) {
-      e.hide();
-    } else {
-      adapter->OnElementUpdate(i, e);
-      e.show();
-      adapter->OnElementRepaint(i, e);
-    }
-  }
+  for (size_t k = 0; k < m_items.size(); ++k) Repaint(*m_items[k], static_cast<int>(k), n);
   dataCount = n;
+}
+
+void UIGridListViewOld::Repaint(ListElementOld& e, int i, int n) {
+  e.SetIndex(i);
+  Place(e, i);
+  if (i > n - 1) {
+    e.hide();
+  } else {
+    adapter->OnElementUpdate(i, e);
+    e.show();
+    adapter->OnElementRepaint(i, e);
+  }
 }
 
 void UIGridListViewOld::internalRepaint() {

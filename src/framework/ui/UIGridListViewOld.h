@@ -64,6 +64,8 @@ class UIGridListViewOld : public eng::Component {
   void internalRepaint();
   void Resize(int n);
   void Place(ListElementOld& e, int index) { e.rectTransform()->SetLocalPosition(GetItemPosition(index)); }
+  // Gives the element slot i of n data items: placed, then bound and shown, or hidden past n.
+  void Repaint(ListElementOld& e, int i, int n);
   float ViewHeight() const { return m_View ? m_View->rect().height : 0; }
   ListGeometry::Grid Geometry() const {
     return {top, bottom, spacingX, spacingY, itemWidth, itemHeight, horizontalCount};
