@@ -150,18 +150,18 @@ void App::PollPlatformEvents() {
   if (!m_sdlEvents) return;
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
+    // SDL gives pointer positions in render pixels already: the renderer's logical size maps
+    // them through the window's letterbox.
     float h = static_cast<float>(Screen::height());
-    float sx = m_renderer ? m_renderer->pixelScaleX() : 1.0f;
-    float sy = m_renderer ? m_renderer->pixelScaleY() : 1.0f;
     switch (ev.type) {
       case SDL_QUIT: Quit(0); break;
       case SDL_MOUSEBUTTONDOWN:
-        if (ev.button.button == SDL_BUTTON_LEFT) Input::PointerDown({ev.button.x * sx, h - ev.button.y * sy});
+        if (ev.button.button == SDL_BUTTON_LEFT) Input::PointerDown({static_cast<float>(ev.button.x), h - ev.button.y});
         break;
       case SDL_MOUSEBUTTONUP:
-        if (ev.button.button == SDL_BUTTON_LEFT) Input::PointerUp({ev.button.x * sx, h - ev.button.y * sy});
+        if (ev.button.button == SDL_BUTTON_LEFT) Input::PointerUp({static_cast<float>(ev.button.x), h - ev.button.y});
         break;
-      case SDL_MOUSEMOTION: Input::PointerMove({ev.motion.x * sx, h - ev.motion.y * sy}); break;
+      case SDL_MOUSEMOTION: Input::PointerMove({static_cast<float>(ev.motion.x), h - ev.motion.y}); break;
       case SDL_MOUSEWHEEL: {
         float dir = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
         Input::AddScroll({ev.wheel.x * dir, ev.wheel.y * dir});
@@ -191,7 +191,6 @@ void App::PollPlatformEvents() {
         if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) NotifyPause(true);
         if (ev.window.event == SDL_WINDOWEVENT_RESTORED) NotifyPause(false);
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_renderer) {
-          m_renderer->OnResize();
           onWindowResized.Invoke(ev.window.data1, ev.window.data2);
         }
         break;

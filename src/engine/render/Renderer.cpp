@@ -97,10 +97,6 @@ Renderer::WindowPlace Renderer::PlaceWindow(const AppOptions& options, int displ
   return place;
 }
 
-void Renderer::OnResize() {
-  // The logical size set at start-up keeps the render size; only the window's own pixels change.
-}
-
 PixelSize Renderer::windowSize() const {
   int w = 0, h = 0;
   if (m_window) SDL_GetWindowSize(m_window, &w, &h);

@@ -41,10 +41,6 @@ class Renderer {
   bool headless() const { return m_window == nullptr; }
   bool hasEvents() const { return true; }
   bool vsync() const { return m_vsync; }
-  // Window coordinates to render pixels (high-density displays).
-  float pixelScaleX() const { return m_pixelScaleX; }
-  float pixelScaleY() const { return m_pixelScaleY; }
-  void OnResize();
   // The window's size in its own pixels (0 x 0 headless), and where the picture stands in
   // it once letterboxed (origin top left).
   PixelSize windowSize() const;
@@ -99,7 +95,6 @@ class Renderer {
   SDL_Surface* m_lastFrame = nullptr;
   bool m_vsync = false;
   int m_width = 0, m_height = 0;
-  float m_pixelScaleX = 1, m_pixelScaleY = 1;
   Color m_clear{0.1f, 0.1f, 0.15f, 1};
   std::vector<Rect> m_clips;
   int m_drawCalls = 0, m_lastDrawCalls = 0;
