@@ -76,6 +76,7 @@ class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_fr
   virtual BubbleEventPtr OnSameColor(BubbleMap& bubbleMap);
   // A group of colour popped next to this bubble.
   virtual BubbleEventPtr OnSameColorEffect(BubbleMap&, int) { return nullptr; }
+  // Reached by a lightning, fire or bomb skill; an override returns its own reaction or null to resist.
   virtual BubbleEventPtr OnLightning(BubbleMap& bubbleMap) { return OnBroken(bubbleMap); }
   virtual BubbleEventPtr OnBurn(BubbleMap& bubbleMap) { return OnBroken(bubbleMap); }
   virtual BubbleEventPtr OnBomb(BubbleMap& bubbleMap) { return OnBroken(bubbleMap); }

@@ -14,7 +14,9 @@ class ReboundBubble;
 class BubbleGenerator {
  public:
   virtual ~BubbleGenerator() = default;
+  // A new bubble object of this kind, not yet placed; called for every cell and shot.
   virtual BubblePtr GetBubble() = 0;
+  // The template under "Prefab/Bubble/" whose clones this kind's pool hands out.
   virtual std::string GetEntityTemplateName() const = 0;
 
   void InitEntity(eng::GameObject* entity) {

@@ -20,12 +20,15 @@ class ChainPool {
  public:
   using TemplateLoader = std::function<const eng::GameObject*(const std::string& address)>;
   virtual ~ChainPool() = default;
+  // A chain of this pool's kind, bound to a shown clone; the pool keeps ownership.
   virtual Chain* GetChain() = 0;
   // Takes back a chain of this pool's kind; others are ignored.
   virtual void ReleaseChain(Chain* chain) = 0;
   // Loads "Prefab/Bubble/" + template name and clones it hidden under the root.
   virtual eng::Routine Init(TemplateLoader loader) = 0;
+  // Destroys every chain and clone it made; called when the board is torn down.
   virtual void Destroy() = 0;
+  // Chains handed out and not yet released.
   virtual int countActive() const = 0;
 };
 

@@ -11,6 +11,7 @@ namespace Game {
 class BubbleEffectHandler {
  public:
   virtual ~BubbleEffectHandler() = default;
+  // Plays the effect once under the root; does nothing for kinds that need a callback.
   virtual void PlayEffect(eng::Transform* effectRoot, eng::Vector3 localPosition, eng::Vector3 rotation) {
     (void)effectRoot, (void)localPosition, (void)rotation;
   }
@@ -23,6 +24,7 @@ class BubbleEffectHandler {
                           std::function<void()> midCallback) = 0;
   // Effect objects made so far, idle or playing.
   virtual int MadeCount() const = 0;
+  // Effect objects waiting in the pool.
   virtual int IdleCount() const = 0;
 };
 

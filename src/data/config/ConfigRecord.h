@@ -22,6 +22,7 @@ class ConfigRecord {
   virtual ~ConfigRecord() = default;
   // Text form for logs: "{ Id:1,Name:x,}".
   virtual std::string ToString() const = 0;
+  // TypeIdOf the record's class name; fixed per class.
   virtual int32_t GetTypeId() const = 0;
 };
 

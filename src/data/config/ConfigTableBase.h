@@ -18,6 +18,7 @@ class ConfigTableBase {
   // Second pass of the build, after every table exists. No record refers to
   // another table yet, so nothing changes.
   virtual void Resolve(const TableMap& tables) = 0;
+  // When the registry translates its tables: replaces every translatable text of the records.
   virtual void TranslateText(const Translator& translator) = 0;
 };
 

@@ -15,6 +15,7 @@ class IRewardedAd {
 
   // Both return at once; the outcome of Show arrives only through OnAdClosed.
   virtual void Load() = 0;
+  // Shows a loaded advert; without one, reports false through OnAdClosed.
   virtual void Show() = 0;
 };
 

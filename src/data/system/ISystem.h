@@ -7,7 +7,9 @@ namespace Game {
 class ISystem {
  public:
   virtual ~ISystem() = default;
+  // At every hall load: listen for events and register the red-dot checks.
   virtual void OnLoad() = 0;
+  // At every hall unload: undo all of OnLoad.
   virtual void OnUnload() = 0;
 };
 

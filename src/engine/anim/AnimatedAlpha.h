@@ -6,6 +6,7 @@ namespace eng {
 class IAnimatedAlpha {
  public:
   virtual ~IAnimatedAlpha() = default;
+  // Called every frame a clip's alpha track runs, with 0..1; applies it at once.
   virtual void SetAnimatedAlpha(float alpha) = 0;
 };
 

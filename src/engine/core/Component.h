@@ -79,13 +79,21 @@ class Component : public Object {
   virtual void OnCloned(const CloneMap&) {}
 
  protected:
+  // Once, when the component is added to an active object (or the object is first activated).
   virtual void Awake() {}
+  // Each time the component becomes active and enabled, after Awake.
   virtual void OnEnable() {}
+  // Once, before the first Update after the component is enabled.
   virtual void Start() {}
+  // Once a frame while enabled (only for classes that ask for updates).
   virtual void Update() {}
+  // At each fixed physics step while enabled.
   virtual void FixedUpdate() {}
+  // Once a frame while enabled, after every Update.
   virtual void LateUpdate() {}
+  // Each time the component stops being active and enabled, and before OnDestroy.
   virtual void OnDisable() {}
+  // Once, when the component or its object is destroyed; release what it holds.
   virtual void OnDestroy() {}
   // Whether the engine must call Update/LateUpdate/FixedUpdate for this class.
   virtual bool WantsFrameCallbacks() const { return true; }

@@ -16,6 +16,7 @@ class Transform : public Component {
   Transform() = default;
   Transform(const Transform&) = default;
 
+  // Position in the parent's space; RectTransform answers from its anchors.
   virtual Vector3 localPosition() const { return m_localPosition; }
   virtual void SetLocalPosition(Vector3 p) { m_localPosition = p; }
   Vector3 localScale() const { return m_localScale; }

@@ -14,9 +14,11 @@ class NativeSide {
   virtual ~NativeSide() = default;
   // Each throws JavaException for an unknown class, method, field or object.
   virtual JavaValue CallStatic(const std::string& className, const std::string& method, const JavaArgs& args) = 0;
+  // The value of a static field of the class.
   virtual JavaValue GetStatic(const std::string& className, const std::string& field) = 0;
   // Constructs an object of the class; returns its id on this side.
   virtual std::int64_t NewObject(const std::string& className, const JavaArgs& args) = 0;
+  // Calls a method of an object made by NewObject.
   virtual JavaValue CallInstance(const std::string& className, std::int64_t id, const std::string& method,
                                  const JavaArgs& args) = 0;
 };

@@ -30,6 +30,7 @@ struct Collision2D {
 class ICollision2DHandler {
  public:
   virtual ~ICollision2DHandler() = default;
+  // After the physics step in which two solid colliders start, keep and stop touching.
   virtual void OnCollisionEnter2D(const Collision2D&) {}
   virtual void OnCollisionStay2D(const Collision2D&) {}
   virtual void OnCollisionExit2D(const Collision2D&) {}
@@ -38,6 +39,7 @@ class ICollision2DHandler {
 class ITrigger2DHandler {
  public:
   virtual ~ITrigger2DHandler() = default;
+  // After the physics step in which a trigger starts, keeps and stops overlapping the other.
   virtual void OnTriggerEnter2D(Collider2D&) {}
   virtual void OnTriggerStay2D(Collider2D&) {}
   virtual void OnTriggerExit2D(Collider2D&) {}
@@ -47,11 +49,13 @@ class ITrigger2DHandler {
 class IMouseHandler {
  public:
   virtual ~IMouseHandler() = default;
+  // Press and release over the collider, a move onto and off it, a drag after a press on it,
   virtual void OnMouseDown() {}
   virtual void OnMouseUp() {}
   virtual void OnMouseEnter() {}
   virtual void OnMouseExit() {}
   virtual void OnMouseDrag() {}
+  // and a release over the collider that was pressed (a click).
   virtual void OnMouseUpAsButton() {}
 };
 

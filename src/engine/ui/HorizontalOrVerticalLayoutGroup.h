@@ -21,6 +21,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetLayout() override;
   float GetMinSize(int axis) const override;
   float GetPreferredSize(int axis) const override;
+  // The axis the children are laid along: true for a column.
   virtual bool isVertical() const = 0;
 
   static void DescribeFields(FieldList<HorizontalOrVerticalLayoutGroup>& f);

@@ -7,6 +7,7 @@ namespace eng {
 class ILayoutElement {
  public:
   virtual ~ILayoutElement() = default;
+  // Asked by the parent layout on each rebuild, per axis (0 horizontal, 1 vertical).
   virtual float GetMinSize(int /*axis*/) const { return 0; }
   virtual float GetPreferredSize(int axis) const = 0;
   virtual float GetFlexibleSize(int /*axis*/) const { return -1; }

@@ -10,6 +10,7 @@ class IHotUpdateView {
  public:
   enum class Widget { info, byteProgress, fileProgress, labelFile, labelByte, btnCheck, btnRetry, btnUpdate, btnDownload, btnRestart };
   virtual ~IHotUpdateView() = default;
+  // Each applies at once and may be called every frame of a download.
   virtual void SetShown(Widget widget, bool shown) = 0;
   virtual void SetText(Widget widget, const std::string& text) = 0;
   virtual void SetValue(Widget widget, float value) = 0;

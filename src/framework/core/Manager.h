@@ -26,7 +26,9 @@ class Manager : public eng::Component {
     return s_instance.get();
   }
 
+  // When the manager's component is destroyed; release what Init made.
   virtual void Dispose() {}
+  // Once, right after the manager is made on first access.
   virtual void Init() {}
 
  protected:

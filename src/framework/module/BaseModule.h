@@ -27,7 +27,9 @@ class BaseModule {
   virtual ModuleLoader* GetLoader() { return nullptr; }
   // Right after creation, before the modules it replaces are unloaded.
   virtual void OnInit() = 0;
+  // After the loader finished, with the bundle the switch was asked with: show the module's screens.
   virtual void OnLoad(BundlePtr bundle) = 0;
+  // When another module replaces this one: undo OnLoad, hide and release its screens.
   virtual void OnUnload(BundlePtr bundle) = 0;
 
  protected:

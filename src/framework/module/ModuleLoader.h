@@ -20,7 +20,9 @@ class ModuleLoader : public BaseObject {
   void StartLoad();
   void EndLoad();
 
+  // Behind the loading view, before the module's OnLoad; report progress with SetProgress.
   virtual eng::Routine Load() = 0;
+  // When the module unloads: release what Load brought in.
   virtual void UnLoad() = 0;
 
  protected:

@@ -17,6 +17,7 @@ class WeightSubLoader {
     m_Progress = value;
     if (onProgressChange) onProgressChange(value);
   }
+  // Run by the WeightLoader in turn; report 0..1 with SetProgress.
   virtual eng::Routine Load() = 0;
 
  private:

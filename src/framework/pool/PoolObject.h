@@ -7,7 +7,9 @@ namespace Game::Framework {
 
 class PoolObject : public TfObject {
  public:
+  // Before the pool shows the object: reset it for its new use.
   virtual void OnGet() {}
+  // After the pool hid the object: stop what it still runs.
   virtual void OnRelease() {}
 };
 

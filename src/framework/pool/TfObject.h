@@ -21,6 +21,7 @@ class TfObject {
   eng::GameObject* gameObject() const { return m_GameObject.get(); }
 
  protected:
+  // Once, from Init, with the node bound: find the children it needs.
   virtual void OnInit() = 0;
 
  private:

@@ -20,6 +20,7 @@ class BaseAdapter : public UIListAdapter<T1> {
   }
 
  protected:
+  // Once per cell, right after it is bound to its node.
   virtual void InitElement(T1&) {}
   std::vector<T2> _data;
 };

@@ -7,7 +7,9 @@ namespace Game::Framework {
 template <class D>
 class DefaultUIListElement : public UIListElement {
  public:
+  // On every reuse of the cell: show this record.
   virtual void UpdateData(const D& data) = 0;
+  // On a full repaint of the list: refresh what does not come from the record.
   virtual void Repaint() {}
 };
 

@@ -5,10 +5,15 @@ namespace Game::Framework {
 class ILoadingView {
  public:
   virtual ~ILoadingView() = default;
+  // At the start of a module switch: begin covering the screen.
   virtual void Show() = 0;
+  // When the new module is loaded: begin uncovering.
   virtual void Hide() = 0;
+  // Polled every frame of the switch: 1 when fully shown,
   virtual float GetViewShowProgress() = 0;
+  // and 1 when fully hidden.
   virtual float GetViewHideProgress() = 0;
+  // The loader's progress, 0..1, each time it changes.
   virtual void OnProgress(float progress) = 0;
 };
 

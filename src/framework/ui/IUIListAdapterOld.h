@@ -11,6 +11,7 @@ namespace Game::Framework {
 class IUIListAdapterOld {
  public:
   virtual ~IUIListAdapterOld() = default;
+  // How many records; asked on every layout of the list.
   virtual int GetElementCount() = 0;
   virtual void OnElementRepaint(int index, ListElementOld& element) = 0;
   virtual void OnElementUpdate(int index, ListElementOld& element) = 0;

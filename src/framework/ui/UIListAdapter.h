@@ -16,6 +16,7 @@ class UIListAdapter {
   // Set when the adapter is attached to a list.
   UIListView<T>* listView = nullptr;
 
+  // How many records; asked on every layout of the list.
   virtual int GetElementCount() = 0;
   // The cell's whole appearance; on creation and on a full repaint.
   virtual void OnElementRepaint(int index, T& element) = 0;

@@ -7,6 +7,7 @@ namespace Game {
 class AdManagerClient {
  public:
   virtual ~AdManagerClient() = default;
+  // Before the first load: the device gets test adverts.
   virtual void AddTestDevice(const std::string& deviceId) = 0;
 };
 

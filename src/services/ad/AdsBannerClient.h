@@ -17,6 +17,7 @@ class AdsBannerClient {
   eng::Action<> OnAdClosed;
   eng::Action<> OnAdLeavingApplication;
 
+  // Each returns at once; outcomes arrive through the slots above.
   virtual bool IsLoad() = 0;
   virtual void Load() = 0;
   virtual void Show() = 0;

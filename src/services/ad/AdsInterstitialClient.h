@@ -18,6 +18,7 @@ class AdsInterstitialClient {
   eng::Action<> OnAdLeavingApplication;
   eng::Action<> OnAdClicked;
 
+  // Each returns at once; outcomes arrive through the slots above.
   virtual bool IsLoad() = 0;
   virtual void Load() = 0;
   virtual void Show() = 0;

@@ -16,6 +16,7 @@ class AdsRewardedClient {
   eng::Action<> OnAdOpened;
   eng::Action<bool> OnAdClosed;  // whether the reward was earned
 
+  // Each returns at once; outcomes arrive through the slots above.
   virtual bool IsLoad() = 0;
   virtual void Load() = 0;
   virtual void Show() = 0;

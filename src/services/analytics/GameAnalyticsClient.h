@@ -7,6 +7,7 @@ namespace Game {
 class GameAnalyticsClient {
  public:
   virtual ~GameAnalyticsClient() = default;
+  // Each sends one report and returns at once; the caller is not told whether it arrived.
   virtual void FailLevel(const std::string& level) = 0;
   virtual void StartLevel(const std::string& level) = 0;
   virtual void FinishLevel(const std::string& level) = 0;

@@ -20,8 +20,11 @@ class IPurchasingClient {
   virtual ~IPurchasingClient() = default;
   // Null detaches the client: later reports are dropped.
   virtual void SetMainRunner(IPurchaseMainThreadRunner* mainThreadRunner) = 0;
+  // Once at start-up, before any purchase: connect the billing module (with the store's key).
   virtual void Create(const std::string& licenseKey) = 0;
   virtual void Create() = 0;
+  // Asks the store; one of the two callbacks runs later, on the main thread, unless a newer
+  // Purchase replaced them.
   virtual void Purchase(const std::string& productId, eng::Action<> onProductPurchased,
                         eng::Action<int> onBillingError) = 0;
   // Owned and not yet consumed.
@@ -29,6 +32,7 @@ class IPurchasingClient {
   // False for a store that cannot be asked what is owned: its success reports are taken as
   // they come.
   virtual bool AnswersOwnership() const { return true; }
+  // After the grant: the product can be bought again.
   virtual void Consume(const std::string& productId) = 0;
 };
 

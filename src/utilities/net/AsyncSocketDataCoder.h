@@ -12,6 +12,7 @@ class AsyncSocketDataCoder {
   virtual ~AsyncSocketDataCoder() = default;
   // Called on the receiving thread; throws for bytes that are not a T.
   virtual T Decode(std::span<const std::uint8_t> bytes) = 0;
+  // Called on the sending thread; the bytes of one payload.
   virtual std::vector<std::uint8_t> Encode(const T& obj) = 0;
 };
 
