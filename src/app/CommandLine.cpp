@@ -8,7 +8,7 @@ namespace app {
 const char* CommandLine::Usage() {
   return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
          "               [--size WIDTHxHEIGHT] [--frames N] [--seed N]\n"
-         "               [--compiled | --interpreted] [--editor] [--window]\n"
+         "               [--compiled | --interpreted] [--editor] [--window] [--prefs-log FILE]\n"
          "  --headless      draw into memory, no window, no sound device\n"
          "  --script FILE   run a scenario script on the manual clock, then quit\n"
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
@@ -22,7 +22,9 @@ const char* CommandLine::Usage() {
          "                  its seed from the clock\n"
          "  --compiled      run the game library as compiled (overrides the settings)\n"
          "  --interpreted   load the game library from its signed bytes (overrides the settings)\n"
-         "  --editor        the level authors' build: the login screen offers the level editor\n";
+         "  --editor        the level authors' build: the login screen offers the level editor\n"
+         "  --prefs-log FILE  append every change asked of the stored progress to FILE, one line\n"
+         "                  each (crash tests compare the store with it)\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -42,6 +44,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     else if (a == "--interpreted") c.assemblyMode = 1;
     else if (a == "--data-dir") value(c.dataDir);
     else if (a == "--shots") value(c.shots);
+    else if (a == "--prefs-log") value(c.prefsLog);
     else if (a == "--frames") {
       std::string v;
       value(v);

@@ -14,6 +14,7 @@ struct CommandLine {
   std::string script;
   std::string dataDir;
   std::string shots = ".";
+  std::string prefsLog;  // --prefs-log: where every change asked of the store is recorded
   int width = 720;
   int height = 1280;
   int frames = 0;

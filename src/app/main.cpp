@@ -13,6 +13,7 @@
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/PrefsRequestLog.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/templates/Templates.h"
 #include "framework/core/RandomSource.h"
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
   launch.assemblyMode = cl.assemblyMode;
   if (cl.seed) Game::Framework::RandomSource::SetLevelSeed(*cl.seed);
   launch.editor = cl.editor;
+  if (!cl.prefsLog.empty() && !eng::PrefsRequestLog::Open(cl.prefsLog)) {
+    std::fprintf(stderr, "bubbles: cannot open %s for the --prefs-log\n", cl.prefsLog.c_str());
+    return 2;
+  }
 
   try {
     eng::AppOptions options;

@@ -1,11 +1,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
 #include "engine/core/App.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/prefs/PrefsRequestLog.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace eng {
@@ -55,9 +57,22 @@ std::string PlayerPrefs::StoreFile(const std::string& folder) {
   return (std::filesystem::path(folder) / "prefs.sqlite3").string();
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { StoreForWrite().Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { StoreForWrite().Set(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { StoreForWrite().Set(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+  PrefsRequestLog::Record('i', key, std::to_string(value));
+  StoreForWrite().Set(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+  if (PrefsRequestLog::IsOpen()) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    PrefsRequestLog::Record('f', key, text);
+  }
+  StoreForWrite().Set(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+  PrefsRequestLog::Record('s', key, value);
+  StoreForWrite().Set(key, value);
+}
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
   const int* v = Typed<int>(key);
@@ -99,8 +114,14 @@ std::string PlayerPrefs::KeepAside(const std::string& slot, const std::string& t
     if (AsText(key) == text) return key;
   }
 }
-void PlayerPrefs::DeleteKey(const std::string& key) { StoreForWrite().Delete(key); }
-void PlayerPrefs::DeleteAll() { StoreForWrite().DeleteAll(); }
+void PlayerPrefs::DeleteKey(const std::string& key) {
+  PrefsRequestLog::Record('d', key, "");
+  StoreForWrite().Delete(key);
+}
+void PlayerPrefs::DeleteAll() {
+  PrefsRequestLog::Record('D', "", "");
+  StoreForWrite().DeleteAll();
+}
 
 void PlayerPrefs::Save() {
   if (auto& s = StoreSlot()) s->Commit();
