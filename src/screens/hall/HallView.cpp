@@ -12,7 +12,6 @@
 #include "data/system/ToastSystem.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/core/AppSettings.h"
 #include "framework/event/EventManager.h"
 #include "framework/i18n/I18n.h"
@@ -21,6 +20,7 @@
 #include "framework/ui/ViewFactory.h"
 #include "screens/map/LevelBgLoader.h"
 #include "screens/map/LevelOpenData.h"
+#include "screens/panels/UISound.h"
 
 namespace Game {
 
@@ -220,7 +220,7 @@ void HallView::OnClickLevel() {
   c->unlock = true;
   maps->Save();
   RefreshLevelBtn();
-  Framework::AudioManager::instance()->PlaySfx("Audio/upgrade");
+  UISound::Play("Audio/upgrade");
 }
 
 eng::Routine HallView::OpenLevelMap() {
