@@ -117,31 +117,58 @@ bool GuideSystem::IsDue(const GuideInfo* info) {
   return info && (info->infinite || eng::PlayerPrefs::GetInt(DoneKey(info->id), 0) != 1);
 }
 
-void GuideSystem::ShowGuide(int id, eng::Action<> onComplete) {
-  if (!IsDue(GetGuideInfo(id))) {
-    if (onComplete) onComplete();
-    return;
+namespace {
+bool OverlayBusy() { return ScreenBridge::IsViewShown(GuideSystem::kGuideView); }
+
+// Until the overlay is free; tested again on waking, so what runs next sees it free.
+eng::Routine WaitForOverlay() {
+  while (OverlayBusy()) {
+    eng::WaitWhile busy{[] { return OverlayBusy(); }};
+    co_await busy;
   }
+}
+}  // namespace
+
+void GuideSystem::Present(int id, eng::Action<> onEnd) {
   auto bundle = std::make_shared<Framework::Bundle>();
   bundle->intValue = id;
   // The overlay may call back after this system is gone: the flag is written directly.
-  bundle->callback = eng::Action<>([id, onComplete] {
+  bundle->callback = eng::Action<>([id, onEnd] {
     eng::PlayerPrefs::SetInt(DoneKey(id), 1);
-    if (onComplete) onComplete();
+    if (onEnd) onEnd();
   });
-  ScreenBridge::ShowView("GuideView", bundle);
+  ScreenBridge::ShowView(kGuideView, bundle);
+}
+
+void GuideSystem::ShowGuide(int id, eng::Action<> onComplete) {
+  if (!IsDue(id)) {
+    if (onComplete) onComplete();
+    return;
+  }
+  // The overlay holds one guide: a second show would be dropped with its callback.
+  if (OverlayBusy()) {
+    StartCoroutine(ShowWhenFree(id, std::move(onComplete)));
+    return;
+  }
+  Present(id, std::move(onComplete));
+}
+
+eng::Routine GuideSystem::ShowWhenFree(int id, eng::Action<> onComplete) {
+  co_await WaitForOverlay();
+  // The guide on screen may have been this one.
+  if (!IsDue(id)) {
+    if (onComplete) onComplete();
+    co_return;
+  }
+  Present(id, std::move(onComplete));
 }
 
 eng::Routine GuideSystem::ShowGuide(int id) {
-  if (!IsDue(GetGuideInfo(id))) co_return;
+  if (!IsDue(id)) co_return;
+  co_await WaitForOverlay();
+  if (!IsDue(id)) co_return;
   auto done = std::make_shared<bool>(false);
-  auto bundle = std::make_shared<Framework::Bundle>();
-  bundle->intValue = id;
-  bundle->callback = eng::Action<>([id, done] {
-    eng::PlayerPrefs::SetInt(DoneKey(id), 1);
-    *done = true;
-  });
-  ScreenBridge::ShowView("GuideView", bundle);
+  Present(id, eng::Action<>([done] { *done = true; }));
   // A named wait: the compiler mishandles a temporary one whose condition owns state.
   eng::WaitUntil ended{[done] { return *done; }};
   co_await ended;

@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial's two tables (UI guides by id, in-level guides by level), built into the
 // program, and the done flags "guide{id}". Shows a due UI guide through "GuideView"; the
-// overlay calls the bundle's callback when the guide ends.
+// overlay calls the bundle's callback when the guide ends. A guide asked for while another
+// is on screen waits until the overlay is free, and is shown only if still due then.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,9 +47,13 @@ class GuideSystem : public Framework::MonoSingleton<GuideSystem> {
   eng::Routine ShowGuide(GuideId id) { return ShowGuide(static_cast<int>(id)); }
 
   static std::string DoneKey(int id);
+  static constexpr const char* kGuideView = "GuideView";
 
  private:
   bool IsDue(const GuideInfo* info);
+  bool IsDue(int id) { return IsDue(GetGuideInfo(id)); }
+  static void Present(int id, eng::Action<> onEnd);
+  eng::Routine ShowWhenFree(int id, eng::Action<> onComplete);
 
   std::unordered_map<int, const GuideLevelInfo*> m_GuideLevelDict;
   std::unordered_map<int, const GuideInfo*> m_GuideDict;

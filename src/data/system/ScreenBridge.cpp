@@ -13,10 +13,17 @@ ScreenBridge::TextHandler& TextLookup() {
   static ScreenBridge::TextHandler h;
   return h;
 }
+ScreenBridge::ViewShownHandler& ShownQuery() {
+  static ScreenBridge::ViewShownHandler h;
+  return h;
+}
 }  // namespace
 
 void ScreenBridge::SetShowView(ShowViewHandler handler) { ShowHandler() = std::move(handler); }
 void ScreenBridge::SetText(TextHandler handler) { TextLookup() = std::move(handler); }
+void ScreenBridge::SetViewShown(ViewShownHandler handler) { ShownQuery() = std::move(handler); }
+
+bool ScreenBridge::IsViewShown(const std::string& viewName) { return ShownQuery() && ShownQuery()(viewName); }
 
 void ScreenBridge::ShowView(const std::string& viewName, Framework::BundlePtr bundle) {
   if (!ShowHandler()) {

@@ -28,6 +28,11 @@ void GameManager::OnInit() {
   ScreenBridge::SetShowView([](const std::string& name, BundlePtr bundle) {
     if (UIManager* ui = UIManager::instance()) ui->Show(name, std::move(bundle));
   });
+  // A view still loading for a show counts as shown, so two requests in one frame queue.
+  ScreenBridge::SetViewShown([](const std::string& name) {
+    UIManager* ui = UIManager::HasInstance() ? UIManager::instance() : nullptr;
+    return ui && (ui->IsViewActive(name) || ui->IsLoading(name));
+  });
   ScreenBridge::SetText([](const std::string& key) -> std::optional<std::string> {
     std::string text = I18n::GetValue(key);
     if (text.empty()) return std::nullopt;
@@ -64,6 +69,7 @@ void GameManager::OnUIAudioLoad(const std::string& clipPath) {
 void GameManager::OnDestroy() {
   SoundBridge::SetPlayer(nullptr);
   ScreenBridge::SetText(nullptr);
+  ScreenBridge::SetViewShown(nullptr);
   ScreenBridge::SetShowView(nullptr);
   RewardedAds::SetProvider(nullptr);
   ModuleLoader::SetLoadingView(nullptr);

@@ -84,6 +84,7 @@ class DataTest : public fwtest::FrameworkTest {
     eng::DateTime::SetClock(nullptr);
     Game::Framework::RandomSource::SetDraw(nullptr);
     Game::ScreenBridge::SetShowView(nullptr);
+    Game::ScreenBridge::SetViewShown(nullptr);
     Game::ScreenBridge::SetText(nullptr);
     Game::Framework::ConfigDataManager::Reset();
   }

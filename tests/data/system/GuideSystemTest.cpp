@@ -103,6 +103,48 @@ TEST_F(GuideSystemTest, TheRoutineFormWaitsForTheGuideToEnd) {
   EXPECT_TRUE(guides()->IsGuided(GuideId::LevelMenuTop));
 }
 
+TEST_F(GuideSystemTest, AGuideAskedForWhileAnotherIsOnScreenShowsAfterItOnce) {
+  // The overlay is on screen from its show request until the guide it shows ends.
+  bool onScreen = false;
+  Game::ScreenBridge::SetShowView([&](const std::string& name, Game::Framework::BundlePtr b) {
+    shown.push_back({name, b});
+    onScreen = true;
+  });
+  Game::ScreenBridge::SetViewShown([&](const std::string& name) { return name == "GuideView" && onScreen; });
+  auto endGuide = [&] {
+    onScreen = false;
+    EndShownGuide();
+    Step(2);
+  };
+  int completed = 0;
+  std::vector<std::string> trail;
+  guides()->ShowGuide(GuideId::LifeDescription, nullptr);
+  guides()->ShowGuide(GuideId::Pet, eng::Action<>([&] { ++completed; }));
+  guides()->ShowGuide(GuideId::Pet, eng::Action<>([&] { ++completed; }));
+  auto start = [&]() -> eng::Routine {
+    co_await guides()->ShowGuide(GuideId::Start);
+    trail.push_back("start");
+  };
+  engine->StartCoroutine(start());
+  Step(5);
+  ASSERT_EQ(shown.size(), 1u) << "nothing replaces the guide on screen";
+
+  endGuide();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].bundle->intValue, 5) << "the first waiting request goes next";
+  EXPECT_EQ(completed, 0);
+
+  endGuide();
+  EXPECT_EQ(completed, 2) << "the second request for the same guide ends without a showing";
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[2].bundle->intValue, 0);
+  EXPECT_TRUE(trail.empty());
+
+  endGuide();
+  EXPECT_EQ(trail, (std::vector<std::string>{"start"}));
+  EXPECT_EQ(shown.size(), 3u);
+}
+
 TEST_F(GuideSystemTest, WithoutAViewManagerTheRequestIsLoggedAndKeysReadAsThemselves) {
   Game::ScreenBridge::SetShowView(nullptr);
   Game::ScreenBridge::SetText(nullptr);

@@ -63,7 +63,7 @@ const OrderCase kOrderCases[] = {
      {"LevelView", "InfoView", "RewardView"}, {"LevelView", "InfoView", "RewardView"}},
     {"lower_layer_goes_beneath", {"+LevelView", "+RewardView", "+InfoView"},
      {"LevelView", "InfoView", "RewardView"}, {"LevelView", "InfoView", "RewardView"}},
-    {"same_layer_newest_on_top", {"+RuleView", "+GuideView"}, {"RuleView", "GuideView"}, {"RuleView", "GuideView"}},
+    {"same_layer_newest_on_top", {"+RuleView", "+GuideSignView"}, {"RuleView", "GuideSignView"}, {"RuleView", "GuideSignView"}},
     {"masked_lower_layer_gets_the_mask", {"+WinView", "+LoseView"},
      {"LoseView", "WinView"}, {"Mask", "LoseView", "WinView"}},
     {"hide_latest_masked_mask_falls_back", {"+LoseView", "+WinView", "-WinView"},
