@@ -71,7 +71,6 @@ void LevelScrollMap::OnShow() {
     events->Register<Event::GiftStoreEvent>(ENG_METHOD(this, OnGiftStore));
     events->Register<Event::GiftUpgradeEvent>(ENG_METHOD(this, OnGiftUpgrade));
   }
-  m_Shown = true;
 }
 
 void LevelScrollMap::OnHide() {
@@ -79,7 +78,6 @@ void LevelScrollMap::OnHide() {
     events->UnRegister<Event::GiftStoreEvent>(ENG_METHOD(this, OnGiftStore));
     events->UnRegister<Event::GiftUpgradeEvent>(ENG_METHOD(this, OnGiftUpgrade));
   }
-  m_Shown = false;
   SaveContentPosition();
 }
 
@@ -417,8 +415,8 @@ void LevelScrollMap::InitCloud() {
   eng::Vector3 view = ViewPosition();
   float h = viewHeight();
   m_cloudController->Start(view, h);
-  int i = ClampedIndex(LevelData::instance()->currentLevel.value()) + 20;
-  if (m_MapInfo.GetIndex(LevelData::instance()->currentLevel.value()) < 0) i = 20;
+  // A chapter not reached yet counts from its first level.
+  int i = std::max(0, m_MapInfo.GetIndex(LevelData::instance()->currentLevel.value()) + 20);
   float start = i < static_cast<int>(m_Points.size()) ? m_Points[i].y : m_Layout.height();
   m_fogController->Start(view, h, start);
   KeepPointerOnTop();

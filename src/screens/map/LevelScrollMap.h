@@ -122,7 +122,6 @@ class LevelScrollMap : public Framework::MonoAdapterObject {
   MapInfo m_MapInfo;
   MapLayout m_Layout;
   std::vector<eng::Vector3> m_Points;  // the position of every chapter index
-  bool m_Shown = false;
 };
 
 }  // namespace Game
