@@ -18,6 +18,7 @@
 #include "framework/core/CoroutineManager.h"
 #include "framework/event/EventManager.h"
 #include "framework/event/GiftStoreEvent.h"
+#include "framework/event/GiftUpgradeEvent.h"
 #include "framework/module/HallLoader.h"
 #include "framework/module/ModuleOpenData.h"
 #include "screens/map/LevelBgLoader.h"
@@ -169,18 +170,25 @@ TEST_F(LevelMapTest, OpenedFromTheHallItCentresOnTheCurrentLevelOrTheChaptersLas
 
 TEST_F(LevelMapTest, ReturnFromALevelOfAnotherChapterShowsThatChapterWhereItWasLeft) {
   Game::LevelData::instance()->currentLevel = 30;
-  Open(2);
-  // The player scrolls, then goes to the hall, which shows chapter 1, and plays level 25.
+  Game::LevelData::instance()->GetLevelInfo(10).gift = 400001;
+  // The player leaves chapter 1 scrolled to its 10th level, picks chapter 2 in the hall
+  // (which leaves the map on chapter 1's backgrounds) and loses its level 25.
+  Open(1);
   map()->SetPosition(9);
   float left = ContentY();
+  ASSERT_NE(map()->GetGiftItem(10), nullptr);
   ui->Hide("LevelView");
   Step();
-  Game::MapData::instance()->currentMapId = 1;
   ReturnFromLevel(25, false, false, 0);
   EXPECT_EQ(map()->mapInfo().id, 2) << "the played level's chapter";
+  EXPECT_EQ(Game::LevelBgLoader::instance()->currentMapId(), 2) << "its backgrounds were loaded for it";
   EXPECT_NEAR(ContentY(), left, 0.01f) << "a loss restores the stored position";
   EXPECT_TRUE(PointerAt(9)) << "the pointer stands on the current level";
   ExpectOnlyChapterNodes();
+  for (int i = 0; i < map()->content()->childCount(); ++i) {
+    auto& child = map()->content()->GetChild(i)->gameObject();
+    if (child.activeSelf() && child.name().rfind("LevelGift", 0) == 0) ADD_FAILURE() << "chapter 1's gift box is still shown";
+  }
 }
 
 TEST_F(LevelMapTest, AWinOfTheLastLevelCentresOnItWithoutFlyInPointerWalkOrDialog) {
@@ -240,6 +248,7 @@ TEST_F(LevelMapTest, HidingTheMapDuringTheFlyInStopsTheSequence) {
   Step(180);
   EXPECT_FALSE(ui->IsViewActive("StartView"));
   EXPECT_TRUE(view->starArrivals().empty()) << "no star lands on a hidden map";
+  EXPECT_TRUE(PointerAt(1)) << "the pointer never left the passed level";
   EXPECT_FALSE(view->isShowRoutineRunning());
 }
 
@@ -343,6 +352,12 @@ TEST_F(LevelMapTest, GiftBoxesStandBesideTheirNodesUntilStored) {
   ASSERT_NE(gift, nullptr);
   EXPECT_NEAR(gift->transform()->localPosition().x, map()->GetPointPosition(2).x - 88, 0.01f);
   EXPECT_EQ(map()->GetGiftItem(4), nullptr);
+  // A gift that drops to nothing hides its box; storing one takes the box away.
+  Game::LevelData::instance()->GetLevelInfo(3).gift = 0;
+  Game::Framework::EventManager::instance()->Post(Game::Event::GiftUpgradeEvent{3});
+  Step(2);
+  ASSERT_EQ(map()->GetGiftItem(3), gift);
+  EXPECT_FALSE(gift->gameObject()->activeSelf());
   Game::Framework::EventManager::instance()->Post(Game::Event::GiftStoreEvent{3});
   Step(2);
   EXPECT_EQ(map()->GetGiftItem(3), nullptr);
