@@ -4,6 +4,7 @@
 //                                               and, for a newest win, the next level opened
 //                                               (with from-module Game, as the level sets it)
 //   map guides-done                             the map's three tutorial steps count as seen
+//   map stars N                                 the player's star total
 //   map expect-centred LEVEL                    the level's node stands at the view centre
 //                                               (or as near as the chapter's ends allow)
 //   map expect-node LEVEL SIGN STARS            a node exists with that pass sign and lit stars
@@ -122,6 +123,10 @@ const bool s_registered = [] {
   ScriptDriver::Register("map", [](const Line& line, ScriptDriver&) -> std::string {
     if (line.args.empty()) return "expected: map COMMAND ...";
     if (line.args[0] == "outcome") return Outcome(line);
+    if (line.args[0] == "stars" && line.args.size() > 1) {
+      UserData::instance()->starCount = std::atoi(line.args[1].c_str());
+      return {};
+    }
     if (line.args[0] == "guides-done") {
       for (auto id : {GuideSystem::GuideId::LevelMenuTop, GuideSystem::GuideId::LevelMenuBottom, GuideSystem::GuideId::LevelStart})
         GuideSystem::instance()->SetGuided(id);
