@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/player/GameData.h"
+#include "data/player/GiftData.h"
 #include "data/player/LevelData.h"
 #include "data/player/MapData.h"
 #include "data/player/UserData.h"
@@ -361,6 +362,24 @@ TEST_F(LevelMapTest, GiftBoxesStandBesideTheirNodesUntilStored) {
   Game::Framework::EventManager::instance()->Post(Game::Event::GiftStoreEvent{3});
   Step(2);
   EXPECT_EQ(map()->GetGiftItem(3), nullptr);
+}
+
+TEST_F(LevelMapTest, TheGiftButtonCountsFilledSlotsAndCallsForBoxesNotYetOpening) {
+  Open(1);
+  auto* btn = view->giftBtn();
+  EXPECT_EQ(btn->text()->text(), "0/3");
+  EXPECT_FALSE(btn->tips()->gameObject().activeSelf());
+  EXPECT_EQ(btn->anim()->currentState(), "None");
+  Game::GiftInfo* gift = Game::GiftData::instance()->AddGift(400001);
+  ASSERT_NE(gift, nullptr);
+  view->RefreshGiftBtn();
+  EXPECT_EQ(btn->text()->text(), "1/3");
+  EXPECT_TRUE(btn->tips()->gameObject().activeSelf()) << "a stored box waits for its unlock to start";
+  EXPECT_EQ(btn->anim()->currentState(), "Active");
+  Game::GiftData::instance()->UnlockGift(gift);
+  view->RefreshGiftBtn();
+  EXPECT_FALSE(btn->tips()->gameObject().activeSelf()) << "unlocking, not yet done";
+  EXPECT_EQ(btn->anim()->currentState(), "None");
 }
 
 class LevelStarViewTest : public LevelMapTest {
