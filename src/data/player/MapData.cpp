@@ -10,9 +10,7 @@
 
 namespace Game {
 
-namespace {
-int CurrentLevel() { return LevelData::instance()->currentLevel.value(); }
-}  // namespace
+int MapData::CurrentLevel() { return LevelData::instance()->currentLevel.value(); }
 
 MapData::MapData() {
   const auto& rows = Framework::ConfigDataManager::Instance().tables->MapConfig();
@@ -50,8 +48,7 @@ MapInfo* MapData::GetMapInfo(int id) {
   return nullptr;
 }
 
-int MapData::GetCurrentLevelMapId() const {
-  int level = CurrentLevel();
+int MapData::GetLevelMapId(int level) const {
   for (const MapInfo& info : m_MapInfos)
     if (level >= info.startLevel && level <= info.endLevel) return info.id;
   return 0;

@@ -22,8 +22,10 @@ class MapData : public Framework::Singleton<MapData> {
   std::vector<MapInfo>& GetAllMapInfos() { return m_MapInfos; }
   MapInfo* GetMapInfo(int id);
   MapInfo* GetCurMapInfo() { return GetMapInfo(currentMapId); }
+  // 0 when no chapter holds the level.
+  int GetLevelMapId(int level) const;
   // 0 when no chapter holds the newest level.
-  int GetCurrentLevelMapId() const;
+  int GetCurrentLevelMapId() const { return GetLevelMapId(CurrentLevel()); }
   MapInfo* GetCurLevelMapInfo() { return GetMapInfo(GetCurrentLevelMapId()); }
   // Unchanged when no chapter holds the newest level.
   void ResetToCurrentLevelMapInfo();
@@ -32,6 +34,9 @@ class MapData : public Framework::Singleton<MapData> {
   MapInfo* GetPreMapInfo(int id) { return GetMapInfo(id - 1); }
   MapInfo* GetNextMapInfo(int id) { return GetMapInfo(id + 1); }
   void Save() const;
+
+ private:
+  static int CurrentLevel();
 };
 
 }  // namespace Game

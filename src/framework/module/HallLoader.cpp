@@ -1,6 +1,8 @@
 #include "framework/module/HallLoader.h"
 
 #include "board/LevelConfigData.h"
+#include "data/player/GameData.h"
+#include "data/player/MapData.h"
 #include "framework/core/ResManager.h"
 #include "framework/module/ModuleAudio.h"
 #include "framework/module/ModuleOpenData.h"
@@ -11,6 +13,7 @@ namespace Game {
 
 eng::Routine HallLoader::Load() {
   StartTickProgress(eng::Func<float>([this] { return TickProgress(); }));
+  if (Framework::ModuleOpenData::instance()->formModule == "Game") ShowPlayedChapter();
   co_await LevelBgLoader::instance()->LoadBgs();
   co_await LevelConfigData::Init();
   m_LevelConfigProgress = 1;
@@ -22,6 +25,10 @@ eng::Routine HallLoader::Load() {
     if (auto unload = Framework::ResManager::instance()->UnLoadSceneAsync("Scene/Game")) co_await *unload;
   }
   StopTickProgress();
+}
+
+void HallLoader::ShowPlayedChapter() {
+  if (int id = MapData::instance()->GetLevelMapId(GameData::instance()->level); id != 0) MapData::instance()->currentMapId = id;
 }
 
 void HallLoader::UnLoad() {

@@ -26,6 +26,9 @@ class HallLoader : public Framework::ModuleLoader {
 
   eng::Routine Load() override;
   void UnLoad() override;
+  // Back from a level the map shows the played level's chapter, which a win of a
+  // chapter's last level has just left behind; the backgrounds then load for it.
+  static void ShowPlayedChapter();
 
   float GetUIProgress() const;
   float GetAudioProgress() const;

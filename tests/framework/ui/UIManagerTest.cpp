@@ -75,8 +75,8 @@ const OrderCase kOrderCases[] = {
     {"unmasked_under_masked_keeps_layers", {"+RewardView", "+SettingView", "+InfoView"},
      {"InfoView", "SettingView", "RewardView"}, {"InfoView", "Mask", "SettingView", "RewardView"}},
     {"show_twice_is_one_entry", {"+RuleView", "+RuleView"}, {"RuleView"}, {"RuleView"}},
-    {"single_hides_all_but_persistent", {"+HallMenuView", "+InfoView", "+EffectView", "+LevelView"},
-     {"LevelView", "EffectView"}, {"LevelView", "EffectView"}},
+    {"single_hides_all_but_persistent", {"+HallMenuView", "+InfoView", "+EffectView", "+GameView"},
+     {"GameView", "EffectView"}, {"GameView", "EffectView"}},
     {"single_hides_higher_layers_too", {"+SettingView", "+RewardView", "+GameView"}, {"GameView"}, {"GameView"}},
 };
 

@@ -24,7 +24,11 @@ class LevelBgLoaderTest : public screentest::ScreensTest {
     ScreensTest::SetUp();
     LevelBgLoader::ResetInstance();
     eng::AssetPaths::AddRootFront(m_root.str());
-    mapId = Game::MapData::instance()->GetCurMapInfo()->id;
+    // A chapter of the test's own: the committed chapters have their pieces in assets/.
+    Game::MapInfo chapter = *Game::MapData::instance()->GetCurMapInfo();
+    chapter.id = mapId;
+    Game::MapData::instance()->m_MapInfos.push_back(chapter);
+    Game::MapData::instance()->currentMapId = mapId;
   }
   void TearDown() override {
     LevelBgLoader::ResetInstance();
@@ -54,7 +58,7 @@ class LevelBgLoaderTest : public screentest::ScreensTest {
   }
 
   test::TempDir m_root;
-  int mapId = 0;
+  int mapId = 901;
 };
 
 TEST_F(LevelBgLoaderTest, TwoCallersDuringOneLoadGetTheSameTemplatesFromOneBatch) {
