@@ -143,7 +143,8 @@ void GameSystem::OnEndDrag() {
     bool paidByAd = data->isUseAd;
     data->isUseAd = false;
     UserData* user = UserData::instance();
-    if (!user->infiniteLife.value() && !paidByAd) user->life = user->life.value() - Framework::GameConst::CostLife;
+    m_chargeInfiniteLife = user->infiniteLife.value();
+    if (!m_chargeInfiniteLife && !paidByAd) user->life = user->life.value() - Framework::GameConst::CostLife;
     PetData::instance()->UseFightPetEnergy();
   }
 }
