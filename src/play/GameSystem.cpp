@@ -164,6 +164,7 @@ void GameSystem::HideLevelDialogs() {
   if (m_winView && ViewOf<WinView>() == m_winView && ui->IsViewActive("WinView")) m_winView->Close();
   if (m_showedInfoView && ui->IsViewActive("InfoView")) ui->Hide("InfoView");
   m_showedInfoView = false;
+  ShowPauseButton(true);
 }
 
 // Without the scene the level has no board: activation then sends the player back to the

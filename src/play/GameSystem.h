@@ -195,6 +195,7 @@ class GameSystem : public Framework::BaseObject {
   void ShowContinueOffer(int leftDragons);
   void ResumeAfterContinue();
   void ShowLevelInfoPanel();
+  void ShowPauseButton(bool shown);
   void LeaveToMap(bool isWin, bool failReport);
   void ShowRewarded(void (GameSystem::*onClosed)(bool));
   static AdsRewarded* RewardedFacade();

@@ -24,6 +24,7 @@
 #include "play/LevelScope.h"
 #include "screens/level/BuyToContinueView.h"
 #include "screens/level/GameView.h"
+#include "screens/level/MenuView.h"
 #include "screens/level/QuitConfirmView.h"
 #include "screens/level/WinEffectView.h"
 #include "screens/level/WinView.h"
@@ -168,6 +169,12 @@ void GameSystem::ShowContinueOffer(int leftDragons) {
     if (m_showedInfoView) ui->Show(Framework::ViewConst::InfoView);
   }
   if (m_gameView) m_gameView->HideInfo();
+  // The resource bar takes the top of the screen, where the pause button stands.
+  ShowPauseButton(false);
+}
+
+void GameSystem::ShowPauseButton(bool shown) {
+  if (eng::Transform* pause = m_menuView ? m_menuView->pauseButton() : nullptr) pause->gameObject().SetActive(shown);
 }
 
 void GameSystem::OnBuyContinueCallback(bool free) {
@@ -214,6 +221,7 @@ void GameSystem::ResumeAfterContinue() {
 
 void GameSystem::ShowLevelInfoPanel() {
   if (m_gameView && m_gameView->m_infoView) m_gameView->m_infoView->gameObject().SetActive(true);
+  ShowPauseButton(true);
   if (m_showedInfoView)
     if (Framework::UIManager* ui = Views()) ui->Hide(Framework::ViewConst::InfoView);
   m_showedInfoView = false;

@@ -37,10 +37,16 @@ void BuyToContinueView::Show(int leftDragonCount, eng::Action<> continueCallback
 void BuyToContinueView::OnShow() {
   Framework::UITween::ScaleIn(this);
   SetButtonsInteractable(true);
+  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, ShowText));
 }
 
+void BuyToContinueView::OnHide() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowText)); }
+
+// A level without dragons left (or without any) gets the plain question.
 void BuyToContinueView::ShowText() {
-  m_textLeftDragonCount->SetText(eng::Format(Framework::I18n::GetValue("100015"), m_leftDragonCount));
+  m_textLeftDragonCount->SetText(m_leftDragonCount > 0
+                                     ? eng::Format(Framework::I18n::GetValue("100015"), m_leftDragonCount)
+                                     : Framework::I18n::GetValue(kNoDragonsKey));
 }
 
 void BuyToContinueView::SetFree(bool free) {

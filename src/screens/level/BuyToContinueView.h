@@ -27,6 +27,8 @@ class BuyToContinueView : public Framework::UIView {
       {"Content/Text", eng::BindingKind::Component, "Text"},
   };
 
+  static constexpr const char* kNoDragonsKey = "continue_keep_playing";
+
   void Show(int leftDragonCount, eng::Action<> continueCallback, eng::Action<> adContinueCallback,
             eng::Action<> closeCallback);
   void SetFree(bool free);
@@ -51,6 +53,7 @@ class BuyToContinueView : public Framework::UIView {
  protected:
   void OnInit() override;
   void OnShow() override;
+  void OnHide() override;
 
  private:
   void ShowText();
