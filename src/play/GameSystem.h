@@ -143,6 +143,9 @@ class GameSystem : public Framework::BaseObject {
   void OnAdInterstitialClosed();
   // callback runs exactly once: at once, or when the interstitial closes.
   void CheckPlayInterstitial(bool isPassCurrentLast, eng::Action<> callback);
+  // The level's two advert units.
+  static AdsRewarded* RewardedFacade();
+  static AdsInterstitial* InterstitialFacade();
   int loadAdVideoCount() const { return m_loadAdVideoCount; }
   int loadAdInterstitialCount() const { return m_loadAdInterstitialCount; }
   bool hasInterstitialCallback() const { return static_cast<bool>(m_interstitialPlayCallback); }
@@ -198,8 +201,6 @@ class GameSystem : public Framework::BaseObject {
   void ShowPauseButton(bool shown);
   void LeaveToMap(bool isWin, bool failReport);
   void ShowRewarded(void (GameSystem::*onClosed)(bool));
-  static AdsRewarded* RewardedFacade();
-  static AdsInterstitial* InterstitialFacade();
   eng::Routine WaitToLoadAdVideo(std::weak_ptr<int> alive);
   eng::Routine WaitToLoadAdInterstitial(std::weak_ptr<int> alive);
   // Wraps a callback so that it does nothing once this controller is gone.
