@@ -50,6 +50,13 @@ class LevelOutcomeTest : public play_test::LevelFixture {
       });
     }
     LevelFixture::SetUp();
+    // The screens the level's end opens, loaded ahead as the hall has them.
+    const std::vector<std::string> more = {"ShopDiamondView", "ShopSaleView", "InfoView"};
+    ui->LoadViewsAsync(more);
+    for (int i = 0; i < 5000 && !(ui->FindView(more[0]) && ui->FindView(more[1]) && ui->FindView(more[2])); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     data = Game::GameData::instance();
     user = Game::UserData::instance();
     levels = Game::LevelData::instance();

@@ -31,12 +31,12 @@ void BuyToContinueView::Show(int leftDragonCount, eng::Action<> continueCallback
   m_closeCallback = std::move(closeCallback);
   m_leftDragonCount = leftDragonCount;
   UIView::Show();
+  SetButtonsInteractable(true);
   ShowText();
 }
 
 void BuyToContinueView::OnShow() {
   Framework::UITween::ScaleIn(this);
-  SetButtonsInteractable(true);
   Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, ShowText));
 }
 

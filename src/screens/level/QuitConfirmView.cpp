@@ -43,6 +43,7 @@ eng::Button* QuitConfirmView::button(const char* path) const {
 
 void QuitConfirmView::Show(int star, int score) {
   UIView::Show();
+  SetButtonsInteractable(true);
   GameData* data = GameData::instance();
   m_TextProgress->SetText(eng::Format("{0} / {1}", data->levelProcessCount, data->allLevelProcessCount));
   m_TextCostLift->SetText(eng::Format("{0}", Framework::GameConst::CostLife));
@@ -51,10 +52,7 @@ void QuitConfirmView::Show(int star, int score) {
     if (m_stars[i]) m_stars[i]->gameObject().SetActive(i < star);
 }
 
-void QuitConfirmView::OnShow() {
-  Framework::UITween::ScaleIn(this);
-  SetButtonsInteractable(true);
-}
+void QuitConfirmView::OnShow() { Framework::UITween::ScaleIn(this); }
 
 void QuitConfirmView::SetButtonsInteractable(bool on) {
   for (eng::Button* b : m_buttons)
