@@ -138,13 +138,14 @@ void GameSystem::OnEndDrag() {
 
   if (!data->hasEmitted) {
     data->hasEmitted = true;
+    // The win gives lives back by this same answer, whatever the flag says by then.
+    m_chargeInfiniteLife = UserData::instance()->infiniteLife.value();
     // The advert's free start is spent by this level whatever the lives mode, so it never
     // carries over to a later level.
     bool paidByAd = data->isUseAd;
     data->isUseAd = false;
     UserData* user = UserData::instance();
-    m_chargeInfiniteLife = user->infiniteLife.value();
-    if (!m_chargeInfiniteLife && !paidByAd) user->life = user->life.value() - Framework::GameConst::CostLife;
+    if (!user->infiniteLife.value() && !paidByAd) user->life = user->life.value() - Framework::GameConst::CostLife;
     PetData::instance()->UseFightPetEnergy();
   }
 }
