@@ -14,6 +14,7 @@
 #include "data/config/Tables.h"
 #include "data/player/GameData.h"
 #include "data/player/PetData.h"
+#include "data/player/UserData.h"
 #include "data/system/ToastSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -152,6 +153,18 @@ void GameSystem::ClearViewBindings() {
   }
   if (ViewOf<CancelPropsView>() == m_cancelPropsView && m_cancelPropsView) m_cancelPropsView->OnCancel = nullptr;
   if (ViewOf<LoseView>() == m_LoseView && m_LoseView) m_LoseView->OnRetry = m_LoseView->OnFailClose = nullptr;
+}
+
+// The dialogs of this level's end must not stay up over the next screen.
+void GameSystem::HideLevelDialogs() {
+  UIManager* ui = Views();
+  if (!ui) return;
+  for (const char* name : {"BuyToContinueView", "QuitConfirmView", "WinEffectView", "LoseView"})
+    if (ui->IsViewActive(name)) ui->Hide(name);
+  if (m_winView && ViewOf<WinView>() == m_winView && ui->IsViewActive("WinView")) m_winView->Close();
+  if (m_showedInfoView && ui->IsViewActive("InfoView")) ui->Hide("InfoView");
+  m_showedInfoView = false;
+  ShowPauseButton(true);
 }
 
 // Without the scene the level has no board: activation then sends the player back to the
@@ -300,6 +313,7 @@ void GameSystem::Deactivate() {
   if (Framework::UpdateManager::HasInstance()) Framework::UpdateManager::instance()->RemoveUpdate(ENG_METHOD(this, OnUpdate));
   if (BubbleResHandler::sink() == &m_resourceSink) BubbleResHandler::SetSink(nullptr);
   UnRegisterAd();
+  HideLevelDialogs();
   // A restart by advert is paid for by the level it was granted for only.
   GameData::instance()->isUseAd = false;
   if (m_scope) m_scope->Stop();
@@ -337,6 +351,10 @@ void GameSystem::UnLoad() {
   if (m_bubbleFactory) m_bubbleFactory->ReleaseFactoryBubbles();
   if (m_chainFactory) m_chainFactory->ReleaseFactoryChains();
   m_hasLevel = false;
+  if (m_waitToLoadAdVideoRoutine) {
+    StopCoroutine(m_waitToLoadAdVideoRoutine);
+    m_waitToLoadAdVideoRoutine = {};
+  }
 }
 
 // ---- a level's start ----
@@ -353,6 +371,7 @@ void GameSystem::StartGame() {
   CheckSetSkillBubbleWithLevel();
 
   data->hasEmitted = false;
+  m_chargeInfiniteLife = UserData::instance()->infiniteLife.value();
   m_isControllable = false;
   m_isDragging = false;
   m_bubbleMap->comboCount = 0;
@@ -525,15 +544,6 @@ void GameSystem::CheckSetSkillBubbleWithLevel() {
 
 // ---- leaving ----
 
-void GameSystem::LeaveLevel(const char* why) {
-  eng::Log::Info(std::string("leave level: ") + why);
-  m_isControllable = false;
-  m_isDragging = false;
-  ShowMask(true);
-  GameData::instance()->isWin = false;
-  GoBackToMap();
-}
-
 void GameSystem::GoBackToMap() {
   std::string module = m_isEditorModel ? "GameEdit" : "Hall";
   // The switch unloads this module, so it runs next frame on the shared host, never inside
@@ -547,25 +557,7 @@ void GameSystem::OnLevelLoadFailed() {
   GoBackToMap();
 }
 
-void GameSystem::OnGamePass() { LeaveLevel("board cleared"); }
-void GameSystem::OnNoEmitBubbles() { LeaveLevel("out of shots"); }
-
-void GameSystem::OnBack() {
-  // A pause mid-turn would restart or quit on a board that is still resolving.
-  if (!m_isControllable) return;
-  LeaveLevel("pause");
-}
-
-void GameSystem::OnQuitRestart() { LeaveLevel("restart"); }
-void GameSystem::OnAdRestart() { LeaveLevel("advert restart"); }
-void GameSystem::OnConfirmBack() { LeaveLevel("quit"); }
-void GameSystem::OnQuitCancel() { eng::Log::Info("quit cancelled"); }
-void GameSystem::OnRetry() { LeaveLevel("retry"); }
-void GameSystem::OnFailClose() { LeaveLevel("lose closed"); }
 void GameSystem::OnCancelProps() { eng::Log::Info("cancel props"); }
-void GameSystem::RegisterAd() { eng::Log::Info("level adverts: register"); }
-void GameSystem::LoadAd() { eng::Log::Info("level adverts: load"); }
-void GameSystem::UnRegisterAd() { eng::Log::Info("level adverts: unregister"); }
 
 void GameSystem::OnSkillBubbleChoose(int skillId) { eng::Log::Info("skill bubble chosen: " + std::to_string(skillId)); }
 

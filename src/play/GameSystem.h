@@ -30,6 +30,8 @@ struct BubbleSkillInfoChangeEvent;
 struct GameResChangeEvent;
 }  // namespace Event
 
+class AdsInterstitial;
+class AdsRewarded;
 class BubbleFactory;
 class BubbleFallController;
 class BubbleMap;
@@ -94,23 +96,59 @@ class GameSystem : public Framework::BaseObject {
   void OnBossBubbleKillEvent(const MapEvent& e);
   void OnScoreAddEvent(int addScore);
 
-  // The level's end, continues and adverts come later; until then each of these leaves the
-  // level for the map (the pause button does so only while input is unlocked).
+  // The level's end: the win and its payout, the continue offer, the loss, the pause menu
+  // and the way back to the map (or the editor).
   void OnGamePass();
+  void OnWinClose(bool isPassCurrentLast);
+  void OnNextLevel(bool isPassCurrentLast);
   void OnNoEmitBubbles();
-  void OnBack();
-  void OnQuitRestart();
-  void OnAdRestart();
-  void OnConfirmBack();
-  void OnQuitCancel();
+  void OnBuyContinueCallback(bool free);
+  void OnAdContinue();
+  void OnAdContinueCallback(bool success);
+  void OnCloseCallback();
+  void OnGameOver();
   void OnRetry();
   void OnFailClose();
+  void OnFailInterstitialCallback();
+  void OnBack();
+  void OnQuitCancel();
+  void OnConfirmBack();
+  void OnQuitRestart();
+  void OnAdRestart();
+  void OnAdRestartCallback(bool reward);
+  void OnRestart() { RestartGame(); }
   void OnCancelProps();
   void OnSkillBubbleChoose(int skillId);
-  // The in-level adverts come with the level's end; until then these only log.
+
+  // The in-level adverts: a rewarded unit for continues and restarts, an interstitial
+  // between levels under the advert score rule.
+  static constexpr const char* KEY_AD_SCORE = "KEY_AD_SCORE";
+  static constexpr const char* KEY_INTERSTITIAL_AD_TIME = "KEY_INTERSTITIAL_AD_TIME";
+  static constexpr const char* KEY_FIRST_CONTINUE_SHOW = "KEY_FIRST_CONTINUE_SHOW";
+  static constexpr int kContinueDiamonds = 50;
+  static constexpr int kContinueShots = 5;
+  static constexpr int kAdContinueShots = 3;
+  static constexpr int kWinAdScore = 50;
+  static constexpr int kLoseAdScore = 25;
+  static constexpr int kInterstitialAdScore = 100;
+  static constexpr float kAdReloadSeconds = 3;
+  static constexpr int kAdReloadLimit = 5;
   void RegisterAd();
   void LoadAd();
   void UnRegisterAd();
+  void OnAdLoaded();
+  void OnAdFailedToLoad();
+  void OnAdInterstitialLoaded();
+  void OnAdInterstitialFailedToLoad();
+  void OnAdInterstitialClosed();
+  // callback runs exactly once: at once, or when the interstitial closes.
+  void CheckPlayInterstitial(bool isPassCurrentLast, eng::Action<> callback);
+  // The level's two advert units.
+  static AdsRewarded* RewardedFacade();
+  static AdsInterstitial* InterstitialFacade();
+  int loadAdVideoCount() const { return m_loadAdVideoCount; }
+  int loadAdInterstitialCount() const { return m_loadAdInterstitialCount; }
+  bool hasInterstitialCallback() const { return static_cast<bool>(m_interstitialPlayCallback); }
 
   // State for the views, tests and scenario hooks.
   bool isControllable() const { return m_isControllable; }
@@ -136,6 +174,7 @@ class GameSystem : public Framework::BaseObject {
   bool FindSceneRoot();
   void BindViews();
   void ClearViewBindings();
+  void HideLevelDialogs();
   void BuildBoard();
   const eng::GameObject* LoadBubbleTemplate(const std::string& address);
   void WireBoardListeners(bool add);
@@ -147,7 +186,6 @@ class GameSystem : public Framework::BaseObject {
   void CheckGuide();
   void UnlockInput();
   void ShowMask(bool shown);
-  void LeaveLevel(const char* why);
   void OnLevelLoadFailed();
   void GoBackToMap();
   void SetAimFromPointer(eng::Vector3 world);
@@ -155,6 +193,23 @@ class GameSystem : public Framework::BaseObject {
   bool IsPointerOverUI() const;
   void OnGoalEvent(int passType);
   void ClearLevelState();
+  // Outcome helpers.
+  void OnWinEffectEnd(bool isPassCurrentLast);
+  void ShowContinueOffer(int leftDragons);
+  void ResumeAfterContinue();
+  void ShowLevelInfoPanel();
+  void ShowPauseButton(bool shown);
+  void LeaveToMap(bool isWin, bool failReport);
+  void ShowRewarded(void (GameSystem::*onClosed)(bool));
+  eng::Routine WaitToLoadAdVideo(std::weak_ptr<int> alive);
+  eng::Routine WaitToLoadAdInterstitial(std::weak_ptr<int> alive);
+  // Wraps a callback so that it does nothing once this controller is gone.
+  template <class... A, class F>
+  eng::Action<A...> Guarded(F fn) {
+    return eng::Action<A...>([alive = std::weak_ptr<int>(m_alive), fn](A... a) {
+      if (!alive.expired()) fn(a...);
+    });
+  }
 
   static inline GameSystem* s_current = nullptr;
 
@@ -201,6 +256,26 @@ class GameSystem : public Framework::BaseObject {
   eng::TweenPtr m_scrollTween;
   bool m_propsStepDone = false;
   int m_startSerial = 0;
+
+  // Whether lives were infinite at the level's first shot: the win gives lives back by the
+  // same answer the charge had.
+  bool m_chargeInfiniteLife = false;
+  bool m_continueFree = false;
+  bool m_showedInfoView = false;
+  eng::Action<> m_interstitialPlayCallback;
+  eng::RoutineHandle m_waitToLoadAdVideoRoutine;
+  eng::RoutineHandle m_waitToLoadAdInterstitialRoutine;
+  int m_loadAdVideoCount = 0;
+  int m_loadAdInterstitialCount = 0;
+  // The handlers this controller gave the advert facades, kept to remove exactly those.
+  eng::Action<> m_rewardedLoaded;
+  eng::Action<> m_rewardedFailed;
+  eng::Action<bool> m_rewardedClosed;
+  eng::Action<> m_interstitialLoaded;
+  eng::Action<> m_interstitialFailed;
+  eng::Action<> m_interstitialClosed;
+  // Expires with this controller; callbacks handed out hold it weakly.
+  std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 }  // namespace Game

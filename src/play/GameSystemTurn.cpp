@@ -138,6 +138,8 @@ void GameSystem::OnEndDrag() {
 
   if (!data->hasEmitted) {
     data->hasEmitted = true;
+    // The win gives lives back by this same answer, whatever the flag says by then.
+    m_chargeInfiniteLife = UserData::instance()->infiniteLife.value();
     // The advert's free start is spent by this level whatever the lives mode, so it never
     // carries over to a later level.
     bool paidByAd = data->isUseAd;

@@ -133,13 +133,12 @@ TEST_F(GameSystemTest, BackKeyDragsAndPauseAreIgnoredWhileLocked) {
   EXPECT_FALSE(system->isDragging());
   EXPECT_TRUE(switches.empty()) << switches.front();
   EXPECT_TRUE(log.Contains("not isControllable"));
-  // Once the turn is over the back key pauses, which for now leaves for the map.
+  // Once the turn is over the back key opens the pause dialog.
   ASSERT_TRUE(StepUntil([&] { return system->isControllable(); }, 20));
   BackKey();
   Step(3);
-  ASSERT_EQ(switches.size(), 1u);
-  EXPECT_EQ(switches[0], "Hall<Game");
-  EXPECT_FALSE(Game::GameData::instance()->isWin);
+  EXPECT_TRUE(ui->IsViewActive("QuitConfirmView"));
+  EXPECT_TRUE(switches.empty());
 }
 
 TEST_F(GameSystemTest, BackKeyDuringTheOpeningDoesNothing) {
