@@ -22,6 +22,8 @@ namespace Game {
 GAME_REGISTER_VIEW(PetBookDetailView);
 ENG_REGISTER_VIEW_BINDINGS(PetBookDetailView, "Prefab/View/PetBookDetailView", PetBookDetailView::kBindings);
 
+PetBookDetailView::~PetBookDetailView() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, UpdateData)); }
+
 namespace {
 constexpr int kCurrencyType = 1;
 }
@@ -45,7 +47,10 @@ void PetBookDetailView::OnShow() {
   const cfg::PetConfigItem* const* row = bundle ? std::any_cast<const cfg::PetConfigItem*>(&bundle->objectValue) : nullptr;
   m_PetCfg = row ? *row : nullptr;
   UpdateData();
+  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, UpdateData));
 }
+
+void PetBookDetailView::OnHide() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, UpdateData)); }
 
 float PetBookDetailView::Progress() const {
   const PetInfo* pet = m_PetCfg ? PetData::instance()->GetPet(m_PetCfg->Id()) : nullptr;

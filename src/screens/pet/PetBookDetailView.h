@@ -18,6 +18,9 @@ namespace Game {
 
 class PetBookDetailView : public Framework::UIView {
  public:
+  // The language handler is static: a view destroyed while shown must not leave it behind.
+  ~PetBookDetailView() override;
+
   enum BookRewardState { UnDone = 0, Done = 1, Received = 2 };
 
   static constexpr eng::Binding kBindings[] = {
@@ -42,6 +45,7 @@ class PetBookDetailView : public Framework::UIView {
  protected:
   void OnInit() override;
   void OnShow() override;
+  void OnHide() override;
 
  private:
   // The owned pet's progress towards the highest level; 0 without a pet.

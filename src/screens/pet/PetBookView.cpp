@@ -2,12 +2,15 @@
 
 #include "data/player/PetData.h"
 #include "engine/ui/Button.h"
+#include "framework/i18n/I18n.h"
 #include "framework/ui/ViewFactory.h"
 
 namespace Game {
 
 GAME_REGISTER_VIEW(PetBookView);
 ENG_REGISTER_VIEW_BINDINGS(PetBookView, "Prefab/View/PetBookView", PetBookView::kBindings);
+
+PetBookView::~PetBookView() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, OnLanguageUpdate)); }
 
 void PetBookView::OnInit() {
   Bind<eng::Button>("Content/BtnClose")->onClick.AddListener([this] { Hide(); });
@@ -38,6 +41,14 @@ void PetBookView::OnShow() {
   PaintHeaders();
   UpdatePetList();
   m_List->transform()->SetSiblingIndex(m_Index + 1);
+  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, OnLanguageUpdate));
+}
+
+void PetBookView::OnHide() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, OnLanguageUpdate)); }
+
+void PetBookView::OnLanguageUpdate() {
+  PaintHeaders();
+  m_List->Refresh();
 }
 
 void PetBookView::PaintHeaders() {

@@ -16,6 +16,9 @@ namespace Game {
 
 class PetBookView : public Framework::UIView {
  public:
+  // The language handler is static: a view destroyed while shown must not leave it behind.
+  ~PetBookView() override;
+
   static constexpr eng::Binding kBindings[] = {
       {"Content/ScrollView/Viewport/Content/Item", eng::BindingKind::Component, "Button"},
       {"Content/ScrollView/Viewport/Content/PetList", eng::BindingKind::Component, "ScrollRect"},
@@ -33,9 +36,11 @@ class PetBookView : public Framework::UIView {
  protected:
   void OnInit() override;
   void OnShow() override;
+  void OnHide() override;
 
  private:
   void PaintHeaders();
+  void OnLanguageUpdate();
 
   const std::array<int, 5> m_PetTypes{1, 2, 3, 4, 5};
   std::vector<std::unique_ptr<PetClassicItem>> m_ClassicItems;

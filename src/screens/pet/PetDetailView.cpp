@@ -30,6 +30,8 @@ namespace Game {
 GAME_REGISTER_VIEW(PetDetailView);
 ENG_REGISTER_VIEW_BINDINGS(PetDetailView, "Prefab/View/PetDetailView", PetDetailView::kBindings);
 
+PetDetailView::~PetDetailView() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, UpdateInfo)); }
+
 namespace {
 
 constexpr int kFood = 100003, kCoin = 100000, kDiamond = 100002, kTime = 100004, kAdTicket = 100009;
@@ -126,6 +128,7 @@ void PetDetailView::OnShow() {
   m_PetId = PetBundle::Id(bundle);
   PetSystem::instance()->OnPetEnergyChange.Add(ENG_METHOD(this, OnPetEnergyUpdate));
   Framework::EventManager::instance()->Register<Event::ResItemChangeEvent>(ENG_METHOD(this, OnResItemChange));
+  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, UpdateInfo));
   m_ResBar.Push({kFood, kCoin, kDiamond});
   m_CtrlPage->SetIndex(0);
   if (m_ToggleGroup->GetActiveToggleIndex() != 0)
@@ -138,6 +141,7 @@ void PetDetailView::OnShow() {
 void PetDetailView::OnHide() {
   PetSystem::instance()->OnPetEnergyChange.Remove(ENG_METHOD(this, OnPetEnergyUpdate));
   Framework::EventManager::instance()->UnRegister<Event::ResItemChangeEvent>(ENG_METHOD(this, OnResItemChange));
+  Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, UpdateInfo));
   StopEnergyRecoverUpdate();
   m_ResBar.Pop();
   StopFeed();

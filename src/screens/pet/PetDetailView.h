@@ -28,6 +28,9 @@ namespace Game {
 
 class PetDetailView : public Framework::UIView {
  public:
+  // The language handler is static: a view destroyed while shown must not leave it behind.
+  ~PetDetailView() override;
+
   static constexpr float kFeedHoldSeconds = 0.1f;
   static constexpr float kFeedSeconds = 0.5f;
 

@@ -13,6 +13,8 @@ namespace Game {
 GAME_REGISTER_VIEW(PetFightView);
 ENG_REGISTER_VIEW_BINDINGS(PetFightView, "Prefab/View/PetFightView", PetFightView::kBindings);
 
+PetFightView::~PetFightView() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, Paint)); }
+
 void PetFightView::OnInit() {
   Bind<eng::Button>("ContentBg/BtnClose")->onClick.AddListener([this] { Hide(); });
   m_TextCount = Bind<eng::Text>("Content/TextCount");
@@ -29,6 +31,13 @@ void PetFightView::OnInit() {
 
 void PetFightView::OnShow() {
   Framework::UITween::ScaleIn(this);
+  Paint();
+  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, Paint));
+}
+
+void PetFightView::OnHide() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, Paint)); }
+
+void PetFightView::Paint() {
   PetData* data = PetData::instance();
   m_TextCount->SetText(eng::Format("{0}{1}/5", Framework::I18n::GetValue("出战宠物:"), data->GetFightCount()));
   const std::vector<int>& fight = data->GetPetFightList();

@@ -13,6 +13,9 @@ namespace Game {
 
 class PetFightView : public Framework::UIView {
  public:
+  // The language handler is static: a view destroyed while shown must not leave it behind.
+  ~PetFightView() override;
+
   static constexpr int kPetTab = 2;
   static constexpr eng::Binding kBindings[] = {
       {"Content/Content", eng::BindingKind::Node},
@@ -27,8 +30,11 @@ class PetFightView : public Framework::UIView {
  protected:
   void OnInit() override;
   void OnShow() override;
+  void OnHide() override;
 
  private:
+  void Paint();
+
   std::vector<std::unique_ptr<PetDragFightItem>> m_ItemList;
   eng::Text* m_TextCount = nullptr;
 };

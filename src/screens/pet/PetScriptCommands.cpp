@@ -8,6 +8,7 @@
 //   pet-expect eggs N             eggs owned
 //   pet-expect level PET N        level of the first pet of the species
 //   pet-expect step PET N         quality step of the first pet of the species
+//   pet-expect energy PET N       energy of the first pet of the species
 //   pet-expect pieces PET N       pieces of the species in the bag
 //   pet-expect fight N            fight slots holding a pet
 #include <chrono>
@@ -91,7 +92,7 @@ std::string Expect(const std::string& what, int want, int got) {
 }
 
 std::string PetExpect(const Line& line, ScriptDriver&) {
-  if (line.args.size() < 2) return "expected: pet-expect count|eggs|level|step|pieces|fight ...";
+  if (line.args.size() < 2) return "expected: pet-expect count|eggs|level|step|energy|pieces|fight ...";
   PetData* data = PetData::instance();
   const std::string& kind = line.args[0];
   if (kind == "count") return Expect("pets and eggs", Arg(line, 1), static_cast<int>(data->GetPetList().size()));
@@ -106,6 +107,7 @@ std::string PetExpect(const Line& line, ScriptDriver&) {
   if (!pet) return "no pet " + line.args[1];
   if (kind == "level") return Expect("level of " + line.args[1], Arg(line, 2), pet->level);
   if (kind == "step") return Expect("quality step of " + line.args[1], Arg(line, 2), pet->qualityLevel);
+  if (kind == "energy") return Expect("energy of " + line.args[1], Arg(line, 2), pet->energy);
   return "unknown pet-expect " + kind;
 }
 

@@ -17,6 +17,8 @@ namespace Game {
 GAME_REGISTER_VIEW(PetView);
 ENG_REGISTER_VIEW_BINDINGS(PetView, "Prefab/View/PetView", PetView::kBindings);
 
+PetView::~PetView() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, OnPetListChange)); }
+
 void PetView::OnInit() {
   m_BtnBook = std::make_unique<TipsBtn>();
   m_BtnBook->Init(BindNode("Content/PetInfo/BtnBook"));
@@ -48,6 +50,7 @@ void PetView::OnShow() {
   UpdateClass();
   PetSystem::instance()->OnPetEnergyChange.Add(ENG_METHOD(this, OnPetEnergyUpdate));
   PetData::instance()->OnPetListChange.Add(ENG_METHOD(this, OnPetListChange));
+  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, OnPetListChange));
   if (!PetData::instance()->GetPetList().empty()) GuideSystem::instance()->SetGuided(Enum::GuideId::Pet);
 }
 
@@ -59,6 +62,7 @@ void PetView::OnHide() {
   bus->UnRegister<Event::PetChooseEndEvent>(ENG_METHOD(this, OnPetChooseEndEvent));
   PetSystem::instance()->OnPetEnergyChange.Remove(ENG_METHOD(this, OnPetEnergyUpdate));
   PetData::instance()->OnPetListChange.Remove(ENG_METHOD(this, OnPetListChange));
+  Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, OnPetListChange));
 }
 
 void PetView::UpdateClass() {

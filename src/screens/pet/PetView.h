@@ -26,6 +26,9 @@ namespace Game {
 
 class PetView : public Framework::UIView {
  public:
+  // The language handler is static: a view destroyed while shown must not leave it behind.
+  ~PetView() override;
+
   static constexpr eng::Binding kBindings[] = {
       {"Content/PetInfo/BtnBook", eng::BindingKind::Component, "Button"},
       {"Content/PetInfo/BtnClass", eng::BindingKind::Component, "Button"},

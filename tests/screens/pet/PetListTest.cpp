@@ -132,6 +132,7 @@ TEST_F(PetList, ChoosingFillsTheSlotOfThePetsTypeWithFullEnergyOnly) {
 }
 
 TEST_F(PetList, TheLineUpViewShowsEachSlotAndLeadsEmptyOnesToThePetTab) {
+  ui->LoadView("HallMenuView");
   PetInfo* pet = NewPet(kDiamondPet);
   Pets()->GetPetFightList()[1] = pet->id;
   Pets()->GetPetFightList()[3] = 12345;  // names no pet
