@@ -91,6 +91,7 @@ void PetData::AddEge(int id, int count) {
     m_PetList.push_back(std::move(egg));
   }
   Save();
+  if (count > 0) OnPetListChange.Invoke();
 }
 
 PetInfo* PetData::AddPet(int id) {
@@ -104,6 +105,7 @@ PetInfo* PetData::AddPet(int id) {
   PetInfo* made = pet.get();
   m_PetList.push_back(std::move(pet));
   Save();
+  OnPetListChange.Invoke();
   return made;
 }
 
@@ -111,6 +113,7 @@ bool PetData::RemovePet(int id) {
   auto it = std::find_if(m_PetList.begin(), m_PetList.end(), [&](const auto& p) { return p->id == id; });
   if (it == m_PetList.end()) return false;
   m_PetList.erase(it);
+  OnPetListChange.Invoke();
   return true;
 }
 

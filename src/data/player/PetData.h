@@ -13,6 +13,7 @@
 #include "data/config/PetConfigItem.h"
 #include "data/player/PetBookInfo.h"
 #include "data/player/PetInfo.h"
+#include "engine/core/Delegate.h"
 #include "framework/core/Singleton.h"
 #include "framework/storage/StorageData.h"
 
@@ -32,6 +33,10 @@ class PetData : public Framework::Singleton<PetData> {
   std::vector<int> m_PetFightList;
   Framework::StorageData<int> m_PetIdAtom{"m_PetIdAtom", 0};
   std::vector<PetBookInfo> m_PetBookList;
+
+  // After every pet or egg added or removed, at once: a screen that lists the pets
+  // repaints before it could touch a removed record.
+  eng::Event<> OnPetListChange;
 
   void Save() const;
   int GetNewPetId();

@@ -72,6 +72,23 @@ TEST_F(ScrollRectTest, PulledPastTheStartItResistsThenSpringsBack) {
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3);
 }
 
+// Content shorter than the view stays where its pivot puts it (a top pivot: at the top),
+// however it is dragged or wheeled.
+TEST_F(ScrollRectTest, ShortContentRestsAtItsPivotSide) {
+  content->SetSizeDelta({0, 150});
+  Frame();
+  EXPECT_NEAR(y(), 0, 0.01f);
+  MoveTo({360, 640});
+  Frame([] { eng::Input::AddScroll({0, -3}); });
+  app.StepSeconds(1.0f);
+  EXPECT_NEAR(y(), 0, 0.5f);
+  Press({360, 700});
+  DragTo({360, 700}, {360, 500}, 10);
+  Release({360, 500});
+  app.StepSeconds(1.0f);
+  EXPECT_NEAR(y(), 0, 0.5f);
+}
+
 TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsByStepsWithinTheContent) {
   MoveTo({360, 640});
   struct Step { float wheel; float expectY; };
