@@ -8,7 +8,7 @@ namespace app {
 const char* CommandLine::Usage() {
   return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
          "               [--size WIDTHxHEIGHT] [--frames N] [--seed N]\n"
-         "               [--compiled | --interpreted] [--editor] [--window]\n"
+         "               [--compiled | --interpreted] [--editor] [--level-dir DIR] [--window]\n"
          "  --headless      draw into memory, no window, no sound device\n"
          "  --script FILE   run a scenario script on the manual clock, then quit\n"
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
@@ -22,7 +22,9 @@ const char* CommandLine::Usage() {
          "                  its seed from the clock\n"
          "  --compiled      run the game library as compiled (overrides the settings)\n"
          "  --interpreted   load the game library from its signed bytes (overrides the settings)\n"
-         "  --editor        the level authors' build: the login screen offers the level editor\n";
+         "  --editor        the level authors' build: the login screen offers the level editor\n"
+         "  --level-dir DIR the level folder the editor saves into and the game reads first\n"
+         "                  (default: the checkout's assets)\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -38,6 +40,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--script") value(c.script);
     else if (a == "--editor") c.editor = true;
+    else if (a == "--level-dir") value(c.levelDir);
     else if (a == "--compiled") c.assemblyMode = 0;
     else if (a == "--interpreted") c.assemblyMode = 1;
     else if (a == "--data-dir") value(c.dataDir);

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   launch.assemblyMode = cl.assemblyMode;
   if (cl.seed) Game::Framework::RandomSource::SetLevelSeed(*cl.seed);
   launch.editor = cl.editor;
+  launch.levelDir = cl.levelDir;
 
   try {
     eng::AppOptions options;

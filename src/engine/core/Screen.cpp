@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/core/App.h"
+#include "engine/render/Renderer.h"
+
 namespace eng {
 
 void Screen::SetSleepTimeout(int seconds) {
@@ -10,6 +13,13 @@ void Screen::SetSleepTimeout(int seconds) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   if (seconds == NeverSleep) SDL_DisableScreenSaver();
   else SDL_EnableScreenSaver();
+}
+
+void Screen::SetResolution(int width, int height) {
+  s_requestedWidth = width;
+  s_requestedHeight = height;
+  if (App* app = App::TryCurrent())
+    if (Renderer* r = app->renderer()) r->SetWindowSize(width, height);
 }
 
 }  // namespace eng

@@ -11,11 +11,22 @@ class Screen {
   static constexpr int NeverSleep = -1;
   static int sleepTimeout() { return s_sleepTimeout; }
   static void SetSleepTimeout(int seconds);
+  // Sizes the window (windowed); headless there is no window, only the request is kept.
+  static void SetResolution(int width, int height);
+  static int requestedWidth() { return s_requestedWidth; }
+  static int requestedHeight() { return s_requestedHeight; }
+  // While off, window sizes are not remembered as the player's own (the level editor's
+  // presets).
+  static void SetWindowSizeKept(bool kept) { s_windowSizeKept = kept; }
+  static bool windowSizeKept() { return s_windowSizeKept; }
 
  private:
   static inline int s_width = 720;
   static inline int s_height = 1280;
   static inline int s_sleepTimeout = -2;  // the system's setting
+  static inline int s_requestedWidth = 0;
+  static inline int s_requestedHeight = 0;
+  static inline bool s_windowSizeKept = true;
 };
 
 }  // namespace eng
