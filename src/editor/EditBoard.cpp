@@ -1,5 +1,6 @@
 #include "editor/EditBoard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/RandomBubble.h"
@@ -264,7 +265,10 @@ float EditBoard::ContentHeight() const {
 void EditBoard::Resize() {
   eng::RectTransform* c = m_container.get();
   if (!c) return;
-  c->SetSizeDelta({c->sizeDelta().x, ContentHeight()});
+  // Never shorter than the board area, so that a short level still starts at its top.
+  float height = ContentHeight();
+  if (auto* view = dynamic_cast<eng::RectTransform*>(c->parent())) height = std::max(height, view->rect().height);
+  c->SetSizeDelta({c->sizeDelta().x, height});
 }
 
 // ---- saving ----

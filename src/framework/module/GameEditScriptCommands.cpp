@@ -9,6 +9,8 @@
 //   expect-edit-toast KEY       the editor's last toast was KEY ("-": none since the last check)
 //   expect-level-file LEVEL FILE   the saved layout equals FILE (relative to the script)
 //   expect-level-file-missing LEVEL
+//   expect-saved-pass-type LEVEL N   the saved pass-type table lists the level with goal N
+//   put-level-file LEVEL FILE   copies FILE (relative to the script) in as the level's layout
 //   prefs-snapshot              remembers every stored value
 //   expect-prefs-unchanged [KEY...]  every stored value as remembered, but the keys named
 #include <algorithm>
@@ -158,6 +160,26 @@ std::string ScriptRelative(const std::string& file) {
     if (line.args.size() != 1 || !Int(line.args[0], level)) return "expect-level-file-missing takes a level";
     if (!std::filesystem::exists(SavedFile(level))) return {};
     return "a layout was saved: " + SavedFile(level);
+  });
+  ScriptDriver::Register("expect-saved-pass-type", [](const Line& line, ScriptDriver&) -> std::string {
+    int level = 0, pass = 0;
+    if (line.args.size() != 2 || !Int(line.args[0], level) || !Int(line.args[1], pass))
+      return "expect-saved-pass-type takes a level and a pass type";
+    const std::string file = LevelConfigData::streamingAssetsPath() + "/LevelData/passType.xml";
+    std::optional<std::string> text = eng::AssetPaths::ReadFile(file);
+    if (!text) return "no saved pass-type table " + file;
+    for (auto& [l, p] : LevelConfigData::ParsePassTypes(*text, file))
+      if (l == level) return p == pass ? std::string() : "level " + line.args[0] + " has pass type " + std::to_string(p);
+    return "level " + line.args[0] + " is not in " + file;
+  });
+  ScriptDriver::Register("put-level-file", [](const Line& line, ScriptDriver&) -> std::string {
+    int level = 0;
+    if (line.args.size() != 2 || !Int(line.args[0], level)) return "put-level-file takes a level and a file";
+    std::optional<std::string> text = eng::AssetPaths::ReadFile(ScriptRelative(line.args[1]));
+    if (!text) return "cannot read " + ScriptRelative(line.args[1]);
+    LevelConfigData::GetPath();  // makes the folder
+    LevelConfigData::StringToFile(*text, SavedFile(level));
+    return {};
   });
   ScriptDriver::Register("prefs-snapshot", [](const Line&, ScriptDriver&) -> std::string {
     eng::PlayerPrefs::Save();
