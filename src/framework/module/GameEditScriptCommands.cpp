@@ -11,6 +11,7 @@
 //   expect-level-file-missing LEVEL
 //   expect-saved-pass-type LEVEL N   the saved pass-type table lists the level with goal N
 //   put-level-file LEVEL FILE   copies FILE (relative to the script) in as the level's layout
+//   expect-board-cell ROW COL KIND  the level in play holds that bubble kind in the cell
 //   prefs-snapshot              remembers every stored value
 //   expect-prefs-unchanged [KEY...]  every stored value as remembered, but the keys named
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "engine/ui/UiQuery.h"
 #include "framework/module/GameEditModule.h"
 #include "framework/ui/ViewScriptCommands.h"
+#include "play/GameSystem.h"
 
 namespace Game {
 
@@ -180,6 +182,18 @@ std::string ScriptRelative(const std::string& file) {
     LevelConfigData::GetPath();  // makes the folder
     LevelConfigData::StringToFile(*text, SavedFile(level));
     return {};
+  });
+  ScriptDriver::Register("expect-board-cell", [](const Line& line, ScriptDriver&) -> std::string {
+    int row = 0, col = 0, kind = 0;
+    if (line.args.size() != 3 || !Int(line.args[0], row) || !Int(line.args[1], col) || !Int(line.args[2], kind))
+      return "expect-board-cell takes a row, a column and a bubble kind";
+    GameSystem* level = GameSystem::Current();
+    if (!level || !level->bubbleMap()) return ScriptDriver::Pending("no level is in play");
+    Bubble* b = level->bubbleMap()->GetBubble({row, col});
+    int found = b ? b->m_bubbleType : 0;
+    if (found == kind) return {};
+    return ScriptDriver::Pending("board cell " + line.args[0] + "," + line.args[1] + ": expected " + line.args[2] +
+                                 ", found " + std::to_string(found));
   });
   ScriptDriver::Register("prefs-snapshot", [](const Line&, ScriptDriver&) -> std::string {
     eng::PlayerPrefs::Save();
