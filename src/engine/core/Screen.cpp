@@ -15,6 +15,17 @@ void Screen::SetSleepTimeout(int seconds) {
   else SDL_EnableScreenSaver();
 }
 
+namespace {
+int s_requestedWidth = 0;
+int s_requestedHeight = 0;
+bool s_windowSizeKept = true;
+}  // namespace
+
+int Screen::requestedWidth() { return s_requestedWidth; }
+int Screen::requestedHeight() { return s_requestedHeight; }
+void Screen::SetWindowSizeKept(bool kept) { s_windowSizeKept = kept; }
+bool Screen::windowSizeKept() { return s_windowSizeKept; }
+
 void Screen::SetResolution(int width, int height) {
   s_requestedWidth = width;
   s_requestedHeight = height;

@@ -13,20 +13,17 @@ class Screen {
   static void SetSleepTimeout(int seconds);
   // Sizes the window (windowed); headless there is no window, only the request is kept.
   static void SetResolution(int width, int height);
-  static int requestedWidth() { return s_requestedWidth; }
-  static int requestedHeight() { return s_requestedHeight; }
+  static int requestedWidth();
+  static int requestedHeight();
   // While off, window sizes are not remembered as the player's own (the level editor's
-  // presets).
-  static void SetWindowSizeKept(bool kept) { s_windowSizeKept = kept; }
-  static bool windowSizeKept() { return s_windowSizeKept; }
+  // presets). Defined out of line: the game library and the executable share one flag.
+  static void SetWindowSizeKept(bool kept);
+  static bool windowSizeKept();
 
  private:
   static inline int s_width = 720;
   static inline int s_height = 1280;
   static inline int s_sleepTimeout = -2;  // the system's setting
-  static inline int s_requestedWidth = 0;
-  static inline int s_requestedHeight = 0;
-  static inline bool s_windowSizeKept = true;
 };
 
 }  // namespace eng
