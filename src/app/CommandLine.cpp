@@ -8,7 +8,8 @@ namespace app {
 const char* CommandLine::Usage() {
   return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
          "               [--size WIDTHxHEIGHT] [--frames N] [--seed N]\n"
-         "               [--compiled | --interpreted] [--editor] [--window] [--prefs-log FILE]\n"
+         "               [--compiled | --interpreted] [--editor] [--level-dir DIR] [--window]\n"
+         "               [--prefs-log FILE]\n"
          "  --headless      draw into memory, no window, no sound device\n"
          "  --script FILE   run a scenario script on the manual clock, then quit\n"
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
@@ -23,6 +24,8 @@ const char* CommandLine::Usage() {
          "  --compiled      run the game library as compiled (overrides the settings)\n"
          "  --interpreted   load the game library from its signed bytes (overrides the settings)\n"
          "  --editor        the level authors' build: the login screen offers the level editor\n"
+         "  --level-dir DIR the level folder the editor saves into and the game reads first\n"
+         "                  (default: the checkout's assets)\n"
          "  --prefs-log FILE  append every change asked of the stored progress to FILE, one line\n"
          "                  each (crash tests compare the store with it)\n";
 }
@@ -40,6 +43,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--script") value(c.script);
     else if (a == "--editor") c.editor = true;
+    else if (a == "--level-dir") value(c.levelDir);
     else if (a == "--compiled") c.assemblyMode = 0;
     else if (a == "--interpreted") c.assemblyMode = 1;
     else if (a == "--data-dir") value(c.dataDir);

@@ -13,6 +13,7 @@ struct CommandLine {
   bool editor = false;     // the level authors' build: the login screen offers the editor
   std::string script;
   std::string dataDir;
+  std::string levelDir;  // the editor's level folder (empty: the checkout's assets)
   std::string shots = ".";
   std::string prefsLog;  // --prefs-log: where every change asked of the store is recorded
   int width = 720;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/App.h"
+#include "engine/core/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace app {
@@ -17,7 +18,7 @@ std::optional<eng::PixelSize> WindowSize::Stored() {
 
 void WindowSize::KeepWhenResized(eng::App& app) {
   app.onWindowResized.Add(eng::Action<int, int>([](int w, int h) {
-    if (s_suspended || w < 100 || h < 100) return;
+    if (!eng::Screen::windowSizeKept() || w < 100 || h < 100) return;
     eng::PlayerPrefs::SetString(kKey, std::to_string(w) + "x" + std::to_string(h));
   }));
 }

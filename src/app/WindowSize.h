@@ -16,13 +16,9 @@ class WindowSize {
   static constexpr const char* kKey = "KEY_WINDOW_SIZE";
   // The stored size, when one was kept and reads as a sane size.
   static std::optional<eng::PixelSize> Stored();
-  // Stores every size the player resizes the window to, unless Suspend is on.
+  // Stores every size the player resizes the window to, unless the screen says sizes are
+  // not kept for now (the level editor's window presets).
   static void KeepWhenResized(eng::App& app);
-  // While on, resizes are not remembered (the level editor's window presets).
-  static void Suspend(bool on) { s_suspended = on; }
-
- private:
-  static inline bool s_suspended = false;
 };
 
 }  // namespace app

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   launch.assemblyMode = cl.assemblyMode;
   if (cl.seed) Game::Framework::RandomSource::SetLevelSeed(*cl.seed);
   launch.editor = cl.editor;
+  launch.levelDir = cl.levelDir;
   if (!cl.prefsLog.empty() && !eng::PrefsRequestLog::Open(cl.prefsLog)) {
     std::fprintf(stderr, "bubbles: cannot open %s for the --prefs-log\n", cl.prefsLog.c_str());
     return 2;

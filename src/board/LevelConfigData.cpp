@@ -247,6 +247,13 @@ std::string LevelConfigData::LevelDataToXml(const LevelConfig& config) {
 
 // ---- files ----
 
+void LevelConfigData::SetStreamingAssetsPath(std::string path) {
+  const std::string packaged = eng::AssetPaths::PackagedDir();
+  if (s_streamingAssets != packaged) eng::AssetPaths::RemoveRoot(s_streamingAssets);
+  s_streamingAssets = std::move(path);
+  if (s_streamingAssets != packaged) eng::AssetPaths::AddRootFront(s_streamingAssets);
+}
+
 std::string LevelConfigData::GetPath() {
   std::string path = s_streamingAssets + "/LevelData";
   std::filesystem::create_directories(path);

@@ -54,7 +54,9 @@ class LevelConfigData {
   static void SaveAllPassTypes();
   // streaming assets folder + "/LevelData", made when missing.
   static std::string GetPath();
-  static void SetStreamingAssetsPath(std::string path) { s_streamingAssets = std::move(path); }
+  // The folder the editor saves into; the asset catalogue reads it before the packaged
+  // assets, so a level saved there is the one the game plays.
+  static void SetStreamingAssetsPath(std::string path);
   static const std::string& streamingAssetsPath() { return s_streamingAssets; }
   // Writes UTF-8 text without a byte-order mark through a temporary file and a rename.
   static void StringToFile(const std::string& content, const std::string& filename);

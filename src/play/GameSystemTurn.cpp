@@ -130,7 +130,8 @@ void GameSystem::OnEndDrag() {
   }
   GameData* data = GameData::instance();
   const auto* skill = data->GetBubbleSkillCfg(fired->m_bubbleType);
-  if (skill && skill->Level() < data->level) {
+  // A test play's skill bubbles come from the editor's stock, not the player's counts.
+  if (skill && skill->Level() < data->level && !m_isEditorModel) {
     GameAnalytics::Use(eng::Format("item_bubble_{0}", fired->m_bubbleType), 1, 100);
     UserData::instance()->skillUseCount = UserData::instance()->skillUseCount.value() + 1;
   }
@@ -144,9 +145,12 @@ void GameSystem::OnEndDrag() {
     // carries over to a later level.
     bool paidByAd = data->isUseAd;
     data->isUseAd = false;
-    UserData* user = UserData::instance();
-    if (!user->infiniteLife.value() && !paidByAd) user->life = user->life.value() - Framework::GameConst::CostLife;
-    PetData::instance()->UseFightPetEnergy();
+    // A test play from the level editor costs the player nothing.
+    if (!m_isEditorModel) {
+      UserData* user = UserData::instance();
+      if (!user->infiniteLife.value() && !paidByAd) user->life = user->life.value() - Framework::GameConst::CostLife;
+      PetData::instance()->UseFightPetEnergy();
+    }
   }
 }
 

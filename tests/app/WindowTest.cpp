@@ -64,13 +64,14 @@ class VirtualDisplay {
   std::string m_name;
 };
 
-test::CommandResult RunGame(const std::string& display, const test::TempDir& dir, const std::string& script) {
+test::CommandResult RunGame(const std::string& display, const test::TempDir& dir, const std::string& script,
+                            const std::string& options = {}) {
   std::filesystem::path file = dir.path() / "window.script";
   std::ofstream(file) << script;
   // The X11 and D-Bus libraries SDL loads for a window keep some allocations past exit;
   // leaks of the game's own code are checked by the headless scenarios.
   return test::RunCommand("DISPLAY=" + display + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                          std::string(BUBBLES_BINARY) + " --window --script " + file.string() + " --data-dir " +
+                          std::string(BUBBLES_BINARY) + " --window " + options + " --script " + file.string() + " --data-dir " +
                           (dir.path() / "data").string() + " --shots " + dir.str());
 }
 
@@ -105,6 +106,29 @@ TEST_F(WindowTest, FitsAFullHdDisplayResizesWithBarsAndMapsAClick) {
   // The player's size is kept for the next start.
   test::CommandResult second = RunGame(display.name(), dir, "frames 5\nexpect-window 1000 1000\nexpect-window-fits\n");
   EXPECT_EQ(second.status, 0) << second.output;
+}
+
+TEST_F(WindowTest, TheEditorsPresetsAreNeverKeptAsThePlayersWindow) {
+  VirtualDisplay display(1920, 1400);
+  ASSERT_TRUE(display.ok()) << "Xvfb did not start";
+  test::TempDir dir;
+  test::CommandResult player = RunGame(display.name(), dir, "frames 5\nwindow-size 600 1000\nframes 3\n");
+  EXPECT_EQ(player.status, 0) << player.output;
+  const std::string levels = (dir.path() / "levels").string();
+  test::CommandResult editor = RunGame(display.name(), dir,
+                                       "expect-shown LoginView\n"
+                                       "tap LoginView/Content/BtnLevelEdit\n"
+                                       "edit-ready\n"
+                                       "frames 3\n"
+                                       "expect-window 200 200\n"
+                                       "tap GameEditView/ScreenView/Content/Confirm\n"
+                                       "frames 3\n"
+                                       "expect-window 720 1280\n"
+                                       "expect-pref KEY_SCREEN 720|1280\n",
+                                       "--editor --level-dir " + levels);
+  EXPECT_EQ(editor.status, 0) << editor.output;
+  test::CommandResult next = RunGame(display.name(), dir, "frames 5\nexpect-window 600 1000\n");
+  EXPECT_EQ(next.status, 0) << next.output;
 }
 
 TEST_F(WindowTest, FitsASmallDisplay) {

@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -102,6 +103,12 @@ std::string PlayerPrefs::AsText(const std::string& key) {
     return out.str();
   }
   return std::get<std::string>(*v);
+}
+
+std::vector<std::string> PlayerPrefs::Keys() {
+  std::vector<std::string> keys = Store().Keys();
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 std::string PlayerPrefs::KeepAside(const std::string& slot, const std::string& text) {

@@ -3,6 +3,7 @@
 // data folder. The sets of one frame commit in one transaction at frame end, and at pause
 // and quit, so a crash loses at most one frame. Main thread only.
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -19,6 +20,8 @@ class PlayerPrefs {
   static bool HasString(const std::string& key);
   // The stored value as text, whatever its kind; empty when absent.
   static std::string AsText(const std::string& key);
+  // Every stored key, sorted.
+  static std::vector<std::string> Keys();
   // Keeps text under slot, or "<slot>.2", "<slot>.3"... when earlier copies hold other
   // text, so no earlier copy is lost; a copy of the same text is not made twice. Returns
   // the key used.

@@ -241,6 +241,13 @@ bool PrefsStore::ApplyOrSetAside(long long seq, const std::string& row,
   }
 }
 
+std::vector<std::string> PrefsStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(m_values.size());
+  for (auto& [k, v] : m_values) keys.push_back(k);
+  return keys;
+}
+
 const PrefValue* PrefsStore::Find(const std::string& key) const {
   auto it = m_values.find(key);
   return it == m_values.end() ? nullptr : &it->second;

@@ -40,6 +40,7 @@ class PrefsStore {
   bool Fold();
   int pendingCount() const { return static_cast<int>(m_pending.size()) + (m_clearAll ? 1 : 0); }
   size_t size() const { return m_values.size(); }
+  std::vector<std::string> Keys() const;
 
  private:
   bool Open(const std::string& file);  // false: the file is not a database

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -56,6 +57,18 @@ std::vector<int> HierarchyKey(const GameObject& g) {
 }
 
 struct Walk {
+  // Plain objects under a UI node (board pieces shown in a screen) draw in screen space above
+  // the node's UI children, by sorting order then hierarchy order; they take no rays.
+  void DrawSprites(GameObject& g) {
+    std::vector<Renderer2D*> items;
+    for (auto& child : g.children())
+      if (!dynamic_cast<RectTransform*>(&child->transform())) child->GetComponentsInChildren(items, false);
+    std::erase_if(items, [](Renderer2D* r) { return !r->enabled(); });
+    std::stable_sort(items.begin(), items.end(), [](Renderer2D* a, Renderer2D* b) { return a->sortingOrder < b->sortingOrder; });
+    RenderContext ctx{*renderer, Matrix2D{}};
+    for (Renderer2D* r : items) r->Draw(ctx);
+  }
+
   Renderer* renderer = nullptr;
   Vector2 point{};
   bool raycast = false;
@@ -99,7 +112,12 @@ struct Walk {
     }
     // Children may be added or removed by nothing here, but keep indices safe anyway.
     const auto& children = g.children();
-    for (size_t i = 0; i < children.size(); ++i) Node(*children[i], alpha, rays);
+    bool hasSprites = false;
+    for (size_t i = 0; i < children.size(); ++i) {
+      if (!dynamic_cast<RectTransform*>(&children[i]->transform())) hasSprites = true;
+      else Node(*children[i], alpha, rays);
+    }
+    if (hasSprites && !raycast) DrawSprites(g);
     if (mask && rt) {
       clips.pop_back();
       if (!raycast) renderer->PopClip();

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "board/LevelConfigData.h"
 #include "data/config/ConfigDataManager.h"
+#include "engine/core/LaunchOptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/core/Engine.h"
 #include "framework/module/GameManager.h"
@@ -17,6 +19,8 @@ void GameEngine::Start() {
     Framework::Engine::FailStartUp(e.what());
     return;
   }
+  if (const std::string& dir = eng::LaunchOptions::current().levelDir; !dir.empty())
+    LevelConfigData::SetStreamingAssetsPath(dir);
   Framework::GameManager::instance()->StartGame();
 }
 
