@@ -23,6 +23,7 @@ void PetClassView::OnInit() {
   m_ListAdapter = std::make_unique<PetClassAdapter>();
   m_List = std::make_unique<Framework::UIListView<PetClassItem>>();
   m_List->Init(BindNode("Content/ScrollView"));
+  m_List->SetListAdapter(m_ListAdapter.get());
 }
 
 void PetClassView::OnShow() {
@@ -31,10 +32,7 @@ void PetClassView::OnShow() {
   int current = bundle ? bundle->intValue : 0;
   auto it = std::find(m_Classes.begin(), m_Classes.end(), current);
   m_ListAdapter->SetSelectIndex(it == m_Classes.end() ? 0 : static_cast<int>(it - m_Classes.begin()));
-  if (!m_List->monoAdapter() || m_ListAdapter->listView == nullptr)
-    m_List->SetListAdapter(m_ListAdapter.get());
-  else
-    m_List->Repaint();
+  m_List->Repaint();
 }
 
 }  // namespace Game

@@ -102,17 +102,12 @@ class PetDetailView : public Framework::UIView {
 
   int petId() const { return m_PetId; }
   bool isUpgrading() const { return m_IsUpgrading; }
-  eng::Text* text(std::string_view path) const { return Bind<eng::Text>(path); }
   Framework::UIController* ctrlAwakeState() const { return m_CtrlAwakeState; }
   Framework::UIController* ctrlRecoveryState() const { return m_CtrlRecoveryState; }
-  Framework::UIController* ctrlPage() const { return m_CtrlPage; }
-  eng::Slider* feedSlider() const { return m_FeedSlider; }
-  DotProgressBar& energyProgress() { return *m_EnergyProgress; }
   DotProgressBar& previewEnergyProgress() { return *m_PreviewEnergy; }
   SuperDotProgressBar& awakeProgress() { return *m_AwakeProgress; }
   bool countdownRunning() const { return static_cast<bool>(m_EnergyRecoverUpdateRoutine); }
   AwakeEffectHandler& awakeEffects() { return *m_AwakeEffect; }
-  UpgradeEffectHandler& upgradeEffects() { return *m_UpgradeEffect; }
 
  protected:
   void OnInit() override;
