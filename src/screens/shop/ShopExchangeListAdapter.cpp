@@ -25,19 +25,6 @@ bool UsedUp(const cfg::ShopExchangeConfigItem& row) {
 }
 }  // namespace
 
-void ShopExchangeListAdapter::OnElementUpdate(int index, ShopExchangeItem& item) {
-  if (!m_Data || index < 0 || index >= GetElementCount()) return;
-  item.SetData(*(*m_Data)[static_cast<size_t>(index)]);
-}
-
-std::unique_ptr<ShopExchangeItem> ShopExchangeListAdapter::OnElementBind(eng::RectTransform* node) {
-  auto item = std::make_unique<ShopExchangeItem>();
-  item->Init(node);
-  ShopExchangeItem* cell = item.get();
-  if (eng::Button* b = cell->btn()) b->onClick.AddListener(eng::Action<>([this, cell] { OnClick(*cell); }, "OnClick"));
-  return item;
-}
-
 void ShopExchangeListAdapter::Repaint() {
   if (listView) listView->Refresh();
 }
@@ -54,8 +41,9 @@ bool ShopExchangeListAdapter::OnBuyItem(int rowId, eng::Vector3 position) {
 }
 
 void ShopExchangeListAdapter::OnClick(ShopExchangeItem& item) {
-  if (!m_Data || item.index() < 0 || item.index() >= GetElementCount()) return;
-  const cfg::ShopExchangeConfigItem& row = *(*m_Data)[static_cast<size_t>(item.index())];
+  const cfg::ShopExchangeConfigItem* found = RowAt(item.index());
+  if (!found) return;
+  const cfg::ShopExchangeConfigItem& row = *found;
   if (UsedUp(row)) {
     ToastSystem::instance()->Show(Framework::I18n::GetValue(kSoldOutKey));
     return;

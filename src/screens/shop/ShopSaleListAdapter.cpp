@@ -12,22 +12,10 @@
 
 namespace Game {
 
-void ShopSaleListAdapter::OnElementUpdate(int index, ShopSaleItem& item) {
-  if (!m_Data || index < 0 || index >= GetElementCount()) return;
-  item.SetData(*(*m_Data)[static_cast<size_t>(index)]);
-}
-
-std::unique_ptr<ShopSaleItem> ShopSaleListAdapter::OnElementBind(eng::RectTransform* node) {
-  auto item = std::make_unique<ShopSaleItem>();
-  item->Init(node);
-  ShopSaleItem* cell = item.get();
-  if (eng::Button* b = cell->btn()) b->onClick.AddListener(eng::Action<>([this, cell] { OnItemClick(*cell); }, "OnItemClick"));
-  return item;
-}
-
 void ShopSaleListAdapter::OnItemClick(ShopSaleItem& item) {
-  if (!m_Data || item.index() < 0 || item.index() >= GetElementCount()) return;
-  const cfg::ShopConfigItem& row = *(*m_Data)[static_cast<size_t>(item.index())];
+  const cfg::ShopConfigItem* found = RowAt(item.index());
+  if (!found) return;
+  const cfg::ShopConfigItem& row = *found;
   ShopData* shop = ShopData::instance();
   // A page left open across noon or midnight sells only what it shows.
   shop->CheckRefresh();
