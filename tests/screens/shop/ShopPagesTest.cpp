@@ -4,6 +4,7 @@
 #include "data/player/ShopData.h"
 #include "data/player/UserData.h"
 #include "data/system/IRewardedAd.h"
+#include "data/system/RedDotSystem.h"
 #include "data/system/RewardedAds.h"
 #include "engine/ui/Text.h"
 #include "framework/core/RandomSource.h"
@@ -12,6 +13,7 @@
 #include "screens/shop/ShopPayment.h"
 #include "screens/shop/ShopSaleView.h"
 #include "screens/shop/ShopTime.h"
+#include "screens/shop/ShopView.h"
 #include "screens/shop/ShopTestSupport.h"
 
 namespace {
@@ -163,6 +165,24 @@ TEST_F(ShopPagesTest, TheFreeOfferGoesOnceAndTheAdvertOfferPaysOnlyARewardWithin
   EXPECT_EQ(ShopData::instance()->GetExchangeCount(2), 3);
   EXPECT_EQ(ad.shows, 3);
   EXPECT_EQ(ad.loads, 3) << "the next advert is asked for after every close";
+}
+
+TEST_F(ShopPagesTest, TheTabsRedDotShowsWhileTheFreeOfferIsLeftAndItsCountdownRuns) {
+  Game::RedDotSystem::instance()->OnLoad();
+  SetNow(eng::DateTime(2026, 3, 10, 23, 59, 58));
+  auto* tab = ShowView<Game::ShopView>("ShopView");
+  ASSERT_NE(tab, nullptr);
+  eng::Transform* tips = tab->exchangeItem()->transTips();
+  EXPECT_TRUE(tips->gameObject().activeSelf());
+  EXPECT_EQ(tab->exchangeItem()->textTime()->text(), "00:00:02");
+  SetNow(eng::DateTime(2026, 3, 10, 23, 59, 59).AddSeconds(0.5));
+  Step(10);
+  EXPECT_EQ(tab->exchangeItem()->textTime()->text(), "00:00:00");
+  Tap(ExchangeCell(0));
+  EXPECT_FALSE(tips->gameObject().activeSelf()) << "the free offer is used up today";
+  ui->Hide("ShopView");
+  Step();
+  Game::RedDotSystem::instance()->OnUnload();
 }
 
 // Sale rows: 1 one of four skill bubbles for 450 coins, 3 a re-roll; 3 five lives for 30
