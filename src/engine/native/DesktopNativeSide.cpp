@@ -79,6 +79,18 @@ const bool kChoiceCommand = [] {
     }
     return {};
   });
+  ScriptDriver::Register("native-delay", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
+    auto desktop = std::dynamic_pointer_cast<DesktopNativeSide>(JavaBridge::nativeSide());
+    if (!desktop) return "native-delay: the native side is not the desktop one";
+    try {
+      if (line.args.size() == 1) {
+        desktop->SetReplyDelay(std::stod(line.args[0]));
+        return {};
+      }
+    } catch (const std::exception&) {
+    }
+    return "native-delay takes the seconds of real time before each answer";
+  });
   ScriptDriver::Register("native-kill-at", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
     auto desktop = std::dynamic_pointer_cast<DesktopNativeSide>(JavaBridge::nativeSide());
     if (!desktop) return "native-kill-at: the native side is not the desktop one";

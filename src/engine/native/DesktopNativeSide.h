@@ -7,7 +7,8 @@
 // with "native-choice N" (0: the granting option). Its store keeps what it sold and was not
 // consumed in a file of the data folder, as a real store keeps it across a restart of the
 // game; "native-kill-at METHOD" ends the process the moment the game next calls that
-// billing method, so a scenario can crash the game between two steps of a purchase.
+// billing method, so a scenario can crash the game between two steps of a purchase;
+// "native-delay SECONDS" sets how long each answer takes (real time).
 #include <chrono>
 #include <condition_variable>
 #include <functional>
