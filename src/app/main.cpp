@@ -13,6 +13,8 @@
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/native/DesktopNativeSide.h"
+#include "engine/native/JavaBridge.h"
 #include "engine/prefs/PrefsRequestLog.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/templates/Templates.h"
@@ -37,13 +39,19 @@ int main(int argc, char** argv) {
   launch.dataDir = cl.dataDir;
   launch.shotsDir = cl.shots;
   launch.assemblyMode = cl.assemblyMode;
-  if (cl.seed) Game::Framework::RandomSource::SetLevelSeed(*cl.seed);
+  if (cl.seed) {
+    Game::Framework::RandomSource::SetLevelSeed(*cl.seed);
+    Game::Framework::RandomSource::SetSeed(*cl.seed);
+  }
   launch.editor = cl.editor;
   launch.levelDir = cl.levelDir;
   if (!cl.prefsLog.empty() && !eng::PrefsRequestLog::Open(cl.prefsLog)) {
     std::fprintf(stderr, "bubbles: cannot open %s for the --prefs-log\n", cl.prefsLog.c_str());
     return 2;
   }
+  // The desktop store remembers what it sold across runs, as a phone's store does.
+  if (auto desktop = std::dynamic_pointer_cast<eng::DesktopNativeSide>(eng::JavaBridge::nativeSide()))
+    desktop->SetStoreFile(eng::LaunchOptions::DataDir() + "/desktop-store.txt");
 
   try {
     eng::AppOptions options;

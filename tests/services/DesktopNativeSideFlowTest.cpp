@@ -10,6 +10,7 @@
 #include "services/ad/AdManager.h"
 #include "services/iap/InAppPurchasing.h"
 #include "support/ServicesTest.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -107,6 +108,40 @@ TEST_F(DesktopFlowTest, APurchaseIsPaidGrantedAndConsumedOnlyWhenTheStoreSaysBou
   std::vector<PurchaseState> states;
   for (auto& r : iap->ledger().records()) states.push_back(r.state);
   EXPECT_EQ(states, (std::vector<PurchaseState>{PurchaseState::Failed, PurchaseState::Consumed}));
+}
+
+// The store keeps what it sold and was not consumed across a restart of the game, as a
+// phone's store does; "Fails" answers a billing error that is not a cancel.
+TEST_F(DesktopFlowTest, TheStoreKeepsWhatItSoldAcrossARestartAndCanFailAPurchase) {
+  test::TempDir dir;
+  const std::string file = dir.str() + "/desktop-store.txt";
+  desktop->SetStoreFile(file);
+  InAppPurchasing* iap = InAppPurchasing::Instance();
+  std::optional<int> error;
+  bool paid = false;
+  auto buy = [&](const char* product) {
+    iap->Purchase(product, [&] { paid = true; }, [&](int code) { error = code; });
+  };
+  desktop->PushScriptedChoice(2);
+  buy("diamond_1");
+  ASSERT_TRUE(test::StepUntil(app(), [&] { return error.has_value(); }));
+  EXPECT_EQ(*error, 6);
+  desktop->PushScriptedChoice(0);
+  buy("diamond_1");
+  ASSERT_TRUE(test::StepUntil(app(), [&] { return paid; }));
+
+  auto restarted = std::make_shared<eng::DesktopNativeSide>();
+  restarted->SetStoreFile(file);
+  eng::JavaBridge::SetNativeSide(restarted);
+  eng::DestroyImmediate(&iap->gameObject());
+  iap = InAppPurchasing::Instance();
+  EXPECT_TRUE(iap->IsPurchased("diamond_1")) << "still owned after the restart";
+  iap->Consume("diamond_1");
+  auto again = std::make_shared<eng::DesktopNativeSide>();
+  again->SetStoreFile(file);
+  eng::JavaBridge::SetNativeSide(again);
+  eng::DestroyImmediate(&iap->gameObject());
+  EXPECT_FALSE(InAppPurchasing::Instance()->IsPurchased("diamond_1")) << "consumed for good";
 }
 
 }  // namespace

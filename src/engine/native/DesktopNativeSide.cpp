@@ -4,6 +4,10 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/AssetPaths.h"
 #include "engine/core/LaunchOptions.h"
@@ -23,6 +27,7 @@ constexpr const char* kBundle = "android.os.Bundle";
 constexpr const char* kUtil = "com.orlenwick.util.CommonUtil";
 constexpr const char* kBillingCancelled = "1";
 constexpr int kBillingAlreadyOwned = 7;
+constexpr int kBillingError = 6;
 
 std::string Str(const JavaArgs& a, size_t i) {
   return i < a.size() && std::holds_alternative<std::string>(a[i]) ? std::get<std::string>(a[i]) : std::string();
@@ -74,6 +79,25 @@ const bool kChoiceCommand = [] {
     }
     return {};
   });
+  ScriptDriver::Register("native-delay", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
+    auto desktop = std::dynamic_pointer_cast<DesktopNativeSide>(JavaBridge::nativeSide());
+    if (!desktop) return "native-delay: the native side is not the desktop one";
+    try {
+      if (line.args.size() == 1) {
+        desktop->SetReplyDelay(std::stod(line.args[0]));
+        return {};
+      }
+    } catch (const std::exception&) {
+    }
+    return "native-delay takes the seconds of real time before each answer";
+  });
+  ScriptDriver::Register("native-kill-at", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
+    auto desktop = std::dynamic_pointer_cast<DesktopNativeSide>(JavaBridge::nativeSide());
+    if (!desktop) return "native-kill-at: the native side is not the desktop one";
+    if (line.args.size() != 1) return "native-kill-at takes one billing method name";
+    desktop->KillAt(line.args[0]);
+    return {};
+  });
   return true;
 }();
 }  // namespace
@@ -107,6 +131,37 @@ void DesktopNativeSide::SetChooser(Chooser chooser) {
 void DesktopNativeSide::PushScriptedChoice(int index) {
   std::lock_guard lock(m_mutex);
   m_scripted.push_back(index);
+}
+
+void DesktopNativeSide::SetStoreFile(std::string path) {
+  std::lock_guard lock(m_mutex);
+  m_storeFile = std::move(path);
+  m_owned.clear();
+  std::ifstream in(m_storeFile);
+  for (std::string product; std::getline(in, product);)
+    if (!product.empty()) m_owned.insert(product);
+}
+
+void DesktopNativeSide::KillAt(std::string method) {
+  std::lock_guard lock(m_mutex);
+  m_killAt = std::move(method);
+}
+
+void DesktopNativeSide::SaveOwned() {
+  if (m_storeFile.empty()) return;
+  // Whole or not at all: a crash while writing keeps the last list.
+  std::string temp = m_storeFile + ".new";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    for (const auto& product : m_owned) out << product << "\n";
+    if (!out) {
+      Log::Warning("desktop native side: the store's list could not be written to " + temp);
+      return;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, m_storeFile, ec);
+  if (ec) Log::Warning("desktop native side: the store's list could not be kept: " + ec.message());
 }
 
 void DesktopNativeSide::On(const std::string& className, const std::string& method, Handler h) {
@@ -271,14 +326,16 @@ void DesktopNativeSide::RegisterBilling() {
         Report(listener, "onBillingErrorCallback", MakeJavaArgs(kBillingAlreadyOwned));
         return;
       }
-      if (Ask("Purchase of " + product + ": what does the store answer?", {"Bought", "Cancelled"}, 1) == 0) {
+      int answer = Ask("Purchase of " + product + ": what does the store answer?", {"Bought", "Cancelled", "Fails"}, 1);
+      if (answer == 0) {
         {
           std::lock_guard lock(m_mutex);
           m_owned.insert(product);
+          SaveOwned();
         }
         Report(listener, "onProductPurchasedCallback");
       } else {
-        Report(listener, "onBillingErrorCallback", MakeJavaArgs(std::stoi(kBillingCancelled)));
+        Report(listener, "onBillingErrorCallback", MakeJavaArgs(answer == 2 ? kBillingError : std::stoi(kBillingCancelled)));
       }
     });
     return JavaValue(true);
@@ -293,6 +350,7 @@ void DesktopNativeSide::RegisterBilling() {
   On(kBilling, "consume", [this](const JavaArgs& a, std::int64_t) {
     std::lock_guard lock(m_mutex);
     m_owned.erase(Str(a, 0));
+    SaveOwned();
     return JavaValue{};
   });
   for (const char* m : {"getProductListingDetails", "getSubscriptionListingDetails"})
@@ -371,6 +429,18 @@ void DesktopNativeSide::RegisterServices() {
 
 JavaValue DesktopNativeSide::Dispatch(const std::string& className, const std::string& method, const JavaArgs& args,
                                       std::int64_t objectId) {
+  if (className == kBilling) {
+    bool kill;
+    {
+      std::lock_guard lock(m_mutex);
+      kill = !m_killAt.empty() && m_killAt == method;
+    }
+    if (kill) {
+      Log::InfoF("desktop native side: killed at {0}, as the script asked", method);
+      std::fflush(nullptr);
+      std::raise(SIGKILL);
+    }
+  }
   auto it = m_handlers.find({className, method});
   if (it == m_handlers.end()) {
     // The store page utility names its method by the caller's argument; none opens here.

@@ -4,7 +4,11 @@
 // real delay, as a phone would. It never grants a purchase or a reward silently: it asks
 // (a message box with a window; headless, the next scripted choice, else the answer that
 // grants nothing) and logs what it was asked and what it answered. Scripts queue answers
-// with "native-choice N" (0: the granting option).
+// with "native-choice N" (0: the granting option). Its store keeps what it sold and was not
+// consumed in a file of the data folder, as a real store keeps it across a restart of the
+// game; "native-kill-at METHOD" ends the process the moment the game next calls that
+// billing method, so a scenario can crash the game between two steps of a purchase;
+// "native-delay SECONDS" sets how long each answer takes (real time).
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -36,6 +40,11 @@ class DesktopNativeSide : public NativeSide {
   void SetChooser(Chooser chooser);
   // The answers to the next questions, in order (headless scenarios).
   void PushScriptedChoice(int index);
+  // Where the store keeps the products it owns; read now, written on every change. Empty:
+  // kept in memory only.
+  void SetStoreFile(std::string path);
+  // The next call of that billing method kills the process before it is answered.
+  void KillAt(std::string method);
 
   JavaValue CallStatic(const std::string& className, const std::string& method, const JavaArgs& args) override;
   JavaValue GetStatic(const std::string& className, const std::string& field) override;
@@ -69,6 +78,8 @@ class DesktopNativeSide : public NativeSide {
   JavaValue Dispatch(const std::string& className, const std::string& method, const JavaArgs& args,
                      std::int64_t objectId);
   void Run();
+  // Under m_mutex.
+  void SaveOwned();
 
   std::map<std::pair<std::string, std::string>, Handler> m_handlers;
   std::mutex m_mutex;
@@ -82,6 +93,8 @@ class DesktopNativeSide : public NativeSide {
   std::map<std::string, std::shared_ptr<JavaProxy>> m_listeners;  // by ad unit or purpose
   std::map<std::string, bool> m_loaded;                           // ad units ready to show
   std::set<std::string> m_owned;                                  // sold, not consumed since
+  std::string m_storeFile;
+  std::string m_killAt;
   std::map<std::int64_t, Object> m_objects;
   std::int64_t m_nextId = 2;  // 1 is the host activity
   std::thread m_thread;

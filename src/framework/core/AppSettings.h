@@ -28,6 +28,9 @@ class AppSettings {
   std::string contentPublicKey;  // Ed25519 key (hex) that signs the content catalogue
   std::string gameAssemblyKey;   // Ed25519 key (hex) that signs "Dll/Game.bytes"
   std::string platformName;      // platform folder on the content server; empty: the running platform
+  // The level authors' build (--editor) grants diamond packs without the store: for trying
+  // out the shop only, never in a player's build.
+  bool editorFreeDiamonds = false;
   // Limits of every content update transfer: one that stays below contentLowSpeedBytes a
   // second for contentLowSpeedSeconds, or runs longer than contentTimeoutSeconds, fails;
   // the signed index and the version manifest may not exceed contentIndexMaxBytes.

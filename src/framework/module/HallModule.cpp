@@ -13,6 +13,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewConst.h"
 #include "screens/map/LevelOpenData.h"
+#include "screens/shop/DiamondGrant.h"
 #include "screens/startup/LoadingCloudView.h"
 #include "screens/startup/LoadingView.h"
 #include "services/ad/AdManager.h"
@@ -45,6 +46,8 @@ void HallModule::OnLoad(Framework::BundlePtr) {
   AchievementSystem::instance()->UpdateAll();
   PetSystem::instance()->StartEnergyUpdate();
   PetSystem::instance()->CheckFightPet();
+  // Purchases a crash or a closed diamond page left paid but ungranted.
+  DiamondGrant::OfferAtStartup();
   auto* ui = Framework::UIManager::instance();
   ui->Show(Framework::ViewConst::EffectView, nullptr);
   if (FromGame()) {

@@ -67,9 +67,12 @@ namespace {
     if (!UIManager::HasInstance() || !UIManager::instance()->IsViewActive(line.args[0])) return {};
     return ScriptDriver::Pending("view " + line.args[0] + " is still shown");
   });
+  // Waits for the value: stored values that answers from another thread change (purchases,
+  // adverts) arrive a few frames later.
   ScriptDriver::Register("expect-pref", [](const Line& line, ScriptDriver&) -> std::string {
     if (line.args.size() != 2) return "expect-pref takes a key and a value";
-    return ExpectPref(line.args[0], line.args[1]);
+    std::string failure = ExpectPref(line.args[0], line.args[1]);
+    return failure.empty() ? failure : ScriptDriver::Pending(failure);
   });
   ScriptDriver::Register("show-view", [](const Line& line, ScriptDriver&) -> std::string {
     if (line.args.empty()) return "show-view takes a view name";

@@ -125,18 +125,25 @@ int InAppPurchasing::GrantPaid(const Grant& grant) {
 int InAppPurchasing::OfferAtStartup(const std::vector<std::string>& productIds, const Grant& grant) {
   if (m_offered) return 0;
   m_offered = true;
-  for (const std::string& productId : productIds) {
-    if (!m_purchasingClient->IsPurchased(productId)) continue;
-    if (const PurchaseRecord* done = m_ledger->FindLatest(productId, PurchaseState::Granted)) {
-      // Granted before a crash, never consumed: consume only.
-      int seq = done->sequence;
-      m_purchasingClient->Consume(productId);
-      m_ledger->MarkConsumed(seq);
-    } else if (!m_ledger->FindLatest(productId, PurchaseState::Paid)) {
-      m_ledger->AddPaid(productId);
-    }
-  }
+  for (const std::string& productId : productIds)
+    if (m_purchasingClient->IsPurchased(productId)) SettleOwned(productId);
   return GrantPaid(grant);
+}
+
+int InAppPurchasing::GrantOwned(const std::string& productId, const Grant& grant) {
+  SettleOwned(productId);
+  return GrantPaid(grant);
+}
+
+void InAppPurchasing::SettleOwned(const std::string& productId) {
+  if (const PurchaseRecord* done = m_ledger->FindLatest(productId, PurchaseState::Granted)) {
+    // Granted before a crash, never consumed: consume only.
+    int seq = done->sequence;
+    m_purchasingClient->Consume(productId);
+    m_ledger->MarkConsumed(seq);
+  } else if (!m_ledger->FindLatest(productId, PurchaseState::Paid)) {
+    m_ledger->AddPaid(productId);
+  }
 }
 
 }  // namespace Game

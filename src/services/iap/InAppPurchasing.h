@@ -62,6 +62,11 @@ class InAppPurchasing : public eng::Component, public IPurchaseMainThreadRunner 
   // granted is consumed; one with no record gets a paid record), then GrantPaid. Zero on
   // later calls.
   int OfferAtStartup(const std::vector<std::string>& productIds, const Grant& grant);
+  // The store owns productId now (IsPurchased): settles it as the start-up offer does, then
+  // GrantPaid.
+  int GrantOwned(const std::string& productId, const Grant& grant);
+  // A purchase has been asked and has no answer yet.
+  bool purchasing() const { return m_purchasing; }
 
   const PurchaseLedger& ledger() const { return *m_ledger; }
   IPurchasingClient* client() const { return m_purchasingClient.get(); }
@@ -75,6 +80,8 @@ class InAppPurchasing : public eng::Component, public IPurchaseMainThreadRunner 
   void Init();
   void Shutdown();
   bool Owned(const std::string& productId);
+  // An owned product already granted is consumed; one with no record gets a paid record.
+  void SettleOwned(const std::string& productId);
 
   static inline eng::Handle<InAppPurchasing> m_instance;
   MainThreadHandOff::Sender m_sender;
