@@ -289,6 +289,7 @@ void GameSystem::Activate() {
 
 void GameSystem::Deactivate() {
   if (!m_active) return;
+  ReturnLoadedSkill();
   m_active = false;
   if (Framework::EventManager::HasInstance()) {
     auto* bus = Framework::EventManager::instance();
@@ -303,6 +304,7 @@ void GameSystem::Deactivate() {
   // A restart by advert is paid for by the level it was granted for only.
   GameData::instance()->isUseAd = false;
   if (m_scope) m_scope->Stop();
+  m_SimulateDragRoutine = {};
   // A banner still up would call back into a level that is gone.
   if (UIManager* ui = Views()) ui->Hide("PassConditionView");
   if (s_current == this) s_current = nullptr;
@@ -351,6 +353,7 @@ void GameSystem::StartGame() {
   if (data->isChooseAdd5) GameAnalytics::Use("item_add5", 1, 25);
   if (data->isChooseSuperEmit()) GameAnalytics::Use("item_super_emit", 1, 50);
   CheckSetSkillBubbleWithLevel();
+  if (m_isEditorModel) data->RefillTestSkills();
 
   data->hasEmitted = false;
   m_isControllable = false;
@@ -442,12 +445,8 @@ eng::Routine GameSystem::ShowPropsEffect() {
     });
     co_await eng::WaitUntil{[this] { return m_propsStepDone; }};
   }
-  CheckGuide();
+  DoShowGuide();
 }
-
-// The in-level tutorial comes later; its first step, unlocking input a frame after the
-// guide would open, stands for it.
-void GameSystem::CheckGuide() { m_scope->Post(ENG_METHOD(this, UnlockInput)); }
 
 void GameSystem::UnlockInput() {
   m_isControllable = true;
@@ -462,6 +461,7 @@ void GameSystem::ShowMask(bool shown) {
 
 void GameSystem::ClearLevelState() {
   if (m_scope) m_scope->Stop();
+  m_SimulateDragRoutine = {};
   m_bubbleShowProcess = nullptr;
   m_scrollTween = nullptr;
   m_isDragging = false;
@@ -473,6 +473,7 @@ void GameSystem::ClearLevelState() {
 }
 
 void GameSystem::RestartGame() {
+  ReturnLoadedSkill();
   ClearLevelState();
   GameData::instance()->ResetFightData();
   PetData::instance()->CheckFightPetEnergy();
@@ -562,11 +563,8 @@ void GameSystem::OnConfirmBack() { LeaveLevel("quit"); }
 void GameSystem::OnQuitCancel() { eng::Log::Info("quit cancelled"); }
 void GameSystem::OnRetry() { LeaveLevel("retry"); }
 void GameSystem::OnFailClose() { LeaveLevel("lose closed"); }
-void GameSystem::OnCancelProps() { eng::Log::Info("cancel props"); }
 void GameSystem::RegisterAd() { eng::Log::Info("level adverts: register"); }
 void GameSystem::LoadAd() { eng::Log::Info("level adverts: load"); }
 void GameSystem::UnRegisterAd() { eng::Log::Info("level adverts: unregister"); }
-
-void GameSystem::OnSkillBubbleChoose(int skillId) { eng::Log::Info("skill bubble chosen: " + std::to_string(skillId)); }
 
 }  // namespace Game

@@ -105,8 +105,20 @@ class GameSystem : public Framework::BaseObject {
   void OnQuitCancel();
   void OnRetry();
   void OnFailClose();
-  void OnCancelProps();
+
+  // Skill bubbles: chosen from the in-level menu, taken back through the bar or a tap on
+  // the launcher; both wait, like a shot, for input to be unlocked.
   void OnSkillBubbleChoose(int skillId);
+  void OnCancelProps();
+  // The exchange screen opened for an empty stock has closed.
+  void OnSkillBubbleBuySuccess();
+
+  // The in-level tutorial, the last step of a level's start.
+  void DoShowGuide();
+  void CheckGuide();
+  void CheckSkillGuide();
+  void StartSimulateDrag();
+  void StopSimulateDrag();
   // The in-level adverts come with the level's end; until then these only log.
   void RegisterAd();
   void LoadAd();
@@ -117,6 +129,7 @@ class GameSystem : public Framework::BaseObject {
   bool isDragging() const { return m_isDragging; }
   bool hasLevel() const { return m_hasLevel; }
   bool isActive() const { return m_active; }
+  bool isSimulatingDrag() const { return static_cast<bool>(m_SimulateDragRoutine); }
   int currentMaxRow() const { return m_currentMaxRow; }
   BubbleMap* bubbleMap() const { return m_bubbleMap.get(); }
   LevelEmitController* emitController() const { return m_emitController.get(); }
@@ -144,7 +157,13 @@ class GameSystem : public Framework::BaseObject {
   void OnPassConditionEnd();
   void OnEmitBubbleInited();
   eng::Routine ShowPropsEffect();
-  void CheckGuide();
+  eng::Routine DoShowGuideProcess();
+  eng::Routine DoSimulateDrag();
+  void AimSimulatedPointer(float offset);
+  void OnGuideLevelEnd();
+  void ShowGuideSign();
+  // A skill bubble still in the launcher goes back to the stock (not on its free level).
+  void ReturnLoadedSkill();
   void UnlockInput();
   void ShowMask(bool shown);
   void LeaveLevel(const char* why);
@@ -197,6 +216,7 @@ class GameSystem : public Framework::BaseObject {
   BubbleEmitHandlerManager m_fireBubbleHandlerManager;
   LevelResourceSink m_resourceSink;
 
+  eng::RoutineHandle m_SimulateDragRoutine;
   eng::TweenPtr m_bubbleShowProcess;
   eng::TweenPtr m_scrollTween;
   bool m_propsStepDone = false;
