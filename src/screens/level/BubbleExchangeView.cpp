@@ -75,11 +75,9 @@ void BubbleExchangeView::OnShow() {
   Event::ResStateEvent state;
   state.resIds = SkillResIds::kBar;
   Framework::EventManager::instance()->Post(state);
-  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, ShowTexts));
 }
 
 void BubbleExchangeView::OnHide() {
-  Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowTexts));
   if (m_Callback) m_Callback();
   // A showing refused for an unknown skill bubble touched no bar.
   if (!m_ItemCfg) return;

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "framework/event/EventManager.h"
 #include "framework/event/ResStateEvent.h"
-#include "framework/i18n/I18n.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITween.h"
 #include "framework/ui/ViewFactory.h"
@@ -16,6 +15,12 @@ namespace Game {
 
 GAME_REGISTER_VIEW(BubbleSkillView);
 ENG_REGISTER_VIEW_BINDINGS(BubbleSkillView, "Prefab/View/BubbleSkillView", BubbleSkillView::kBindings);
+
+BubbleSkillView::~BubbleSkillView() {
+  // A list destroyed while shown (the game closing) must leave no handler behind.
+  if (Framework::EventManager::HasInstance())
+    Framework::EventManager::instance()->UnRegister<Event::BubbleSkillInfoChangeEvent>(ENG_METHOD(this, OnBubbleInfoChange));
+}
 
 void BubbleSkillView::OnInit() {
   Bind<eng::Button>("Content/BtnClose")->onClick.AddListener([this] { Hide(); });
@@ -34,7 +39,6 @@ void BubbleSkillView::OnShow() {
   if (GameData::instance()->inFight) Framework::UIManager::instance()->Show("InfoView");
   auto* bus = Framework::EventManager::instance();
   bus->Register<Event::BubbleSkillInfoChangeEvent>(ENG_METHOD(this, OnBubbleInfoChange));
-  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, OnLanguageUpdate));
   Event::ResStateEvent state;
   state.resIds = SkillResIds::kBar;
   bus->Post(state);
@@ -44,14 +48,11 @@ void BubbleSkillView::OnHide() {
   if (GameData::instance()->inFight) Framework::UIManager::instance()->Hide("InfoView");
   auto* bus = Framework::EventManager::instance();
   bus->UnRegister<Event::BubbleSkillInfoChangeEvent>(ENG_METHOD(this, OnBubbleInfoChange));
-  Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, OnLanguageUpdate));
   Event::ResStateEvent back;
   back.back = true;
   bus->Post(back);
 }
 
 void BubbleSkillView::OnBubbleInfoChange(const Event::BubbleSkillInfoChangeEvent&) { m_List->Refresh(); }
-
-void BubbleSkillView::OnLanguageUpdate() { m_List->Refresh(); }
 
 }  // namespace Game

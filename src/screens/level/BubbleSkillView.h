@@ -20,6 +20,8 @@ class BubbleSkillView : public Framework::UIView {
       {"Content/ScrollView", eng::BindingKind::Component, "ScrollRect"},
   };
 
+  ~BubbleSkillView() override;
+
   Framework::UIListView<BubbleSkillItem>& list() { return *m_List; }
   SkillListAdapter& adapter() { return *m_ListAdapter; }
 
@@ -30,7 +32,6 @@ class BubbleSkillView : public Framework::UIView {
 
  private:
   void OnBubbleInfoChange(const Event::BubbleSkillInfoChangeEvent& e);
-  void OnLanguageUpdate();
 
   std::unique_ptr<Framework::UIListView<BubbleSkillItem>> m_List;
   std::unique_ptr<SkillListAdapter> m_ListAdapter;
