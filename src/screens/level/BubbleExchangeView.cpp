@@ -41,6 +41,8 @@ int Owned(int itemId) {
 
 }  // namespace
 
+BubbleExchangeView::~BubbleExchangeView() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowTexts)); }
+
 void BubbleExchangeView::OnInit() {
   Bind<eng::Button>("Content/BtnClose")->onClick.AddListener([this] { Hide(); });
   Bind<eng::Button>("Content/BtnExchange")->onClick.AddListener(ENG_METHOD(this, OnClickExchange));
@@ -75,9 +77,11 @@ void BubbleExchangeView::OnShow() {
   Event::ResStateEvent state;
   state.resIds = SkillResIds::kBar;
   Framework::EventManager::instance()->Post(state);
+  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, ShowTexts));
 }
 
 void BubbleExchangeView::OnHide() {
+  Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowTexts));
   if (m_Callback) m_Callback();
   // A showing refused for an unknown skill bubble touched no bar.
   if (!m_ItemCfg) return;

@@ -31,6 +31,8 @@ class BubbleExchangeView : public Framework::UIView {
       {"Content/ResTopItem", eng::BindingKind::Node},
   };
 
+  ~BubbleExchangeView() override;
+
   void OnClickAdd();
   void OnClickDel();
   void OnClickExchange();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "framework/event/EventManager.h"
 #include "framework/event/ResStateEvent.h"
+#include "framework/i18n/I18n.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITween.h"
 #include "framework/ui/ViewFactory.h"
@@ -20,6 +21,7 @@ BubbleSkillView::~BubbleSkillView() {
   // A list destroyed while shown (the game closing) must leave no handler behind.
   if (Framework::EventManager::HasInstance())
     Framework::EventManager::instance()->UnRegister<Event::BubbleSkillInfoChangeEvent>(ENG_METHOD(this, OnBubbleInfoChange));
+  Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, OnLanguageUpdate));
 }
 
 void BubbleSkillView::OnInit() {
@@ -39,6 +41,7 @@ void BubbleSkillView::OnShow() {
   if (GameData::instance()->inFight) Framework::UIManager::instance()->Show("InfoView");
   auto* bus = Framework::EventManager::instance();
   bus->Register<Event::BubbleSkillInfoChangeEvent>(ENG_METHOD(this, OnBubbleInfoChange));
+  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, OnLanguageUpdate));
   Event::ResStateEvent state;
   state.resIds = SkillResIds::kBar;
   bus->Post(state);
@@ -48,11 +51,14 @@ void BubbleSkillView::OnHide() {
   if (GameData::instance()->inFight) Framework::UIManager::instance()->Hide("InfoView");
   auto* bus = Framework::EventManager::instance();
   bus->UnRegister<Event::BubbleSkillInfoChangeEvent>(ENG_METHOD(this, OnBubbleInfoChange));
+  Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, OnLanguageUpdate));
   Event::ResStateEvent back;
   back.back = true;
   bus->Post(back);
 }
 
 void BubbleSkillView::OnBubbleInfoChange(const Event::BubbleSkillInfoChangeEvent&) { m_List->Refresh(); }
+
+void BubbleSkillView::OnLanguageUpdate() { m_List->Refresh(); }
 
 }  // namespace Game

@@ -32,6 +32,7 @@ class BubbleSkillView : public Framework::UIView {
 
  private:
   void OnBubbleInfoChange(const Event::BubbleSkillInfoChangeEvent& e);
+  void OnLanguageUpdate();
 
   std::unique_ptr<Framework::UIListView<BubbleSkillItem>> m_List;
   std::unique_ptr<SkillListAdapter> m_ListAdapter;

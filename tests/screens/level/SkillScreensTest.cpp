@@ -179,7 +179,8 @@ TEST_F(SkillScreens, ListRowsShowTheChosenTheEmptyAndTheLockedAndOnlyReachedOnes
 
   // An exchange opened from a row refreshes the list behind it.
   view->adapter().OnExchange(1);
-  Step();
+  for (int i = 0; i < 600 && !ui->IsViewActive("BubbleExchangeView"); ++i) Step();
+  ASSERT_EQ(ui->FindView("BubbleExchangeView")->bundle->intValue, 2);
   SetCoins(1000);
   ui->GetView<Game::BubbleExchangeView>("BubbleExchangeView")->OnClickExchange();
   Step(2);
