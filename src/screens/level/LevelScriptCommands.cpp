@@ -7,6 +7,8 @@
 //   level choose N                                           the next level started is N, reached
 //   level skip-guides                                        the in-level UI guides are done
 //   level grant ID N                                         the player gains N of resource ID
+//   level expect-guide VIEW [ID]                             the overlay is up (for guide ID)
+//   level end-guide VIEW                                     the player goes through the overlay
 //   level expect-skill-loaded | level expect-no-skill        a skill bubble is in the launcher
 #include <cstdlib>
 #include <string>
@@ -20,6 +22,8 @@
 #include "data/system/GuideSystem.h"
 #include "engine/input/Input.h"
 #include "engine/script/ScriptDriver.h"
+#include "framework/event/Bundle.h"
+#include "framework/ui/UIManager.h"
 #include "play/BubbleFallController.h"
 #include "play/GameSystem.h"
 #include "play/LevelEmitController.h"
@@ -64,6 +68,23 @@ std::string Level(const ScriptDriver::Line& line) {
     for (auto id : {Enum::GuideId::GameTopMenu, Enum::GuideId::GameBottomMenu, Enum::GuideId::Restart,
                     Enum::GuideId::SkillBubbleBtn})
       GuideSystem::instance()->SetGuided(id);
+    return {};
+  }
+  if (what == "expect-guide" && line.args.size() > 1) {
+    auto* ui = Framework::UIManager::HasInstance() ? Framework::UIManager::instance() : nullptr;
+    Framework::UIView* view = ui ? ui->FindView(line.args[1]) : nullptr;
+    if (!view || !ui->IsViewActive(line.args[1])) return ScriptDriver::Pending(line.args[1] + " is not shown");
+    if (line.args.size() > 2 && (!view->bundle || view->bundle->intValue != std::atoi(line.args[2].c_str())))
+      return ScriptDriver::Pending(line.args[1] + " shows guide " + (view->bundle ? std::to_string(view->bundle->intValue) : "none"));
+    return {};
+  }
+  if (what == "end-guide" && line.args.size() > 1) {
+    auto* ui = Framework::UIManager::HasInstance() ? Framework::UIManager::instance() : nullptr;
+    Framework::UIView* view = ui ? ui->FindView(line.args[1]) : nullptr;
+    if (!view || !ui->IsViewActive(line.args[1])) return ScriptDriver::Pending(line.args[1] + " is not shown");
+    Framework::BundlePtr bundle = view->bundle;
+    ui->Hide(line.args[1]);
+    if (bundle && bundle->callback) bundle->callback();
     return {};
   }
   if (what == "grant" && line.args.size() > 2) {
