@@ -140,18 +140,20 @@ int BubbleExchangeView::FirstShortResource() const {
 void BubbleExchangeView::OnClickExchange() {
   if (!m_ItemCfg) return;
   int id = m_ItemCfg->Id();
+  // Editor test play fills a test stock: the player's resources are never spent on it.
+  bool testStock = GameData::instance()->isEditorModel;
   if (Room() < m_Count) {
     ToastSystem::instance()->Show(Framework::I18n::GetValue("超过可兑换数量"));
     return;
   }
-  if (FirstShortResource() != 0) {
+  if (!testStock && FirstShortResource() != 0) {
     ToastSystem::instance()->Show(Framework::I18n::GetValue("资源不足！"));
     return;
   }
   const auto& items = m_ItemCfg->ExchangeItems();
   const auto& counts = m_ItemCfg->ExchangeCounts();
   bool tookGoods = false;
-  for (size_t i = 0; i < items.size() && i < counts.size(); ++i) {
+  for (size_t i = 0; i < items.size() && i < counts.size() && !testStock; ++i) {
     int amount = counts[i] * m_Count;
     if (IsCurrency(items[i])) {
       UserData::instance()->subRes(items[i], amount, false, {0, 0, 0});
@@ -170,7 +172,7 @@ void BubbleExchangeView::OnClickExchange() {
   Event::BubbleSkillInfoChangeEvent changed;
   changed.bubbleSkillId = id;
   Framework::EventManager::instance()->Post(changed);
-  GameAnalytics::Buy(eng::Format("item{0}", id), 1, 50);
+  if (!testStock) GameAnalytics::Buy(eng::Format("item{0}", id), 1, 50);
 }
 
 }  // namespace Game

@@ -127,6 +127,20 @@ TEST_F(SkillScreens, GoodsAndStockAfterAnExchangeSurviveARestart) {
   EXPECT_EQ(Stock(kBomb), 1);
 }
 
+TEST_F(SkillScreens, DuringEditorTestPlayTheExchangeFillsTheTestStockForNothing) {
+  SetStock(kBomb, 3);
+  SetCoins(100);
+  data()->isEditorModel = true;
+  const int cap = data()->GetBubbleSkillCfg(22)->Max();
+  data()->GetBubbleSkill(kBomb)->count = cap - 1;
+  auto* view = OpenExchange(kBomb);
+  view->OnClickExchange();
+  EXPECT_EQ(Stock(kBomb), cap);
+  EXPECT_EQ(Coins(), 100);
+  data()->isEditorModel = false;
+  EXPECT_EQ(Stock(kBomb), 3) << "the player's stock changed";
+}
+
 TEST_F(SkillScreens, CostCellsShowThePriceAndHideWhatThePriceDoesNotUse) {
   SetCoins(777);
   auto* view = OpenExchange(kLightning);
