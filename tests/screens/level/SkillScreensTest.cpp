@@ -12,9 +12,11 @@
 #include "data/player/LevelData.h"
 #include "data/player/UserData.h"
 #include "framework/event/Bundle.h"
+#include "engine/ui/Button.h"
 #include "framework/i18n/I18n.h"
 #include "screens/level/BubbleExchangeView.h"
 #include "screens/level/BubbleSkillView.h"
+#include "screens/level/CancelPropsView.h"
 #include "screens/support/ScreensTest.h"
 
 namespace {
@@ -200,6 +202,25 @@ TEST_F(SkillScreens, ListRowsShowTheChosenTheEmptyAndTheLockedAndOnlyReachedOnes
   Step(2);
   EXPECT_EQ(row(1).textCount()->text(), "1/20");
   EXPECT_FALSE(row(1).objTips()->activeSelf());
+}
+
+TEST_F(SkillScreens, LoadedSkillBarNamesOnlyTheLoadedBubbleAndRelaysItsCancel) {
+  auto* bar = Load<Game::CancelPropsView>("CancelPropsView");
+  ASSERT_NE(bar, nullptr);
+  int cancels = 0;
+  bar->OnCancel = [&] { ++cancels; };
+  struct Case {
+    int bubbleType;
+    int text;  // -1: none
+  };
+  for (const Case& c : {Case{25, 1}, Case{22, 0}, Case{13, 3}, Case{24, 2}, Case{7, -1}}) {
+    bar->Show(c.bubbleType);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(bar->textSign(i)->gameObject().activeSelf(), i == c.text) << "type " << c.bubbleType << " text " << i;
+  }
+  bar->transform()->Find("Content/BtnCancel")->gameObject().GetComponent<eng::Button>()->onClick.Invoke();
+  EXPECT_EQ(cancels, 1);
+  EXPECT_TRUE(ui->IsViewActive("CancelPropsView")) << "the bar stays until level play hides it";
 }
 
 }  // namespace
