@@ -162,6 +162,7 @@ class GameSystem : public Framework::BaseObject {
   void AimSimulatedPointer(float offset);
   void OnGuideLevelEnd();
   void ShowGuideSign();
+  eng::Action<> GuideCallback(void (GameSystem::*step)(), const char* name);
   // A skill bubble still in the launcher goes back to the stock (not on its free level).
   void ReturnLoadedSkill();
   void UnlockInput();

@@ -8,11 +8,11 @@
 #include "data/config/GuideId.h"
 #include "data/player/GameData.h"
 #include "data/system/GuideSystem.h"
+#include "data/system/ScreenBridge.h"
 #include "engine/core/Transform.h"
 #include "framework/event/Bundle.h"
 #include "framework/event/EventManager.h"
 #include "framework/event/SimulateDragEvent.h"
-#include "framework/ui/UIManager.h"
 #include "play/GameSystem.h"
 #include "play/LevelEmitController.h"
 #include "play/LevelScope.h"
@@ -29,10 +29,6 @@ constexpr float kSimulateDx = -2.0f;
 constexpr float kSimulateLow = 2.6f;
 constexpr float kSimulateHigh = 3.6f;
 constexpr float kSimulateStep = 0.04f;
-
-Framework::UIManager* Views() {
-  return Framework::UIManager::HasInstance() ? Framework::UIManager::instance() : nullptr;
-}
 
 }  // namespace
 
@@ -51,13 +47,23 @@ eng::Routine GameSystem::DoShowGuideProcess() {
   CheckGuide();
 }
 
+// The overlay outlives the level and may call back more than once (its close and its
+// hide): a call after a restart, after leaving, or a second one, is stale.
+eng::Action<> GameSystem::GuideCallback(void (GameSystem::*step)(), const char* name) {
+  auto done = std::make_shared<bool>(false);
+  int serial = m_startSerial;
+  return eng::Action<>([this, serial, done, step] {
+    if (*done || s_current != this || serial != m_startSerial) return;
+    *done = true;
+    (this->*step)();
+  }, name);
+}
+
+// The tutorial overlays open through the screen bridge, as the UI guides do.
 void GameSystem::ShowGuideSign() {
   auto bundle = std::make_shared<Framework::Bundle>();
-  int serial = m_startSerial;
-  bundle->callback = eng::Action<>([this, serial] {
-    if (s_current == this && serial == m_startSerial) CheckGuide();
-  }, "CheckGuide");
-  if (Framework::UIManager* ui = Views()) ui->Show("GuideSignView", bundle);
+  bundle->callback = GuideCallback(&GameSystem::CheckGuide, "CheckGuide");
+  ScreenBridge::ShowView("GuideSignView", bundle);
 }
 
 void GameSystem::CheckGuide() {
@@ -67,12 +73,8 @@ void GameSystem::CheckGuide() {
     if (Bubble* b = m_bubbleMap->GetBubble(p)) b->ShowToGuide();
   auto bundle = std::make_shared<Framework::Bundle>();
   bundle->intValue = level;
-  // The overlay outlives the level: a guide ended after a restart or after leaving is stale.
-  int serial = m_startSerial;
-  bundle->callback = eng::Action<>([this, serial] {
-    if (s_current == this && serial == m_startSerial) OnGuideLevelEnd();
-  }, "OnGuideLevelEnd");
-  if (Framework::UIManager* ui = Views()) ui->Show("GuideLevelView", bundle);
+  bundle->callback = GuideCallback(&GameSystem::OnGuideLevelEnd, "OnGuideLevelEnd");
+  ScreenBridge::ShowView("GuideLevelView", bundle);
 }
 
 void GameSystem::OnGuideLevelEnd() {

@@ -32,10 +32,15 @@ class LevelGuide : public play_test::LevelFixture {
       }
     FAIL() << "no UI guide was shown";
   }
-  // Waits for the overlay and returns the bundle it was shown with.
+  // Waits for the overlay to be asked for and returns the bundle of its latest showing.
   Game::Framework::BundlePtr WaitForView(const char* name) {
-    if (!StepUntil([&] { return ui->IsViewActive(name); }, 20)) return nullptr;
-    return ui->FindView(name)->bundle;
+    auto last = [&]() -> Game::Framework::BundlePtr {
+      for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (it->name == name) return it->bundle;
+      return nullptr;
+    };
+    StepUntil([&] { return last() != nullptr; }, 20);
+    return last();
   }
   void StartLevel(int level) {
     ASSERT_TRUE(LoadLevel(level));
@@ -62,7 +67,6 @@ TEST_F(LevelGuide, UiGuidesComeInOrderEachWaitedForThenTheLevelGuideAndInput) {
 
   // Done guides are not shown again: a restart reaches the level's guide at once.
   shown.clear();
-  ui->Hide("GuideLevelView");
   system->RestartGame();
   ASSERT_TRUE(StepUntil([&] { return system->isControllable(); }, 20));
   EXPECT_TRUE(UiGuides().empty());
@@ -75,7 +79,7 @@ TEST_F(LevelGuide, LevelTwoStaysLockedUntilTheTutorialSignIsDone) {
   ASSERT_NE(sign, nullptr);
   Step(60);
   EXPECT_FALSE(system->isControllable());
-  EXPECT_FALSE(ui->IsViewActive("GuideLevelView"));
+  EXPECT_EQ(WaitForView("GuideLevelView"), nullptr);
   sign->callback();
   ASSERT_NE(WaitForView("GuideLevelView"), nullptr);
   EXPECT_TRUE(StepUntil([&] { return system->isControllable(); }, 1));
@@ -113,7 +117,7 @@ TEST_F(LevelGuide, LevelThreeSimulatesTheAimUntilItsGuideEnds) {
   Step(5);
   EXPECT_TRUE(heights.empty());
 
-  ui->Hide("GuideLevelView");
+  shown.clear();
   system->RestartGame();
   ASSERT_NE(WaitForView("GuideLevelView"), nullptr);
   EXPECT_TRUE(system->isSimulatingDrag()) << "a restart of level 3 aims again";
@@ -129,9 +133,10 @@ TEST_F(LevelGuide, GuideBubblesRiseAndSettleAndTheSkillGuideComesAfter) {
   ASSERT_NE(guide, nullptr);
   EXPECT_TRUE(UiGuides().empty()) << "the skill guide came before the level's guide ended";
   guide->callback();
+  guide->callback();  // the overlay's close and its hide both call back
   EXPECT_EQ(UiGuides(), std::vector<int>{100});
 
-  ui->Hide("GuideLevelView");
+  shown.clear();
   system->Deactivate();
   system->UnLoad();
   system.reset();

@@ -9,6 +9,7 @@
 //   level grant ID N                                         the player gains N of resource ID
 //   level expect-guide VIEW [ID]                             the overlay is up (for guide ID)
 //   level end-guide VIEW                                     the player goes through the overlay
+//   level close-guide VIEW                                   the same when it is up, else nothing
 //   level expect-skill-loaded | level expect-no-skill        a skill bubble is in the launcher
 #include <cstdlib>
 #include <string>
@@ -78,10 +79,11 @@ std::string Level(const ScriptDriver::Line& line) {
       return ScriptDriver::Pending(line.args[1] + " shows guide " + (view->bundle ? std::to_string(view->bundle->intValue) : "none"));
     return {};
   }
-  if (what == "end-guide" && line.args.size() > 1) {
+  if ((what == "end-guide" || what == "close-guide") && line.args.size() > 1) {
     auto* ui = Framework::UIManager::HasInstance() ? Framework::UIManager::instance() : nullptr;
     Framework::UIView* view = ui ? ui->FindView(line.args[1]) : nullptr;
-    if (!view || !ui->IsViewActive(line.args[1])) return ScriptDriver::Pending(line.args[1] + " is not shown");
+    if (!view || !ui->IsViewActive(line.args[1]))
+      return what == "close-guide" ? std::string() : ScriptDriver::Pending(line.args[1] + " is not shown");
     Framework::BundlePtr bundle = view->bundle;
     ui->Hide(line.args[1]);
     if (bundle && bundle->callback) bundle->callback();
