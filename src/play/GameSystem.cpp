@@ -302,6 +302,7 @@ void GameSystem::Activate() {
 
 void GameSystem::Deactivate() {
   if (!m_active) return;
+  ReturnLoadedSkill();
   m_active = false;
   if (Framework::EventManager::HasInstance()) {
     auto* bus = Framework::EventManager::instance();
@@ -317,6 +318,7 @@ void GameSystem::Deactivate() {
   // A restart by advert is paid for by the level it was granted for only.
   GameData::instance()->isUseAd = false;
   if (m_scope) m_scope->Stop();
+  m_SimulateDragRoutine = {};
   // A banner still up would call back into a level that is gone.
   if (UIManager* ui = Views()) ui->Hide("PassConditionView");
   if (s_current == this) s_current = nullptr;
@@ -369,6 +371,7 @@ void GameSystem::StartGame() {
   if (data->isChooseAdd5) GameAnalytics::Use("item_add5", 1, 25);
   if (data->isChooseSuperEmit()) GameAnalytics::Use("item_super_emit", 1, 50);
   CheckSetSkillBubbleWithLevel();
+  if (m_isEditorModel) data->RefillTestSkills();
 
   data->hasEmitted = false;
   m_chargeInfiniteLife = UserData::instance()->infiniteLife.value();
@@ -461,12 +464,8 @@ eng::Routine GameSystem::ShowPropsEffect() {
     });
     co_await eng::WaitUntil{[this] { return m_propsStepDone; }};
   }
-  CheckGuide();
+  DoShowGuide();
 }
-
-// The in-level tutorial comes later; its first step, unlocking input a frame after the
-// guide would open, stands for it.
-void GameSystem::CheckGuide() { m_scope->Post(ENG_METHOD(this, UnlockInput)); }
 
 void GameSystem::UnlockInput() {
   m_isControllable = true;
@@ -481,6 +480,7 @@ void GameSystem::ShowMask(bool shown) {
 
 void GameSystem::ClearLevelState() {
   if (m_scope) m_scope->Stop();
+  m_SimulateDragRoutine = {};
   m_bubbleShowProcess = nullptr;
   m_scrollTween = nullptr;
   m_isDragging = false;
@@ -492,6 +492,7 @@ void GameSystem::ClearLevelState() {
 }
 
 void GameSystem::RestartGame() {
+  ReturnLoadedSkill();
   ClearLevelState();
   GameData::instance()->ResetFightData();
   PetData::instance()->CheckFightPetEnergy();
@@ -557,8 +558,5 @@ void GameSystem::OnLevelLoadFailed() {
   GoBackToMap();
 }
 
-void GameSystem::OnCancelProps() { eng::Log::Info("cancel props"); }
-
-void GameSystem::OnSkillBubbleChoose(int skillId) { eng::Log::Info("skill bubble chosen: " + std::to_string(skillId)); }
 
 }  // namespace Game

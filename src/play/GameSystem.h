@@ -117,8 +117,6 @@ class GameSystem : public Framework::BaseObject {
   void OnAdRestart();
   void OnAdRestartCallback(bool reward);
   void OnRestart() { RestartGame(); }
-  void OnCancelProps();
-  void OnSkillBubbleChoose(int skillId);
 
   // The in-level adverts: a rewarded unit for continues and restarts, an interstitial
   // between levels under the advert score rule.
@@ -133,6 +131,20 @@ class GameSystem : public Framework::BaseObject {
   static constexpr int kInterstitialAdScore = 100;
   static constexpr float kAdReloadSeconds = 3;
   static constexpr int kAdReloadLimit = 5;
+
+  // Skill bubbles: chosen from the in-level menu, taken back through the bar or a tap on
+  // the launcher; both wait, like a shot, for input to be unlocked.
+  void OnSkillBubbleChoose(int skillId);
+  void OnCancelProps();
+  // The exchange screen opened for an empty stock has closed.
+  void OnSkillBubbleBuySuccess();
+
+  // The in-level tutorial, the last step of a level's start.
+  void DoShowGuide();
+  void CheckGuide();
+  void CheckSkillGuide();
+  void StartSimulateDrag();
+  void StopSimulateDrag();
   void RegisterAd();
   void LoadAd();
   void UnRegisterAd();
@@ -155,6 +167,7 @@ class GameSystem : public Framework::BaseObject {
   bool isDragging() const { return m_isDragging; }
   bool hasLevel() const { return m_hasLevel; }
   bool isActive() const { return m_active; }
+  bool isSimulatingDrag() const { return static_cast<bool>(m_SimulateDragRoutine); }
   int currentMaxRow() const { return m_currentMaxRow; }
   BubbleMap* bubbleMap() const { return m_bubbleMap.get(); }
   LevelEmitController* emitController() const { return m_emitController.get(); }
@@ -183,7 +196,14 @@ class GameSystem : public Framework::BaseObject {
   void OnPassConditionEnd();
   void OnEmitBubbleInited();
   eng::Routine ShowPropsEffect();
-  void CheckGuide();
+  eng::Routine DoShowGuideProcess();
+  eng::Routine DoSimulateDrag();
+  void AimSimulatedPointer(float offset);
+  void OnGuideLevelEnd();
+  void ShowGuideSign();
+  eng::Action<> GuideCallback(void (GameSystem::*step)(), const char* name);
+  // A skill bubble still in the launcher goes back to the stock (not on its free level).
+  void ReturnLoadedSkill();
   void UnlockInput();
   void ShowMask(bool shown);
   void OnLevelLoadFailed();
@@ -252,6 +272,7 @@ class GameSystem : public Framework::BaseObject {
   BubbleEmitHandlerManager m_fireBubbleHandlerManager;
   LevelResourceSink m_resourceSink;
 
+  eng::RoutineHandle m_SimulateDragRoutine;
   eng::TweenPtr m_bubbleShowProcess;
   eng::TweenPtr m_scrollTween;
   bool m_propsStepDone = false;

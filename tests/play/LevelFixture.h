@@ -17,6 +17,8 @@
 #include "data/player/PetData.h"
 #include "data/player/UserData.h"
 #include "data/support/DataTest.h"
+#include "data/system/GuideSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -65,6 +67,8 @@ class LevelFixture : public datatest::DataTest {
     }
     ASSERT_TRUE(loaded()) << "the in-level views never loaded";
     ui->Show("GameView");
+    // The in-level screen's UI guides wait for the player; most tests play past them.
+    SetInLevelGuidesDone(true);
     m_inputHook = app().AddHook(eng::Phase::Input, [this] { FeedInput(); }, -1000);
   }
 
@@ -79,6 +83,11 @@ class LevelFixture : public datatest::DataTest {
     Game::Framework::ModuleSwitch::SetHandler(nullptr);
     DataTest::TearDown();
   }
+
+  static void SetInLevelGuidesDone(bool done) {
+    for (int id : kInLevelGuides) eng::PlayerPrefs::SetInt(Game::GuideSystem::DoneKey(id), done ? 1 : 0);
+  }
+  static constexpr int kInLevelGuides[] = {11, 12, 13, 14};
 
   void BuildViewRoots() {
     auto* canvas = eng::GameObject::CreateWith<eng::RectTransform>("Canvas", &engineObject->transform());

@@ -431,6 +431,8 @@ def round_button(col, symbol, size=112):
         m = np.maximum(cv.rounded_rect(c - s * 0.7, c - 2 - s, c - s * 0.2, c - 2 + s, 3), cv.rounded_rect(c + s * 0.2, c - 2 - s, c + s * 0.7, c - 2 + s, 3))
     elif symbol == "plus":
         m = np.maximum(cv.rounded_rect(c - s, c - 2 - s * 0.28, c + s, c - 2 + s * 0.28, 4), cv.rounded_rect(c - s * 0.28, c - 2 - s, c + s * 0.28, c - 2 + s, 4))
+    elif symbol == "minus":
+        m = cv.rounded_rect(c - s, c - 2 - s * 0.28, c + s, c - 2 + s * 0.28, 4)
     elif symbol == "settings":
         m = np.zeros((cv.H, cv.W))
         for i in range(8):
@@ -978,7 +980,7 @@ def register(out):
         out.append((f"Texture/PetDetail/quality_{q}", lambda k=q: quality_icon(k), f"pet quality tier {q}"))
     for name, col in BUTTONS.items():
         out.append((f"Sprites/UI/Button{name}", lambda c=col: button(c), f"{name.lower()} button, sliced"))
-    for sym, col in (("close", "#ff4b4b"), ("back", "#3aa0ff"), ("pause", "#ff9a1a"), ("plus", "#4cd964"), ("settings", "#3aa0ff"),
+    for sym, col in (("close", "#ff4b4b"), ("back", "#3aa0ff"), ("pause", "#ff9a1a"), ("plus", "#4cd964"), ("minus", "#ff9a1a"), ("settings", "#3aa0ff"),
                      ("play", "#4cd964"), ("sound", "#a65aff"), ("help", "#3aa0ff")):
         out.append((f"Sprites/UI/Button{sym.capitalize()}", lambda s=sym, c=col: round_button(c, s), f"round {sym} button"))
     for kind in ("Panel", "PanelInner", "PanelTitle", "Toast", "ResBar", "ProgressBg", "ProgressFill", "TabOn", "TabOff", "RedDot", "Lock", "Mask",

@@ -147,7 +147,8 @@ def build(p, scale):
             "id": s["id"], "skillIcon": "Texture/Skill/skill_%d" % s["id"], "icon": "Texture/Item/skill_%d" % s["id"],
             "bubbleType": s["bubbleType"], "level": s["level"], "guideId": s["guideId"], "energy": 1,
             "max": p["skillMax"], "des": t.key(s["desZh"], s["desEn"]), "name": t.key(s["zh"], s["en"]),
-            "exchangeItems": [COIN], "exchangeCounts": [s["coins"]]})
+            "exchangeItems": [COIN] + ([FOOD_PIECE] if s.get("foodPieces") else []),
+            "exchangeCounts": [s["coins"]] + ([s["foodPieces"]] if s.get("foodPieces") else [])})
 
     # Chapters.
     for i, c in enumerate(p["chapters"]):

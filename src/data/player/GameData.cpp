@@ -67,9 +67,26 @@ bool GameData::isChooseSuperEmit() const {
 void GameData::Save() const { StoredList::Write("m_BubbleSkillList", m_BubbleSkillList); }
 
 BubbleSkillInfo* GameData::GetBubbleSkill(int id) {
-  for (BubbleSkillInfo& info : m_BubbleSkillList)
+  if (isEditorModel && m_TestSkillList.empty()) RefillTestSkills();
+  for (BubbleSkillInfo& info : isEditorModel ? m_TestSkillList : m_BubbleSkillList)
     if (info.id == id) return &info;
   return nullptr;
+}
+
+int GameData::GetBubbleSkillCount(int id) {
+  const BubbleSkillInfo* info = GetBubbleSkill(id);
+  return info ? info->count : 0;
+}
+
+void GameData::AddBubbleSkill(int id, int count) {
+  if (BubbleSkillInfo* info = GetBubbleSkill(id)) info->count += count;
+  else (isEditorModel ? m_TestSkillList : m_BubbleSkillList).push_back({id, count});
+  if (!isEditorModel) Save();
+}
+
+void GameData::RefillTestSkills() {
+  m_TestSkillList.clear();
+  for (const auto* row : SkillTable().DataList()) m_TestSkillList.push_back({row->Id(), row->Max()});
 }
 
 const cfg::BubbleSkillConfigItem* GameData::GetBubbleSkillCfg(int bubbleType) const {

@@ -2,7 +2,9 @@
 // The blackboard of the level being chosen and played: its layout, running score and goal,
 // the flags the level screens and level play hand each other across module loads, and the
 // resources collected before they are paid. Only the skill-bubble stock and the chosen
-// skill bubble are stored; the rest starts afresh at each application start.
+// skill bubble are stored; the rest starts afresh at each application start. While a level
+// is test-played from the editor (isEditorModel) the stock read and changed is a test
+// stock, refilled to each skill bubble's cap, so test play never touches the player's.
 #include <array>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +30,7 @@ class GameData : public Framework::Singleton<GameData> {
   bool isEditorModel = false;
   Framework::StorageData<int> bubbleSkillId{"bubbleSkillId", 1};
   std::vector<BubbleSkillInfo> m_BubbleSkillList;
+  std::vector<BubbleSkillInfo> m_TestSkillList;
   bool inFight = false;
   std::array<int, 5> m_ResIdArr{100000, 100005, 100008, 100007, 100004};
   std::unordered_map<int, int> m_ResDict;
@@ -50,8 +53,16 @@ class GameData : public Framework::Singleton<GameData> {
   // Every fight slot holds a pet.
   bool isChooseSuperEmit() const;
 
+  // Stores the player's stock; the test stock is never stored.
   void Save() const;
+  // The stock record in use (the test stock while isEditorModel), or null.
   BubbleSkillInfo* GetBubbleSkill(int id);
+  // 0 without a record.
+  int GetBubbleSkillCount(int id);
+  // Adds to the stock in use, making the record {id, count} when there is none, and saves.
+  void AddBubbleSkill(int id, int count);
+  // Every skill bubble of the test stock back to its cap.
+  void RefillTestSkills();
   const cfg::BubbleSkillConfigItem* GetBubbleSkillCfg(int bubbleType) const;
   const cfg::BubbleSkillConfigItem* GetBubbleSkillCfgByLevel(int level) const;
   void ResetFightData();

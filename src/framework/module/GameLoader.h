@@ -22,7 +22,7 @@ class GameLoader : public Framework::ModuleLoader {
   static inline const std::vector<std::string> kViews = {"GameView",  "WinEffectView",     "QuitConfirmView",
                                                          "CancelPropsView", "GuideSignView", "GuideView",
                                                          "PassConditionView", "BuyToContinueView", "WinView",
-                                                         "LoseView"};
+                                                         "LoseView",  "InfoView"};
   static const std::vector<std::string>& AudioClips();
 
   eng::Routine Load() override;
