@@ -72,6 +72,18 @@ TEST_F(ScrollRectTest, PulledPastTheStartItResistsThenSpringsBack) {
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3);
 }
 
+// A short list (a mailbox with two mails) stays against the top, whichever way it is pulled.
+TEST_F(ScrollRectTest, ContentShorterThanTheViewRestsAtTheTop) {
+  content->SetSizeDelta({0, 150});
+  Frame();
+  EXPECT_NEAR(y(), 0, 0.5) << "nothing moves a short list that starts at the top";
+  Press({360, 500});
+  DragTo({360, 500}, {360, 700}, 10);
+  Release({360, 700});
+  app.StepSeconds(1.0f);
+  EXPECT_NEAR(y(), 0, 0.5);
+}
+
 TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsByStepsWithinTheContent) {
   MoveTo({360, 640});
   struct Step { float wheel; float expectY; };
