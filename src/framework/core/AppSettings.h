@@ -28,6 +28,8 @@ class AppSettings {
   std::string contentPublicKey;  // Ed25519 key (hex) that signs the content catalogue
   std::string gameAssemblyKey;   // Ed25519 key (hex) that signs "Dll/Game.bytes"
   std::string platformName;      // platform folder on the content server; empty: the running platform
+  std::string supportEmail;      // the settings screen's contact address
+  std::string privacyUrl;        // the privacy policy page the settings screen opens
   // Limits of every content update transfer: one that stays below contentLowSpeedBytes a
   // second for contentLowSpeedSeconds, or runs longer than contentTimeoutSeconds, fails;
   // the signed index and the version manifest may not exceed contentIndexMaxBytes.
