@@ -194,6 +194,10 @@ class BubbleMap {
   };
   Hit GetFirstColliderBubble(float k, eng::Vector3 E, eng::Vector3 P, int rowMax, int rowMin) const;
   Hit GetFirstColliderBubbleWithBound(float k, eng::Vector3 E, eng::Vector3 P, int rowMax, int rowMin) const;
+  // The row scan both share: rows rowMax down to rowMin, columns from firstColumn towards
+  // the side the slope points at; aheadOnly skips cells below the emit point.
+  Hit ScanRowsForHit(float k, eng::Vector3 E, eng::Vector3 P, int rowMax, int rowMin, int firstColumn,
+                     bool aheadOnly) const;
   Hit GetFirstColliderBubbleNewDownToUp(eng::Vector3 E, eng::Vector3 P) const;
   Hit GetFirstColliderBubbleNewUpToDown(eng::Vector3 E, eng::Vector3 P) const;
   Hit GetFirstColliderBubbleNew(eng::Vector3 E, eng::Vector3 P) const;
@@ -298,8 +302,11 @@ class BubbleMap {
  private:
   using V3 = eng::Vector3;
   void LandAt(V3 E, V3 P, Vector2Int hit, std::vector<V3>& list);
-  // A path from E to X that settles in no cell.
-  void EndWithoutCell(V3 E, V3 X, std::vector<V3>& list);
+  // Ends the path in the free cell L, reached at the foot of its centre on the aim line.
+  void SettleIn(V3 E, V3 P, Vector2Int L, std::vector<V3>& list);
+  // A path from E to X that settles in no cell; bottomExit tells the shot left the board.
+  void EndAt(V3 E, V3 X, bool bottomExit, std::vector<V3>& list);
+  void EndWithoutCell(V3 E, V3 X, std::vector<V3>& list) { EndAt(E, X, true, list); }
   void StorePath(std::vector<V3>& list);
   bool Skippable(const Bubble& b) const;
   void ConsiderFirstHit(const Bubble& b, Vector2Int cell, eng::Vector3 centre, eng::Vector3 E, eng::Vector3 P,

@@ -164,20 +164,16 @@ void BubbleMap::StorePath(std::vector<V3>& list) {
   m_linePositions = std::move(list);
 }
 
-void BubbleMap::EndWithoutCell(V3 E, V3 X, std::vector<V3>& list) {
+void BubbleMap::EndAt(V3 E, V3 X, bool bottomExit, std::vector<V3>& list) {
   MoveNode(m_endPointSign, X);
   list.push_back(E);
   list.push_back(X);
   m_finalPosition = X;
-  m_bottomExit = true;
+  m_bottomExit = bottomExit;
   StorePath(list);
 }
 
-void BubbleMap::LandAt(V3 E, V3 P, Vector2Int hit, std::vector<V3>& list) {
-  MoveNode(m_colliderPointSign, GetBubblePosition(hit));
-  Vector2Int L = GetRoundNearestPoint(E, P, hit);
-  // Every cell around the hit is taken: the shot stops at the bubble it hit, which stays.
-  if (!IsFreeForLanding(L)) return EndWithoutCell(E, FootOnLine(E, P, GetBubblePosition(hit)), list);
+void BubbleMap::SettleIn(V3 E, V3 P, Vector2Int L, std::vector<V3>& list) {
   V3 centre = GetBubblePosition(L);
   MoveNode(m_endPointSign, centre);
   list.push_back(E);
@@ -186,6 +182,14 @@ void BubbleMap::LandAt(V3 E, V3 P, Vector2Int hit, std::vector<V3>& list) {
   m_finalPosition = centre;
   m_bottomExit = false;
   StorePath(list);
+}
+
+void BubbleMap::LandAt(V3 E, V3 P, Vector2Int hit, std::vector<V3>& list) {
+  MoveNode(m_colliderPointSign, GetBubblePosition(hit));
+  Vector2Int L = GetRoundNearestPoint(E, P, hit);
+  // Every cell around the hit is taken: the shot stops at the bubble it hit, which stays.
+  if (!IsFreeForLanding(L)) return EndWithoutCell(E, FootOnLine(E, P, GetBubblePosition(hit)), list);
+  SettleIn(E, P, L, list);
 }
 
 void BubbleMap::OnTouchCalculateUp(V3 E, V3 P, float k, bool isFirst, std::vector<V3>& list) {
@@ -209,31 +213,14 @@ void BubbleMap::OnTouchCalculateUp(V3 E, V3 P, float k, bool isFirst, std::vecto
       LandAt(E, P, h.cell, list);
       return;
     }
-    if (FireMode()) {
-      V3 X{E.x + (Rt.y - E.y) / k, Rt.y, 0};
-      MoveNode(m_endPointSign, X);
-      list.push_back(E);
-      list.push_back(X);
-      m_finalPosition = X;
-      m_bottomExit = false;
-      StorePath(list);
-      return;
-    }
+    if (FireMode()) return EndAt(E, V3{E.x + (Rt.y - E.y) / k, Rt.y, 0}, false, list);
     Vector2Int T = GetTopNearestPoint(E, P, k);
     if (T.y < 0) {
       // The top row is full: no cell to land in there.
       V3 X{E.x + (GetBubblePosition(0, 0).y - E.y) / k, GetBubblePosition(0, 0).y, 0};
       return EndWithoutCell(E, X, list);
     }
-    V3 centre = GetBubblePosition(T);
-    MoveNode(m_endPointSign, centre);
-    list.push_back(E);
-    list.push_back(FootOnLine(E, P, centre));
-    m_finalPoint = T;
-    m_finalPosition = centre;
-    m_bottomExit = false;
-    StorePath(list);
-    return;
+    return SettleIn(E, P, T, list);
   }
   const float wallX = k < 0 ? GetLeftBoundPosition(1).x : GetRightBoundPosition(1).x;
   const V3 Q{wallX, E.y + k * (wallX - E.x), 0};
@@ -275,31 +262,24 @@ void BubbleMap::OnTouchCalculateDown(V3 E, V3 P, float k, std::vector<V3>& list)
 // ---- hit searches ----
 
 BubbleMap::Hit BubbleMap::GetFirstColliderBubble(float k, V3 E, V3 P, int rowMax, int rowMin) const {
-  rowMax = std::min(rowMax, RowCount - 1);
-  rowMin = std::max(rowMin, 0);
-  for (int r = rowMax; r >= rowMin; --r) {
-    const int from = k > 0 ? 5 : 7, to = k > 0 ? 11 : 0, step = k > 0 ? 1 : -1;
-    for (int c = from; c != to + step; c += step) {
-      const Bubble* b = m_bubbles[r][c].get();
-      if (!b || Skippable(*b)) continue;
-      if (DistanceToLine(E, P, GetBubblePosition(r, c)) <= b->collideWidth() &&
-          HasPossiableConnectPoint(E, P, {r, c}))
-        return {true, {r, c}};
-    }
-  }
-  return {false, {0, 0}};
+  return ScanRowsForHit(k, E, P, rowMax, rowMin, k > 0 ? 5 : 7, false);
 }
 
 BubbleMap::Hit BubbleMap::GetFirstColliderBubbleWithBound(float k, V3 E, V3 P, int rowMax, int rowMin) const {
+  return ScanRowsForHit(k, E, P, rowMax, rowMin, k > 0 ? 0 : 11, true);
+}
+
+BubbleMap::Hit BubbleMap::ScanRowsForHit(float k, V3 E, V3 P, int rowMax, int rowMin, int firstColumn,
+                                         bool aheadOnly) const {
   rowMax = std::min(rowMax, RowCount - 1);
   rowMin = std::max(rowMin, 0);
+  const int to = k > 0 ? 11 : 0, step = k > 0 ? 1 : -1;
   for (int r = rowMax; r >= rowMin; --r) {
-    const int from = k > 0 ? 0 : 11, to = k > 0 ? 11 : 0, step = k > 0 ? 1 : -1;
-    for (int c = from; c != to + step; c += step) {
+    for (int c = firstColumn; c != to + step; c += step) {
       const Bubble* b = m_bubbles[r][c].get();
       if (!b || Skippable(*b)) continue;
       V3 centre = GetBubblePosition(r, c);
-      if (centre.y < E.y) continue;
+      if (aheadOnly && centre.y < E.y) continue;
       if (DistanceToLine(E, P, centre) <= b->collideWidth() && HasPossiableConnectPoint(E, P, {r, c}))
         return {true, {r, c}};
     }

@@ -38,6 +38,30 @@ const NeighbourTable& Neighbours() {
 }
 bool IsColorBubble(const Bubble* b) { return dynamic_cast<const ColorBubble*>(b) != nullptr; }
 
+// Grows the rings of joinable bubbles of one colour out from the ring `last`, marking and
+// collecting every cell it adds; colour 0 joins nothing.
+void GrowRings(const BubbleMap& map, int color, std::vector<Vector2Int> last, Marks& marks, BubbleMap::Rings& rings,
+               std::vector<Vector2Int>& points) {
+  while (true) {
+    std::vector<Vector2Int> next;
+    for (Vector2Int cell : last) {
+      Vector2Int around[6];
+      int n = BubbleMap::SurroundPoints(cell, around);
+      for (int i = 0; i < n; ++i) {
+        Vector2Int q = around[i];
+        const Bubble* b = map.GetBubble(q);
+        if (!b || marks[Index(q)] || color == 0 || b->m_color != color || !map.IsJoinable(q.x, q.y)) continue;
+        marks[Index(q)] = 1;
+        next.push_back(q);
+        points.push_back(q);
+      }
+    }
+    if (next.empty()) return;
+    rings.push_back(next);
+    last = std::move(next);
+  }
+}
+
 }  // namespace
 
 BubbleMap::Rings BubbleMap::GetEqualBubblePointsWithLength(Vector2Int point, int& count,
@@ -52,25 +76,8 @@ BubbleMap::Rings BubbleMap::GetEqualBubblePointsWithLength(Vector2Int point, int
   marks[Index(point)] = 1;
   rings.push_back({point});
   points.push_back(point);
-  count = 1;
-  while (true) {
-    std::vector<Vector2Int> next;
-    for (Vector2Int cell : rings.back()) {
-      Vector2Int around[6];
-      int n = SurroundPoints(cell, around);
-      for (int i = 0; i < n; ++i) {
-        Vector2Int q = around[i];
-        const Bubble* b = m_bubbles[q.x][q.y].get();
-        if (!b || marks[Index(q)] || color == 0 || b->m_color != color || !IsJoinable(q.x, q.y)) continue;
-        marks[Index(q)] = 1;
-        next.push_back(q);
-        points.push_back(q);
-        ++count;
-      }
-    }
-    if (next.empty()) break;
-    rings.push_back(std::move(next));
-  }
+  GrowRings(*this, color, {point}, marks, rings, points);
+  count = static_cast<int>(points.size());
   return rings;
 }
 
@@ -82,25 +89,7 @@ BubbleMap::Rings BubbleMap::GetEqualBubblePointsWithLength(Vector2Int point, Col
   if (!IsOnBoard(point.x, point.y)) return rings;
   Marks marks{};
   marks[Index(point)] = 1;  // the start cell is never part of the result
-  std::vector<Vector2Int> last{point};
-  while (true) {
-    std::vector<Vector2Int> next;
-    for (Vector2Int cell : last) {
-      Vector2Int around[6];
-      int n = SurroundPoints(cell, around);
-      for (int i = 0; i < n; ++i) {
-        Vector2Int q = around[i];
-        const Bubble* b = m_bubbles[q.x][q.y].get();
-        if (!b || marks[Index(q)] || color == 0 || b->m_color != color || !IsJoinable(q.x, q.y)) continue;
-        marks[Index(q)] = 1;
-        next.push_back(q);
-        points.push_back(q);
-      }
-    }
-    if (next.empty()) break;
-    rings.push_back(next);
-    last = std::move(next);
-  }
+  GrowRings(*this, color, {point}, marks, rings, points);
   return rings;
 }
 

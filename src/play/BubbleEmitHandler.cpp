@@ -280,6 +280,46 @@ eng::Routine BubbleEmitHandler::PlayLeftBubbleEvents(BubbleMap& map) {
   }
 }
 
+void BubbleEmitHandler::Handle(BubbleMap& map, BubblePtr shot, std::function<void()> data,
+                               std::function<void()> end) {
+  m_dataCallback = std::move(data);
+  m_handleCallback = std::move(end);
+  std::vector<eng::Vector3> path = FindFlightPath(map);
+  Start(OnBeginHandle(std::move(path), map, std::move(shot)));
+}
+
+eng::Routine BubbleEmitHandler::OnBeginHandle(std::vector<eng::Vector3> path, BubbleMap& map, BubblePtr shot) {
+  m_path = path;
+  m_shot = shot;
+  return DecideAndPlay(std::move(path), map, std::move(shot));
+}
+
+std::vector<eng::Vector3> BubbleEmitHandler::FindFlightPath(BubbleMap& map) {
+  map.OnCalculateBubbleFinalPointWithTransparent();
+  return map.GetMovePathPositions();
+}
+
+BubbleEmitHandler::ShotEnding BubbleEmitHandler::DecideEnding(BubbleMap& map) {
+  ShotEnding ending;
+  ending.endEvents = EndReactions(map);
+  ending.isOver = IsOver(map);
+  if (ending.isOver) ending.finalDropEvents = FinalDrops(map);
+  return ending;
+}
+
+void BubbleEmitHandler::RunDataCallback() {
+  if (auto data = std::move(m_dataCallback)) {
+    m_dataCallback = nullptr;
+    data();
+  }
+}
+
+eng::Routine BubbleEmitHandler::FinishShot(BubbleMap& map, ShotEnding ending) {
+  if (!ending.endEvents.empty()) Start(PlayBubbleEvents(ending.endEvents, nullptr, true));
+  if (!ending.finalDropEvents.empty()) Start(PlayBubbleEvents(ending.finalDropEvents, nullptr, true));
+  co_await FinishShot(map, ending.isOver);
+}
+
 eng::Routine BubbleEmitHandler::FinishShot(BubbleMap& map, bool isOver) {
   BubbleMap* board = &map;
   // Waits are named locals: a temporary holding a std::function inside a co_await

@@ -33,11 +33,13 @@ class BubbleEmitHandler : public Framework::BaseObject {
 
   MoveInfo m_moveInfo;
 
-  // Called once per shot. Stores the callbacks, takes the flight path and starts the
-  // resolution routine; returns at once. The data callback runs once the grid holds the
-  // outcome; the end callback runs last, after every wave and landing of the shot.
-  virtual void Handle(BubbleMap& bubbleMap, BubblePtr fireBubble, std::function<void()> handleDataCallback,
-                      std::function<void()> handleEndCallback) = 0;
+  // Called once per shot. Stores the callbacks, asks the kind for its landing and flight
+  // path and starts its resolution routine; returns at once. The data callback runs once the
+  // grid holds the outcome; the end callback runs last, after every wave and landing.
+  void Handle(BubbleMap& bubbleMap, BubblePtr fireBubble, std::function<void()> handleDataCallback,
+              std::function<void()> handleEndCallback);
+  // The resolution routine of one shot along a known path (Handle starts it).
+  eng::Routine OnBeginHandle(std::vector<eng::Vector3> pathPositions, BubbleMap& bubbleMap, BubblePtr emitBubble);
 
   void DoMove(Bubble& emitBubble, const std::vector<eng::Vector3>& pathPositions);
   // Runs the next actions of the events and all their descendants, generation by generation.
@@ -54,6 +56,26 @@ class BubbleEmitHandler : public Framework::BaseObject {
   void Start(eng::Routine routine);
 
  protected:
+  // What every kind decides last, once its own reactions are on the grid.
+  struct ShotEnding {
+    std::vector<BubbleEventPtr> endEvents;  // end-of-shot reactions
+    bool isOver = false;                    // the level's goal is met
+    std::vector<BubbleEventPtr> finalDropEvents;  // the clearance of a won grid
+  };
+
+  // The kind's landing query: sets the map's final point and returns the flight path.
+  // Called by Handle before the routine starts. The default is the settling shot's, which
+  // transparent bubbles let through.
+  virtual std::vector<eng::Vector3> FindFlightPath(BubbleMap& bubbleMap);
+  // The kind's deciding and playing steps: puts the whole outcome on the grid, runs the
+  // data callback (RunDataCallback), flies the shot, plays its waves and ends with
+  // FinishShot. m_path and m_shot are set when it is called.
+  virtual eng::Routine DecideAndPlay(std::vector<eng::Vector3> pathPositions, BubbleMap& bubbleMap,
+                                     BubblePtr emitBubble) = 0;
+
+  static ShotEnding DecideEnding(BubbleMap& bubbleMap);
+  // Runs the data callback if it has not run yet.
+  void RunDataCallback();
   // Cells passed during the flight: sorted by distance, each fired once the bubble has
   // flown its distance; the rest fire after the landing, nearest first unless farthestFirst.
   eng::Routine FlyAndFire(std::vector<CollideInfo> collideInfos, bool farthestFirst);
@@ -62,6 +84,8 @@ class BubbleEmitHandler : public Framework::BaseObject {
   // The shared tail: waits for the board's running events, the shot's falls and (won
   // level) the left-shot bonus and its landings, then the end callback.
   eng::Routine FinishShot(BubbleMap& bubbleMap, bool isOver);
+  // Starts the ending's waves, then FinishShot.
+  eng::Routine FinishShot(BubbleMap& bubbleMap, ShotEnding ending);
   // Goal test of the level's pass type and, when met, the clearance of the whole grid.
   static bool IsOver(const BubbleMap& bubbleMap);
   static std::vector<BubbleEventPtr> FinalDrops(BubbleMap& bubbleMap);

@@ -6,18 +6,12 @@
 
 namespace Game {
 
-void FireBubbleEmitHandler::Handle(BubbleMap& map, BubblePtr shot, std::function<void()> data,
-                                   std::function<void()> end) {
-  m_dataCallback = std::move(data);
-  m_handleCallback = std::move(end);
+std::vector<eng::Vector3> FireBubbleEmitHandler::FindFlightPath(BubbleMap& map) {
   map.OnCalculateFireBubbleFinalPoint();
-  std::vector<eng::Vector3> path = map.GetFireMovePathPositions();
-  Start(OnBeginHandle(map, std::move(shot), std::move(path)));
+  return map.GetFireMovePathPositions();
 }
 
-eng::Routine FireBubbleEmitHandler::OnBeginHandle(BubbleMap& map, BubblePtr shot, std::vector<eng::Vector3> path) {
-  m_path = path;
-  m_shot = shot;
+eng::Routine FireBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> path, BubbleMap& map, BubblePtr shot) {
   std::vector<CollideInfo> burnList = map.GetFirePathColliderPoints(path);
   std::stable_sort(burnList.begin(), burnList.end(),
                    [](const CollideInfo& a, const CollideInfo& b) { return a.distance < b.distance; });
@@ -38,14 +32,8 @@ eng::Routine FireBubbleEmitHandler::OnBeginHandle(BubbleMap& map, BubblePtr shot
   shot->m_point = {-1, -1};
   BubbleEventPtr burnEvent = shot->OnBurn(map);
   std::vector<BubbleEventPtr> dropEvents = FloatingDrops(map);
-  std::vector<BubbleEventPtr> endEvents = EndReactions(map);
-  bool isOver = IsOver(map);
-  std::vector<BubbleEventPtr> finalDropEvents;
-  if (isOver) finalDropEvents = FinalDrops(map);
-  if (auto data = std::move(m_dataCallback)) {
-    m_dataCallback = nullptr;
-    data();
-  }
+  ShotEnding ending = DecideEnding(map);
+  RunDataCallback();
   PlayComboAndBanner(map, eng::Vector3{}, static_cast<int>(dropEvents.size()));
   DoMove(*shot, path);
   co_await FlyAndFire(std::move(collideInfos), true);
@@ -56,9 +44,7 @@ eng::Routine FireBubbleEmitHandler::OnBeginHandle(BubbleMap& map, BubblePtr shot
     Start(PlayWaitBubbleEvents(dropEvents, dropEndFlag, true));
     co_await *dropEndFlag;
   }
-  if (!endEvents.empty()) Start(PlayBubbleEvents(endEvents, nullptr, true));
-  if (!finalDropEvents.empty()) Start(PlayBubbleEvents(finalDropEvents, nullptr, true));
-  co_await FinishShot(map, isOver);
+  co_await FinishShot(map, std::move(ending));
 }
 
 }  // namespace Game

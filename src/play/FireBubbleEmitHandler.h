@@ -10,9 +10,11 @@ class FireBubbleEmitHandler : public BubbleEmitHandler {
  public:
   using BubbleEmitHandler::BubbleEmitHandler;
 
-  void Handle(BubbleMap& bubbleMap, BubblePtr fireBubble, std::function<void()> handleDataCallback,
-              std::function<void()> handleEndCallback) override;
-  eng::Routine OnBeginHandle(BubbleMap& bubbleMap, BubblePtr emitBubble, std::vector<eng::Vector3> pathPositions);
+ protected:
+  eng::Routine DecideAndPlay(std::vector<eng::Vector3> pathPositions, BubbleMap& bubbleMap,
+                             BubblePtr emitBubble) override;
+  // Bent only by mirrors and walls; the fire never settles.
+  std::vector<eng::Vector3> FindFlightPath(BubbleMap& bubbleMap) override;
 };
 
 }  // namespace Game

@@ -5,19 +5,8 @@
 
 namespace Game {
 
-void LightningBubbleEmitHandler::Handle(BubbleMap& map, BubblePtr shot, std::function<void()> data,
-                                        std::function<void()> end) {
-  m_dataCallback = std::move(data);
-  m_handleCallback = std::move(end);
-  map.OnCalculateBubbleFinalPointWithTransparent();
-  std::vector<eng::Vector3> path = map.GetMovePathPositions();
-  Start(OnBeginHandle(std::move(path), map, std::move(shot)));
-}
-
-eng::Routine LightningBubbleEmitHandler::OnBeginHandle(std::vector<eng::Vector3> path, BubbleMap& map,
+eng::Routine LightningBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> path, BubbleMap& map,
                                                        BubblePtr shot) {
-  m_path = path;
-  m_shot = shot;
   const Vector2Int F = map.m_finalPoint;
   bool scoring = false;
   std::vector<CollideInfo> collideInfos = BurnTransparent(map, path);
@@ -40,14 +29,8 @@ eng::Routine LightningBubbleEmitHandler::OnBeginHandle(std::vector<eng::Vector3>
   map.comboCount = scoring ? map.comboCount + 1 : 0;
   ExecuteNextEvents(collideEvents);
   std::vector<BubbleEventPtr> dropEvents = FloatingDrops(map);
-  std::vector<BubbleEventPtr> endEvents = EndReactions(map);
-  bool isOver = IsOver(map);
-  std::vector<BubbleEventPtr> finalDropEvents;
-  if (isOver) finalDropEvents = FinalDrops(map);
-  if (auto data = std::move(m_dataCallback)) {
-    m_dataCallback = nullptr;
-    data();
-  }
+  ShotEnding ending = DecideEnding(map);
+  RunDataCallback();
   DoMove(*shot, path);
   co_await FlyAndFire(std::move(collideInfos), false);
 
@@ -60,9 +43,7 @@ eng::Routine LightningBubbleEmitHandler::OnBeginHandle(std::vector<eng::Vector3>
   co_await *lightingOverFlag;
   co_await *collideOverFlag;
   if (!dropEvents.empty()) co_await *dropEndFlag;
-  if (!endEvents.empty()) Start(PlayBubbleEvents(endEvents, nullptr, true));
-  if (!finalDropEvents.empty()) Start(PlayBubbleEvents(finalDropEvents, nullptr, true));
-  co_await FinishShot(map, isOver);
+  co_await FinishShot(map, std::move(ending));
 }
 
 }  // namespace Game

@@ -10,9 +10,9 @@ class LightningBubbleEmitHandler : public BubbleEmitHandler {
  public:
   using BubbleEmitHandler::BubbleEmitHandler;
 
-  void Handle(BubbleMap& bubbleMap, BubblePtr fireBubble, std::function<void()> handleDataCallback,
-              std::function<void()> handleEndCallback) override;
-  eng::Routine OnBeginHandle(std::vector<eng::Vector3> pathPositions, BubbleMap& bubbleMap, BubblePtr emitBubble);
+ protected:
+  eng::Routine DecideAndPlay(std::vector<eng::Vector3> pathPositions, BubbleMap& bubbleMap,
+                             BubblePtr emitBubble) override;
 };
 
 }  // namespace Game

@@ -11,19 +11,8 @@
 
 namespace Game {
 
-void NormalBubbleEmitHandler::Handle(BubbleMap& map, BubblePtr shot, std::function<void()> data,
-                                     std::function<void()> end) {
-  m_dataCallback = std::move(data);
-  m_handleCallback = std::move(end);
-  map.OnCalculateBubbleFinalPointWithTransparent();
-  std::vector<eng::Vector3> path = map.GetMovePathPositions();
-  Start(OnBeginHandle(std::move(path), map, std::move(shot)));
-}
-
-eng::Routine NormalBubbleEmitHandler::OnBeginHandle(std::vector<eng::Vector3> path, BubbleMap& map,
+eng::Routine NormalBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> path, BubbleMap& map,
                                                     BubblePtr shot) {
-  m_path = path;
-  m_shot = shot;
   const Vector2Int F = map.m_finalPoint;
   const bool bottomExit = map.IsBottomExit();
   std::vector<std::vector<BubbleEventPtr>> sameColorEventGroups;
@@ -92,18 +81,12 @@ eng::Routine NormalBubbleEmitHandler::OnBeginHandle(std::vector<eng::Vector3> pa
       }
     }
   }
-  // 10. End-of-shot reactions.
-  std::vector<BubbleEventPtr> endEvents = EndReactions(map);
-  // 11. Goal.
-  bool isOver = IsOver(map);
-  std::vector<BubbleEventPtr> finalDropEvents;
-  if (isOver) finalDropEvents = FinalDrops(map);
+  // 10, 11. End-of-shot reactions and the goal.
+  ShotEnding ending = DecideEnding(map);
   // 12. The grid is final: data callback next frame, flight now.
-  auto data = std::move(m_dataCallback);
-  m_dataCallback = nullptr;
   DoMove(*shot, path);
   co_await eng::NextFrame{};
-  if (data) data();
+  RunDataCallback();
 
   co_await FlyAndFire(std::move(collideInfos), false);
 
@@ -124,9 +107,7 @@ eng::Routine NormalBubbleEmitHandler::OnBeginHandle(std::vector<eng::Vector3> pa
   if (hadGroups) co_await *sameColorOverFlag;
   if (hadCollide) co_await *collideOverFlag;
   if (hadDrops) co_await *dropEndFlag;
-  if (!endEvents.empty()) Start(PlayBubbleEvents(endEvents, nullptr, true));
-  if (!finalDropEvents.empty()) Start(PlayBubbleEvents(finalDropEvents, nullptr, true));
-  co_await FinishShot(map, isOver);
+  co_await FinishShot(map, std::move(ending));
 }
 
 eng::Routine NormalBubbleEmitHandler::PlaySameColorBubbleEvents(std::vector<std::vector<BubbleEventPtr>> groups,

@@ -15,15 +15,15 @@ class NormalBubbleEmitHandler : public BubbleEmitHandler {
 
   using BubbleEmitHandler::BubbleEmitHandler;
 
-  void Handle(BubbleMap& bubbleMap, BubblePtr fireBubble, std::function<void()> handleDataCallback,
-              std::function<void()> handleEndCallback) override;
-  eng::Routine OnBeginHandle(std::vector<eng::Vector3> pathPositions, BubbleMap& bubbleMap, BubblePtr emitBubble);
   eng::Routine PlaySameColorBubbleEvents(std::vector<std::vector<BubbleEventPtr>> sameColorEventGroups,
                                          std::vector<BubbleEventPtr> effectEvents, EndFlagPtr overFlag,
                                          float ringTime = RingTime);
   // Whether a shot settling in row 98, column 6 without a group is stabbed there too;
   // kept for layouts authored with that rule, and nothing else refers to that cell.
   bool m_stabCell98x6 = true;
+ protected:
+  eng::Routine DecideAndPlay(std::vector<eng::Vector3> pathPositions, BubbleMap& bubbleMap,
+                             BubblePtr emitBubble) override;
 };
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "TestPaths.h"
+#include "support/TempDir.h"
 
 using namespace Game;
 namespace fs = std::filesystem;
@@ -20,8 +21,6 @@ class LevelConfigDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LevelConfigData::Reset();
-    dir = fs::temp_directory_path() / ("board_levels_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
     previousStreaming = LevelConfigData::streamingAssetsPath();
     LevelConfigData::SetStreamingAssetsPath(dir.string());
   }
@@ -30,7 +29,6 @@ class LevelConfigDataTest : public ::testing::Test {
     eng::AssetPaths::RemoveRoot(dir.string());
     LevelConfigData::SetStreamingAssetsPath(previousStreaming);
     LevelConfigData::Reset();
-    fs::remove_all(dir);
   }
   static std::string Layout(const std::string& rows) { return "<person>" + rows + "</person>"; }
   static std::string Row(const std::string& cells) { return "<guanqiaTable>" + cells + "</guanqiaTable>"; }
@@ -40,7 +38,8 @@ class LevelConfigDataTest : public ::testing::Test {
     return s;
   }
 
-  fs::path dir;
+  test::TempDir temp;
+  fs::path dir = temp.path();
   std::string previousStreaming;
 };
 

@@ -119,8 +119,11 @@ TEST_F(BoardEffects, LeavingTheLevelMidPlayEndsEveryEffectOnceAndRunsNothingLate
   scope->Stop();
   effects.reset();
   Run(3.0f);
-  for (auto& h : shown)
-    if (h) EXPECT_FALSE(h->activeSelf()) << h->name();
+  for (auto& h : shown) {
+    if (h) {
+      EXPECT_FALSE(h->activeSelf()) << h->name();
+    }
+  }
   EXPECT_EQ(flights, 0);
   EXPECT_EQ(tokens, 0);
   EXPECT_EQ(log.Count("Internal error"), 0);

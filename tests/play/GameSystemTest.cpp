@@ -15,6 +15,7 @@
 #include "screens/level/GameView.h"
 #include "screens/level/MaskView.h"
 #include "screens/level/MenuView.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -215,17 +216,17 @@ class LevelLayoutTest : public GameSystemTest {
   void TearDown() override {
     if (!m_root.empty()) {
       eng::AssetPaths::RemoveRoot(m_root);
-      std::filesystem::remove_all(m_root);
     }
     GameSystemTest::TearDown();
   }
   // A layout file that shadows the packaged one of the level.
   void WriteLayout(int level, const std::string& text) {
-    m_root = (std::filesystem::temp_directory_path() / ("bubbles_layout_" + std::to_string(::getpid()))).string();
+    m_root = m_temp.str();
     std::filesystem::create_directories(m_root + "/LevelData");
     std::ofstream(m_root + "/LevelData/guanqiaTable_" + std::to_string(level) + ".xml") << text;
     eng::AssetPaths::AddRootFront(m_root);
   }
+  test::TempDir m_temp;
   std::string m_root;
 };
 

@@ -8,8 +8,8 @@
 #include "engine/core/Math.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/FieldParse.h"
+#include "framework/ui/LineFields.h"
 #include "framework/ui/LineMesh.h"
-#include "framework/ui/StandardBezierLineCore.h"
 #include "framework/ui/UIBezierLinePointController.h"
 
 namespace Game::Framework {
@@ -49,27 +49,11 @@ class PathLineCore {
 
 template <class C>
 void PathLineCore::DescribeFields(eng::FieldList<C>& f) {
-  f.Custom("meshDisposition", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
-    if (s == "Continuous") c.line().meshDisposition = MeshDisposition::Continuous;
-    else if (s == "Fragmented") c.line().meshDisposition = MeshDisposition::Fragmented;
-    else { err = "unknown value '" + std::string(s) + "'"; return false; }
-    return true;
-  });
-  f.Custom("lineWidth", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
-    if (eng::FieldParse::ParseFloat(s, c.line().m_lineWidth)) return true;
-    err = "cannot read '" + std::string(s) + "'";
-    return false;
-  });
+  DescribeLineFields(f);
   f.Custom("dividerHeight", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
     if (eng::FieldParse::ParseFloat(s, c.line().m_dividerHeight)) return true;
     err = "cannot read '" + std::string(s) + "'";
     return false;
-  });
-  f.Custom("path", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
-    std::vector<eng::Vector3> pts;
-    if (!ParsePointList(s, pts)) { err = "cannot read points '" + std::string(s) + "'"; return false; }
-    c.line().m_pathList = std::move(pts);
-    return true;
   });
 }
 

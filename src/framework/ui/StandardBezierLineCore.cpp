@@ -4,18 +4,6 @@
 
 namespace Game::Framework {
 
-bool ParsePointList(std::string_view text, std::vector<eng::Vector3>& out) {
-  out.clear();
-  for (const std::string& part : eng::FieldParse::SplitList(text, ';')) {
-    eng::Vector3 v;
-    eng::Vector2 v2;
-    if (eng::FieldParse::ParseVector3(part, v)) out.push_back(v);
-    else if (eng::FieldParse::ParseVector2(part, v2)) out.push_back({v2.x, v2.y, 0});
-    else return false;
-  }
-  return true;
-}
-
 void StandardBezierLineCore::Init(float rectWidth) {
   if (m_isInitialized) return;
   m_isInitialized = true;

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/templates/FieldList.h"
 #include "engine/templates/FieldParse.h"
+#include "framework/ui/LineFields.h"
 #include "framework/ui/LineMesh.h"
 #include "framework/ui/UIStandardBezierLinePointController.h"
 
@@ -45,31 +46,13 @@ class StandardBezierLineCore {
   bool m_isInitialized = false;
 };
 
-bool ParsePointList(std::string_view text, std::vector<eng::Vector3>& out);
-
 template <class C>
 void StandardBezierLineCore::DescribeFields(eng::FieldList<C>& f) {
-  f.Custom("meshDisposition", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
-    if (s == "Continuous") c.line().meshDisposition = MeshDisposition::Continuous;
-    else if (s == "Fragmented") c.line().meshDisposition = MeshDisposition::Fragmented;
-    else { err = "unknown value '" + std::string(s) + "'"; return false; }
-    return true;
-  });
-  f.Custom("lineWidth", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
-    if (eng::FieldParse::ParseFloat(s, c.line().m_lineWidth)) return true;
-    err = "cannot read '" + std::string(s) + "'";
-    return false;
-  });
+  DescribeLineFields(f);
   f.Custom("pointCount", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
     if (eng::FieldParse::ParseInt(s, c.line().m_pointCount)) return true;
     err = "cannot read '" + std::string(s) + "'";
     return false;
-  });
-  f.Custom("path", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
-    std::vector<eng::Vector3> pts;
-    if (!ParsePointList(s, pts)) { err = "cannot read points '" + std::string(s) + "'"; return false; }
-    c.line().m_pathList = std::move(pts);
-    return true;
   });
 }
 

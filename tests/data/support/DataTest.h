@@ -34,6 +34,7 @@
 #include "framework/event/ResItemChangeEvent.h"
 #include "framework/event/ToastEvent.h"
 #include "framework/support/FrameworkTest.h"
+#include "support/TempDir.h"
 
 namespace datatest {
 
@@ -65,10 +66,6 @@ struct ShownView {
 class DataTest : public fwtest::FrameworkTest {
  protected:
   void SetUp() override {
-    static std::atomic<int> s_counter{0};
-    m_folder = std::filesystem::temp_directory_path() /
-               ("bubbles_data_" + std::to_string(::getpid()) + "_" + std::to_string(s_counter++));
-    std::filesystem::create_directories(m_folder);
     eng::PlayerPrefs::Open(m_folder.string());
     eng::PlayerPrefs::DeleteAll();
     SetNow(eng::DateTime(2026, 3, 10, 9, 0, 0));
@@ -89,8 +86,6 @@ class DataTest : public fwtest::FrameworkTest {
     Game::ScreenBridge::SetShowView(nullptr);
     Game::ScreenBridge::SetText(nullptr);
     Game::Framework::ConfigDataManager::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(m_folder, ec);
   }
 
   static void ResetData() {
@@ -130,7 +125,8 @@ class DataTest : public fwtest::FrameworkTest {
   std::vector<ShownView> shown;
 
  private:
-  std::filesystem::path m_folder;
+  test::TempDir m_temp;
+  std::filesystem::path m_folder = m_temp.path();
   eng::DateTime m_now;
 };
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/PlainBlend.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -67,10 +68,10 @@ uint32_t ReferenceSample(const eng::Texture& t, double u, double v) {
 
 // The frame as the renderer leaves it, read back through a screenshot.
 std::vector<uint32_t> ReadFrame(eng::Renderer& r) {
-  auto path = (std::filesystem::temp_directory_path() / ("bubbles_blit_" + std::to_string(getpid()) + ".png")).string();
+  test::TempDir temp;
+  auto path = (temp.path() / "frame.png").string();
   EXPECT_TRUE(r.SaveScreenshot(path));
   SDL_Surface* raw = IMG_Load(path.c_str());
-  std::remove(path.c_str());
   std::vector<uint32_t> out;
   if (!raw) return out;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -12,6 +12,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/UISystem.h"
 #include "TestPaths.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ TEST(GalleryRender, TheSampleScreenDrawsAsAuthored) {
   eng::Templates::Instantiate("Prefab/Sample/WidgetGallery");
   app.StepFrames(2);
   EXPECT_GT(eng::UISystem::Get().lastGraphicCount(), 80);
-  auto path = (std::filesystem::temp_directory_path() / "bubbles_gallery_test.png").string();
+  test::TempDir temp;
+  auto path = (temp.path() / "gallery.png").string();
   ASSERT_TRUE(app.renderer()->SaveScreenshot(path));
   SDL_Surface* raw = IMG_Load(path.c_str());
   ASSERT_NE(raw, nullptr);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "UiTestSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ class UiQueryTest : public uitest::UiFixture {
   bool Run(const char* script) {
     eng::ScriptDriver driver;
     EXPECT_TRUE(driver.LoadText(script));
-    driver.Attach(app, (std::filesystem::temp_directory_path() / "bubbles_ui_query").string());
+    test::TempDir shots;
+    driver.Attach(app, shots.str());
     for (int i = 0; i < 60 && !app.quitRequested(); ++i) app.Step();
     return !driver.failed();
   }

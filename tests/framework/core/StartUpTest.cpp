@@ -18,6 +18,7 @@
 #include "framework/module/GameManager.h"
 #include "framework/support/FrameworkTest.h"
 #include "TestPaths.h"
+#include "support/TempDir.h"
 
 using namespace Game::Framework;
 
@@ -77,7 +78,8 @@ TEST_F(StartUpTest, AMissingEntryTypeNamesTheType) {
 TEST_F(StartUpTest, TamperedGameBytesAreRefusedBeforeAnyOfTheirCodeRuns) {
   // A content root in front of the packaged assets holds a tampered copy of the bytes.
   namespace fs = std::filesystem;
-  fs::path root = fs::temp_directory_path() / ("bubbles_tampered_" + std::to_string(::getpid()));
+  test::TempDir temp;
+  const fs::path& root = temp.path();
   fs::create_directories(root / "Dll");
   auto bytes = eng::AssetPaths::ReadFile(std::string(BUBBLES_GEN_ASSETS_DIR) + "/Dll/Game.bytes");
   ASSERT_TRUE(bytes);
@@ -89,7 +91,6 @@ TEST_F(StartUpTest, TamperedGameBytesAreRefusedBeforeAnyOfTheirCodeRuns) {
   StepUntil([&] { return app->quitRequested(); });
   eng::LaunchOptions::current().assemblyMode = -1;
   eng::AssetPaths::RemoveRoot(root.string());
-  fs::remove_all(root);
   EXPECT_TRUE(app->quitRequested());
   EXPECT_EQ(app->exitCode(), 1);
   EXPECT_TRUE(log.Contains("Dll/Game.bytes was refused: the game assembly's signature does not match"));

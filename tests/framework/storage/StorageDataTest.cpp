@@ -14,6 +14,7 @@
 #include "framework/storage/NotifyData.h"
 #include "framework/storage/StorageData.h"
 #include "framework/support/FrameworkTest.h"
+#include "support/TempDir.h"
 
 using namespace Game::Framework;
 using eng::PlayerPrefs;
@@ -31,16 +32,11 @@ class StorageDataTest : public fwtest::FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    m_folder = (std::filesystem::temp_directory_path() /
-                ("fw_storage_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-                   .string();
-    std::filesystem::create_directories(m_folder);
     PlayerPrefs::Open(m_folder);
     PlayerPrefs::DeleteAll();
   }
   void TearDown() override {
     PlayerPrefs::Close();
-    std::filesystem::remove_all(m_folder);
     FrameworkTest::TearDown();
   }
   // What a new run of the game would read.
@@ -63,7 +59,8 @@ class StorageDataTest : public fwtest::FrameworkTest {
   }
 
  private:
-  std::string m_folder;
+  test::TempDir m_temp;
+  std::string m_folder = m_temp.str();
 };
 
 TEST_F(StorageDataTest, EveryTypeSurvivesARestart) {

@@ -93,7 +93,9 @@ TEST_F(LoginViewTest, TheLoginButtonReturnsWheneverTheCheckEndsWithoutAnUpdate) 
     std::string name = Game::Framework::AssetEventName(c.event);
     EXPECT_EQ(Shown(view, "Content/BtnLogin"), c.login) << name;
     EXPECT_EQ(Shown(view, "HotUpdateView"), c.panel) << name;
-    if (c.button) EXPECT_TRUE(Shown(view, (std::string("HotUpdateView/BtnGroup/") + c.button).c_str())) << name;
+    if (c.button) {
+      EXPECT_TRUE(Shown(view, (std::string("HotUpdateView/BtnGroup/") + c.button).c_str())) << name;
+    }
     ui->Hide("LoginView");
     ui->UnloadView("LoginView");
     Step();
