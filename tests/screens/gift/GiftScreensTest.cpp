@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 
+#include "data/player/GameData.h"
 #include "data/player/GiftData.h"
 #include "data/player/LevelData.h"
 #include "data/player/UserData.h"
@@ -193,6 +194,21 @@ TEST_F(GiftScreensTest, OpeningAGradeGiftCountsForItsAchievement) {
   EXPECT_EQ(UserData::instance()->gradeGiftUseCount.value(), 1);
   EXPECT_EQ(AchievementData::instance()->getAchievementByType(Enum::AchievementType::GradeGift)->state,
             Enum::AchievementState::Done);
+}
+
+// An empty slot's button goes to play the newest level, when the lives allow a start.
+TEST_F(GiftScreensTest, PlayFromAnEmptySlotNeedsFiveLives) {
+  ui->LoadView("StartView");
+  LevelData::instance()->currentLevel = 7;
+  for (int lives : {4, 5}) {
+    UserData::instance()->life = lives;
+    GiftUnlockView* view = ShowStore();
+    view->items()[0]->OnGetClick();
+    Step();
+    EXPECT_FALSE(ui->IsViewActive("GiftUnlockView")) << lives;
+    EXPECT_EQ(ui->IsViewActive("StartView"), lives == 5) << lives;
+  }
+  EXPECT_EQ(GameData::instance()->level, 7);
 }
 
 }  // namespace
