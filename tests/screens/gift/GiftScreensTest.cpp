@@ -209,6 +209,7 @@ TEST_F(GiftScreensTest, PlayFromAnEmptySlotNeedsFiveLives) {
     EXPECT_EQ(ui->IsViewActive("StartView"), lives == 5) << lives;
   }
   EXPECT_EQ(GameData::instance()->level, 7);
+  ui->Hide("StartView");  // it stays on the language event while shown
 }
 
 }  // namespace
