@@ -28,6 +28,16 @@ ENG_REGISTER_VIEW_BINDINGS(GiftView, "Prefab/View/GiftView", GiftView::kBindings
 namespace {
 const cfg::ItemConfigItem* ItemRow(int id) { return Framework::ConfigDataManager::Instance().tables->ItemConfig().GetOrDefault(id); }
 constexpr int kDiamond = static_cast<int>(Enum::ItemId::Diamond);
+// The level's own record, which the dialog changes: given as such, or as a copy of it.
+LevelInfo* StoredRecord(const std::any* value) {
+  if (!value) return nullptr;
+  if (auto* record = std::any_cast<LevelInfo*>(value)) return *record;
+  const auto* copy = std::any_cast<LevelInfo>(value);
+  LevelData* levels = LevelData::instance();
+  if (!copy || copy->level < 1 || copy->level > static_cast<int>(levels->levelData.size())) return nullptr;
+  return &levels->GetLevelInfo(copy->level);
+}
+
 }  // namespace
 
 void GiftView::OnInit() {
@@ -43,8 +53,7 @@ void GiftView::OnInit() {
 
 void GiftView::OnShow() {
   Framework::UITween::ScaleIn(this);
-  LevelInfo* const* info = bundle ? std::any_cast<LevelInfo*>(&bundle->objectValue) : nullptr;
-  m_LevelInfo = info ? *info : nullptr;
+  m_LevelInfo = StoredRecord(bundle ? &bundle->objectValue : nullptr);
   if (!m_LevelInfo || !ItemRow(m_LevelInfo->gift)) {
     eng::Log::Warning("GiftView shown without a level that holds a gift box");
     m_LevelInfo = nullptr;

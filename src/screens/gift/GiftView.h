@@ -1,6 +1,7 @@
 #pragma once
 // The box a won level left on the map: it can be upgraded once (diamonds or a rewarded
-// advert) and moved into the gift store. Bundle.objectValue is the level's LevelInfo*.
+// advert) and moved into the gift store. Bundle.objectValue is the level's LevelInfo* (or a
+// copy of the record, which names the level).
 #include <memory>
 
 #include "data/config/ItemConfigItem.h"

@@ -65,6 +65,21 @@ TEST_F(GiftScreensTest, UpgradeChargesFirstAndHappensOnce) {
   EXPECT_EQ(UserData::instance()->adCount.value(), adverts);
 }
 
+// The map hands over a copy of the level's record; the stored record is what changes.
+TEST_F(GiftScreensTest, ACopyOfTheRecordStoresTheLevelsOwnBox) {
+  LevelInfo& stored = LevelData::instance()->GetLevelInfo(5);
+  stored.gift = kSmall;
+  auto* view = Load<GiftView>("GiftView");
+  auto bundle = std::make_shared<Framework::Bundle>();
+  bundle->objectValue = stored;
+  ui->Show("GiftView", bundle);
+  Step();
+  ASSERT_EQ(view->levelInfo(), &stored);
+  view->OnStoreClick();
+  EXPECT_EQ(stored.gift, 0);
+  EXPECT_EQ(GiftData::instance()->GetGiftList()[0]->id, kSmall);
+}
+
 TEST_F(GiftScreensTest, UpgradeWithoutTheDiamondsChangesNothing) {
   SetDiamonds(19);
   GiftView* view = ShowGift(2, kSmall);
