@@ -100,10 +100,14 @@ def build(p, scale):
         [(COIN, 300), (FOOD, 40), (DIAMOND_PIECE, 3)],
         [(COIN, 700), (FOOD, 80), (DIAMOND, 10), (EGG_BASE + 1, 1)],
         [(COIN, 1800), (FOOD, 150), (DIAMOND, 30), (EGG_BASE + 2, 1)]]
+    # The gift box draws three times, with replacement, by these weights.
+    random_groups = {2: ([40, 35, 15, 10], 3)}
+    groups[1] = [(COIN, 150), (FOOD, 30), (DIAMOND_PIECE, 3), (DIAMOND, 5)]
     for i, pairs in enumerate(groups):
+        weights, draws = random_groups.get(i + 1, ([], 0))
         tables["ItemGroupConfig"].append({
             "id": i + 1, "name": gift_text[i][1], "itemIds": [a for a, _ in pairs],
-            "itemCounts": [b for _, b in pairs], "randoms": [], "random": False, "randomCount": 0})
+            "itemCounts": [b for _, b in pairs], "randoms": weights, "random": bool(weights), "randomCount": draws})
 
     # Pets: species per type, their skills, pieces, and the growth tables.
     per_type = petp["speciesPerType"] * scale

@@ -13,8 +13,8 @@ namespace {
 MailInfo BuiltInMail() {
   MailInfo mail;
   mail.id = MailData::kBuiltInMailId;
-  mail.title = "title";
-  mail.des = "xxx";
+  mail.title = "Welcome!";
+  mail.des = "Thanks for playing! Here are 100 coins to start your journey.";
   RewardInfo coins;
   coins.id = static_cast<int>(Enum::ItemId::Coin);
   coins.count = 100;

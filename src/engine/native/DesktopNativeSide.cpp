@@ -410,10 +410,9 @@ void DesktopNativeSide::RegisterServices() {
   On(kUtil, "getDeviceModel", [](const JavaArgs&, std::int64_t) { return JavaValue(std::string("Desktop")); });
   On(kUtil, "getDeviceId", [this](const JavaArgs& a, std::int64_t) {
     auto listener = ProxyArg(a, 0);
-    Later([this, listener] {
-      std::string id = Digest::Sha256Hex(LaunchOptions::DataDir()).substr(0, 32);
-      Report(listener, "onDeviceIdCallback", MakeJavaArgs(id));
-    });
+    // Digested on the caller's thread: OpenSSL state made on the reply thread outlives it.
+    std::string id = Digest::Sha256Hex(LaunchOptions::DataDir()).substr(0, 32);
+    Later([this, listener, id] { Report(listener, "onDeviceIdCallback", MakeJavaArgs(id)); });
     return JavaValue{};
   });
   On(kUtil, "getMD5FromAssets", [](const JavaArgs& a, std::int64_t) {

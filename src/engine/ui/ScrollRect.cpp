@@ -61,7 +61,8 @@ void ScrollRect::UpdateBounds() {
     mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
     mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
   }
-  // Content smaller than the view counts as filling it, placed by its pivot.
+  // Content smaller than the view counts as filling it from its pivot: a top-pivoted
+  // list fills downwards, so it rests against the view's top.
   Vector2 size = mx - mn, center = (mn + mx) * 0.5f, pivot = content->pivot();
   Vector2 vsize = m_viewBounds.size();
   if (vsize.x > size.x) { center.x -= (pivot.x - 0.5f) * (vsize.x - size.x); size.x = vsize.x; }

@@ -66,6 +66,8 @@ std::shared_ptr<AppSettings> AppSettings::Parse(std::string_view json, std::stri
     Read(j, "contentPublicKey", s->contentPublicKey);
     Read(j, "platformName", s->platformName);
     Read(j, "editorFreeDiamonds", s->editorFreeDiamonds);
+    Read(j, "supportEmail", s->supportEmail);
+    Read(j, "privacyUrl", s->privacyUrl);
     Read(j, "gameAssemblyKey", s->gameAssemblyKey);
     Read(j, "contentLowSpeedBytes", s->contentLowSpeedBytes);
     Read(j, "contentLowSpeedSeconds", s->contentLowSpeedSeconds);

@@ -1,6 +1,8 @@
 #pragma once
 // One reusable cell of a recycling list, bound to one cloned node; the list view refills it
 // through its adapter whenever the cell takes a new data index.
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +34,12 @@ class UIListElement {
  protected:
   // After the binding: find the cell's widgets.
   virtual void OnBind() = 0;
+  // The component T of the node at path below the cell; empty when either is missing.
+  template <class T>
+  eng::Handle<T> Child(std::string_view path) const {
+    eng::Transform* t = transform() ? transform()->Find(path) : nullptr;
+    return eng::Handle<T>(t ? t->gameObject().template GetComponent<T>() : nullptr);
+  }
 
  private:
   eng::Handle<eng::RectTransform> m_RectTransform;

@@ -43,18 +43,18 @@ void RewardView::OnShow() {
     item->SetData(reward);
     m_RewardItems.push_back(item);
   }
-  Layout();
+  LayoutCells(m_RewardItems);
   UISound::Play("Audio/reward");
 }
 
-void RewardView::Layout() {
-  if (m_RewardItems.empty()) return;
-  auto* first = dynamic_cast<eng::RectTransform*>(m_RewardItems.front()->transform());
+void RewardView::LayoutCells(const std::vector<RewardItem*>& cells) {
+  if (cells.empty()) return;
+  auto* first = dynamic_cast<eng::RectTransform*>(cells.front()->transform());
   if (!first) return;
   float w = first->rect().width, h = first->rect().height;
-  int n = static_cast<int>(m_RewardItems.size());
+  int n = static_cast<int>(cells.size());
   for (int i = 0; i < n; ++i)
-    if (eng::Transform* t = m_RewardItems[static_cast<size_t>(i)]->transform()) t->SetLocalPosition(CellPosition(i, n, w, h));
+    if (eng::Transform* t = cells[static_cast<size_t>(i)]->transform()) t->SetLocalPosition(CellPosition(i, n, w, h));
 }
 
 void RewardView::OnShowAgain(Framework::BundlePtr next) { m_Queue.push_back(std::move(next)); }

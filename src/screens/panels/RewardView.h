@@ -29,6 +29,8 @@ class RewardView : public Framework::UIView {
   size_t queued() const { return m_Queue.size(); }
   // Local position of cell i of n in a grid of cells of size (w, h), centred on the cells' parent.
   static eng::Vector3 CellPosition(int i, int n, float w, float h);
+  // Places the cells on that grid, sized by the first.
+  static void LayoutCells(const std::vector<RewardItem*>& cells);
 
  protected:
   void OnInit() override;
@@ -37,7 +39,6 @@ class RewardView : public Framework::UIView {
   void OnShowAgain(Framework::BundlePtr next) override;
 
  private:
-  void Layout();
   void OnClickEmpty() { Hide(); }
   void ShowNext();
 

@@ -87,6 +87,12 @@ TEST_F(ScrollRectTest, ShortContentRestsAtItsPivotSide) {
   Release({360, 500});
   app.StepSeconds(1.0f);
   EXPECT_NEAR(y(), 0, 0.5f);
+  // And pulled the other way (a mailbox with two mails).
+  Press({360, 500});
+  DragTo({360, 500}, {360, 700}, 10);
+  Release({360, 700});
+  app.StepSeconds(1.0f);
+  EXPECT_NEAR(y(), 0, 0.5);
 }
 
 TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsByStepsWithinTheContent) {

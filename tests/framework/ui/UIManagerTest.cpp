@@ -159,7 +159,7 @@ TEST_F(ViewManager, RequestsResolveInOrderAndNullWhenNothingToLoad) {
   EXPECT_EQ(many->result()[1]->name, "MailView");
   EXPECT_EQ(ui->LoadViewAsync("RuleView"), nullptr);
   EXPECT_EQ(ui->LoadViewsAsync({"NoticeView", "MailView"}), nullptr);
-  EXPECT_EQ(ui->GetView<PlaceholderView>("MailView"), ui->FindView("MailView"));
+  EXPECT_EQ(ui->GetView<UIView>("MailView"), ui->FindView("MailView"));
 }
 
 class ThrowingView : public UIView {
