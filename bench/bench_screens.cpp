@@ -88,9 +88,9 @@ void BM_FourDialogsWithTheMask(benchmark::State& state) {
 }
 BENCHMARK(BM_FourDialogsWithTheMask)->Unit(benchmark::kMillisecond);
 
-// Plays a script of bench/data up to its end, which ends the run of steps.
-bool PlayScript(StartedGame& game, const char* file) {
-  eng::ScriptDriver driver;
+// Plays a script of bench/data up to its end, which ends the run of steps; the driver stays
+// attached for the timed frames.
+bool PlayScript(StartedGame& game, eng::ScriptDriver& driver, const char* file) {
   if (!driver.LoadFile(std::string(BUBBLES_SOURCE_DIR) + "/bench/data/" + file)) return false;
   driver.Attach(*game.app, eng::LaunchOptions::current().shotsDir);
   for (int i = 0; i < 3600 && !game.app->quitRequested(); ++i) game.app->Step();
@@ -99,7 +99,8 @@ bool PlayScript(StartedGame& game, const char* file) {
 
 void BM_LevelWhileAiming(benchmark::State& state) {
   StartedGame game;
-  if (!PlayScript(game, "level-aim.script")) {
+  eng::ScriptDriver driver;
+  if (!PlayScript(game, driver, "level-aim.script")) {
     state.SkipWithError("the level never showed its aim");
     return;
   }
@@ -110,7 +111,8 @@ BENCHMARK(BM_LevelWhileAiming)->Unit(benchmark::kMillisecond);
 // The hall menu with the hall page (module Hall), after the login.
 void BM_HallFrame(benchmark::State& state) {
   StartedGame game;
-  if (!PlayScript(game, "hall.script")) {
+  eng::ScriptDriver driver;
+  if (!PlayScript(game, driver, "hall.script")) {
     state.SkipWithError("the hall never showed");
     return;
   }
