@@ -1,8 +1,8 @@
 // Headless 720 x 1280 frames of the screens that stand today, started as the game starts
 // (scene Main, the start module, the view manager): the login screen, four masked dialogs
-// stacked over it with the dimming mask, and level 1 while the player aims. Each prints its
-// ratio to a plain per-pixel blend of one frame's worth of pixels, timed alternately in the
-// same run.
+// stacked over it with the dimming mask, level 1 while the player aims, and the hall. Each
+// prints its ratio to a plain per-pixel blend of one frame's worth of pixels, timed
+// alternately in the same run.
 // Goals: every screen under 4 ms and under 4 x the plain blend; the stacked dialogs under 6 ms.
 #include <benchmark/benchmark.h>
 
@@ -88,21 +88,36 @@ void BM_FourDialogsWithTheMask(benchmark::State& state) {
 }
 BENCHMARK(BM_FourDialogsWithTheMask)->Unit(benchmark::kMillisecond);
 
+// Plays a script of bench/data up to its end, which ends the run of steps; the driver stays
+// attached for the timed frames.
+bool PlayScript(StartedGame& game, eng::ScriptDriver& driver, const char* file) {
+  if (!driver.LoadFile(std::string(BUBBLES_SOURCE_DIR) + "/bench/data/" + file)) return false;
+  driver.Attach(*game.app, eng::LaunchOptions::current().shotsDir);
+  for (int i = 0; i < 3600 && !game.app->quitRequested(); ++i) game.app->Step();
+  return !driver.failed() && game.app->quitRequested();
+}
+
 void BM_LevelWhileAiming(benchmark::State& state) {
   StartedGame game;
   eng::ScriptDriver driver;
-  if (!driver.LoadFile(std::string(BUBBLES_SOURCE_DIR) + "/bench/data/level-aim.script")) {
-    state.SkipWithError("the aiming script does not read");
-    return;
-  }
-  driver.Attach(*game.app, eng::LaunchOptions::current().shotsDir);
-  for (int i = 0; i < 3600 && !game.app->quitRequested(); ++i) game.app->Step();
-  if (driver.failed() || !game.app->quitRequested()) {
+  if (!PlayScript(game, driver, "level-aim.script")) {
     state.SkipWithError("the level never showed its aim");
     return;
   }
   TimeFrames(state, game);
 }
 BENCHMARK(BM_LevelWhileAiming)->Unit(benchmark::kMillisecond);
+
+// The hall menu with the hall page (module Hall), after the login.
+void BM_HallFrame(benchmark::State& state) {
+  StartedGame game;
+  eng::ScriptDriver driver;
+  if (!PlayScript(game, driver, "hall.script")) {
+    state.SkipWithError("the hall never showed");
+    return;
+  }
+  TimeFrames(state, game);
+}
+BENCHMARK(BM_HallFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

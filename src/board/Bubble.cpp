@@ -114,64 +114,75 @@ void Bubble::AddUnlockOfLock(BubbleMap& m, BubbleEvent& e) {
 BubbleEventPtr Bubble::OnBroken(BubbleMap& m) {
   Chain* chain = m.GetChain(m_point);
   if (chain && !chain->m_isLock) return nullptr;
-  auto self = shared_from_this();
+  BubbleEventPtr e = MakeOwnEvent();
   RemoveFromGrid(m);
-  auto e = MakeBubbleEvent();
-  e->action = [self, &m] { self->PlayPopSequence(m); };
+  e->action = [b = this, map = &m] { b->PlayPopSequence(*map); };
   AddUnlockOfLock(m, *e);
   return e;
 }
 
 BubbleEventPtr Bubble::OnSameColor(BubbleMap& m) {
-  auto self = shared_from_this();
+  BubbleEventPtr e = MakeOwnEvent();
   RemoveFromGrid(m);
-  auto e = MakeBubbleEvent();
-  e->action = [self, &m] { self->PlayPopSequence(m); };
+  e->action = [b = this, map = &m] { b->PlayPopSequence(*map); };
   AddUnlockOfLock(m, *e);
   return e;
 }
 
+BubbleEventPtr Bubble::MakeOwnEvent() {
+  BubbleEventPtr e = MakeBubbleEvent();
+  e->subject = shared_from_this();
+  return e;
+}
+
+void Bubble::StartFallFromGrid(BubbleMap& m, bool postClear) {
+  if (postClear && !m_isEmitBubble) m.PostMapEvent(MapEventType::ACTIVE_CLEAR);
+  if (eng::Transform* t = transform(); t && m.m_dropContainer) t->SetParent(m.m_dropContainer, true);
+  eng::Vector2 force{static_cast<float>(m.Random(-500, 500)), static_cast<float>(m.Random(-500, 1))};
+  if (m_rigidbody2D) {
+    m_rigidbody2D->SetSimulated(true);
+    m_rigidbody2D->AddForce(force);
+  }
+  if (m_collisionEnterBrige) {
+    std::weak_ptr<Bubble> weak = weak_from_this();
+    std::weak_ptr<int> board = m.GetLifeToken();
+    m_collisionEnterBrige->onCollisionEnter2D = eng::Action<const eng::Collision2D&>(
+        [weak, board, &m](const eng::Collision2D& c) {
+          auto b = weak.lock();
+          if (!b || board.expired() || !c.gameObject || c.gameObject->name() != "Ground") return;
+          b->OnGround(m);
+        });
+  }
+  if (m.m_fallDriver) m.m_fallDriver->StartFall(m, *this, force);
+}
+
 BubbleEventPtr Bubble::MakeFallEvent(BubbleMap& m, bool postClear) {
-  auto self = shared_from_this();
+  BubbleEventPtr e = MakeOwnEvent();
   RemoveFromGrid(m);
-  auto e = MakeBubbleEvent();
-  e->action = [self, &m, postClear] {
-    if (postClear && !self->m_isEmitBubble) m.PostMapEvent(MapEventType::ACTIVE_CLEAR);
-    if (eng::Transform* t = self->transform(); t && m.m_dropContainer) t->SetParent(m.m_dropContainer, true);
-    eng::Vector2 force{static_cast<float>(m.Random(-500, 500)), static_cast<float>(m.Random(-500, 1))};
-    if (self->m_rigidbody2D) {
-      self->m_rigidbody2D->SetSimulated(true);
-      self->m_rigidbody2D->AddForce(force);
-    }
-    if (self->m_collisionEnterBrige) {
-      std::weak_ptr<Bubble> weak = self;
-      std::weak_ptr<int> board = m.GetLifeToken();
-      self->m_collisionEnterBrige->onCollisionEnter2D = eng::Action<const eng::Collision2D&>(
-          [weak, board, &m](const eng::Collision2D& c) {
-            auto b = weak.lock();
-            if (!b || board.expired() || !c.gameObject || c.gameObject->name() != "Ground") return;
-            b->OnGround(m);
-          });
-    }
-    if (m.m_fallDriver) m.m_fallDriver->StartFall(m, *self, force);
-  };
-  BubbleEvent* raw = e.get();
-  Vector2Int cell = m_point;
-  e->SetNextAction([raw, cell, &m] {
-    if (Chain* chain = m.GetChain(cell)) raw->nextEvents.push_back(chain->OnDrop(m));
-  });
+  if (postClear)
+    e->action = [b = this, map = &m] { b->StartFallFromGrid(*map, true); };
+  else
+    e->action = [b = this, map = &m] { b->StartFallFromGrid(*map, false); };
+  // Chains are only placed when a level loads, so a cell without one now has none when the
+  // next action would run.
+  const Vector2Int cell = m_point;
+  if (m.GetChain(cell)) {
+    BubbleEvent* raw = e.get();
+    e->SetNextAction([raw, cell, &m] {
+      if (Chain* chain = m.GetChain(cell)) raw->nextEvents.push_back(chain->OnDrop(m));
+    });
+  }
   return e;
 }
 
 BubbleEventPtr Bubble::OnDrop(BubbleMap& m) { return MakeFallEvent(m); }
 
 BubbleEventPtr Bubble::OnStab(BubbleMap& m) {
-  auto self = shared_from_this();
+  BubbleEventPtr e = MakeOwnEvent();
   RemoveFromGrid(m);
-  auto e = MakeBubbleEvent();
-  e->action = [self, &m] {
-    self->ReleaseEntity(m);
-    self->PlayEffects(m, EffectType::Pop);
+  e->action = [b = this, map = &m] {
+    b->ReleaseEntity(*map);
+    b->PlayEffects(*map, EffectType::Pop);
   };
   return e;
 }

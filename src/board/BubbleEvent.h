@@ -19,6 +19,10 @@ class BubbleEvent {
   bool m_nextHasExcuted = false;
   float EffectWaitTime = 0.05f;
   std::function<void()> action;
+  // What action plays on, kept alive until the event goes: an action that captures only
+  // raw pointers fits std::function's own storage, so a shot of a thousand pops does not
+  // allocate twice per bubble.
+  std::shared_ptr<void> subject;
 
   const std::function<void()>& nextAction() const { return m_nextAction; }
   void SetNextAction(std::function<void()> next) { m_nextAction = std::move(next); }

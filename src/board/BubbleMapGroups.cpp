@@ -42,18 +42,22 @@ bool IsColorBubble(const Bubble* b) { return dynamic_cast<const ColorBubble*>(b)
 // collecting every cell it adds; colour 0 joins nothing.
 void GrowRings(const BubbleMap& map, int color, std::vector<Vector2Int> last, Marks& marks, BubbleMap::Rings& rings,
                std::vector<Vector2Int>& points) {
+  if (color == 0) return;
+  const NeighbourTable& nb = Neighbours();
+  const BubblePtr* cells = &map.m_bubbles[0][0];
   while (true) {
     std::vector<Vector2Int> next;
     for (Vector2Int cell : last) {
-      Vector2Int around[6];
-      int n = BubbleMap::SurroundPoints(cell, around);
-      for (int i = 0; i < n; ++i) {
-        Vector2Int q = around[i];
-        const Bubble* b = map.GetBubble(q);
-        if (!b || marks[Index(q)] || color == 0 || b->m_color != color || !map.IsJoinable(q.x, q.y)) continue;
-        marks[Index(q)] = 1;
-        next.push_back(q);
-        points.push_back(q);
+      const int i = Index(cell);
+      for (int k = 0; k < nb.count[i]; ++k) {
+        const int q = nb.cells[i][k];
+        const Bubble* b = cells[q].get();
+        if (!b || marks[q] || b->m_color != color) continue;
+        const Vector2Int p{q / BubbleMap::ColCount, q % BubbleMap::ColCount};
+        if (!map.IsJoinable(p.x, p.y)) continue;
+        marks[q] = 1;
+        next.push_back(p);
+        points.push_back(p);
       }
     }
     if (next.empty()) return;

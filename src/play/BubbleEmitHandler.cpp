@@ -194,12 +194,13 @@ std::vector<BubbleEventPtr> BubbleEmitHandler::CollideNeighbours(BubbleMap& map,
 std::vector<BubbleEventPtr> BubbleEmitHandler::FloatingDrops(BubbleMap& map) {
   std::vector<BubbleEventPtr> out;
   for (auto& group : map.CalculateSuspendBubbles()) {
+    out.reserve(out.size() + group.size());
     for (Vector2Int p : group) {
       Bubble* b = map.GetBubble(p);
       if (!b) continue;
       BubbleEventPtr e = b->OnDrop(map);
       if (e) e->ExcuteNext();
-      out.push_back(e);
+      out.push_back(std::move(e));
     }
   }
   return out;
@@ -209,9 +210,10 @@ std::vector<BubbleEventPtr> BubbleEmitHandler::EndReactions(BubbleMap& map) {
   std::vector<BubbleEventPtr> out;
   for (int r = 0; r < BubbleMap::RowCount; ++r) {
     for (int c = 0; c < BubbleMap::ColCount; ++c) {
-      BubblePtr b = map.m_bubbles[r][c];
+      // Kinds that leave the grid here hold themselves first, so a raw pointer is enough.
+      Bubble* b = map.m_bubbles[r][c].get();
       if (!b) continue;
-      if (BubbleEventPtr e = b->OnFireEnd(map)) out.push_back(e);
+      if (BubbleEventPtr e = b->OnFireEnd(map)) out.push_back(std::move(e));
     }
   }
   return out;

@@ -33,8 +33,10 @@ eng::Routine NormalBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> pa
     std::vector<Vector2Int> groupCells;
     BubbleMap::Rings rings = map.GetEqualBubblePointsWithLength(F, count, groupCells);
     if (count >= 3) {
+      sameColorEventGroups.reserve(rings.size());
       for (auto& ring : rings) {
         std::vector<BubbleEventPtr> list;
+        list.reserve(ring.size());
         for (Vector2Int p : ring) {
           Bubble* b = map.GetBubble(p);
           list.push_back(b ? b->OnSameColor(map) : nullptr);
