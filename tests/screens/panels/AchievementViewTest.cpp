@@ -46,13 +46,13 @@ TEST_F(AchievementViewTest, CollectingAReachedStagePaysAndShowsTheNextStage) {
   EXPECT_EQ(info->state, AchievementState::UnDone) << "moved to the next stage";
   Step();
   EXPECT_EQ(row->textLevel()->text(), "LV.2");
-  EXPECT_EQ(row->textState()->text(), "Not done");
+  EXPECT_EQ(row->textState()->text(), "Not completed yet");
   EXPECT_FALSE(row->tabBg()->isOn());
   EXPECT_EQ(row->textProgress()->text(), "1/3");
 
   row->OnReceiveClick();
   Step();
-  EXPECT_EQ(Toasts(), (std::vector<std::string>{"Not done"}));
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"Not completed yet"}));
   EXPECT_EQ(row->textLevel()->text(), "LV.2");
 }
 
