@@ -40,6 +40,9 @@ void BuyToContinueView::OnShow() {
   Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, ShowText));
 }
 
+// A view destroyed while shown (its module unloading) must not leave its language handler behind.
+BuyToContinueView::~BuyToContinueView() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowText)); }
+
 void BuyToContinueView::OnHide() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowText)); }
 
 // A level without dragons left (or without any) gets the plain question.

@@ -16,6 +16,7 @@ namespace Game {
 
 class BuyToContinueView : public Framework::UIView {
  public:
+  ~BuyToContinueView() override;
   static constexpr eng::Binding kBindings[] = {
       {"Content/BtnContinue/Coin", eng::BindingKind::Node},
       {"Content/BtnContinue/Free", eng::BindingKind::Node},

@@ -46,6 +46,9 @@ void LoseView::OnShow() {
   Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, ShowTexts));
 }
 
+// A view destroyed while shown (its module unloading) must not leave its language handler behind.
+LoseView::~LoseView() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowTexts)); }
+
 void LoseView::OnHide() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowTexts)); }
 
 void LoseView::ShowTexts() {

@@ -19,6 +19,7 @@ namespace Game {
 
 class LoseView : public Framework::UIView {
  public:
+  ~LoseView() override;
   static constexpr eng::Binding kBindings[] = {
       {"Content/ItemSuperEmit", eng::BindingKind::Component, "UIToggle"},
       {"Content/TextCondition", eng::BindingKind::Component, "Text"},

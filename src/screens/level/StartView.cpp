@@ -42,6 +42,9 @@ void StartView::OnShow() {
   Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, ShowTexts));
 }
 
+// A view destroyed while shown (its module unloading) must not leave its language handler behind.
+StartView::~StartView() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowTexts)); }
+
 void StartView::OnHide() { Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, ShowTexts)); }
 
 void StartView::ShowTexts() {

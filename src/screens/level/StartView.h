@@ -17,6 +17,7 @@ namespace Game {
 
 class StartView : public Framework::UIView {
  public:
+  ~StartView() override;
   static constexpr eng::Binding kBindings[] = {
       {"Content/TextLevel", eng::BindingKind::Component, "Text"},
       {"Content/ItemSuperEmit", eng::BindingKind::Component, "UIToggle"},
