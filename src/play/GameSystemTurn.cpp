@@ -148,7 +148,7 @@ void GameSystem::OnEndDrag() {
     // A test play from the level editor costs the player nothing.
     if (!m_isEditorModel) {
       UserData* user = UserData::instance();
-      if (!user->infiniteLife.value() && !paidByAd) user->life = user->life.value() - Framework::GameConst::CostLife;
+      if (!m_chargeInfiniteLife && !paidByAd) user->life = user->life.value() - Framework::GameConst::CostLife;
       PetData::instance()->UseFightPetEnergy();
     }
   }
