@@ -77,7 +77,8 @@ void Bubble::RemoveFromGrid(BubbleMap& m) {
 eng::Vector3 Bubble::WorldPosition(const BubbleMap& m) const {
   if (eng::Transform* t = transform()) return t->position();
   eng::Vector3 local = m.GetBubblePosition(m_point);
-  return m.m_bubbleContainer ? m.m_bubbleContainer->TransformPoint(local) : local;
+  eng::Transform* container = m.m_bubbleContainer.get();
+  return container ? container->TransformPoint(local) : local;
 }
 
 void Bubble::ReleaseEntity(BubbleMap& m) {
@@ -137,7 +138,7 @@ BubbleEventPtr Bubble::MakeOwnEvent() {
 
 void Bubble::StartFallFromGrid(BubbleMap& m, bool postClear) {
   if (postClear && !m_isEmitBubble) m.PostMapEvent(MapEventType::ACTIVE_CLEAR);
-  if (eng::Transform* t = transform(); t && m.m_dropContainer) t->SetParent(m.m_dropContainer, true);
+  if (eng::Transform* t = transform(); t && m.m_dropContainer) t->SetParent(m.m_dropContainer.get(), true);
   eng::Vector2 force{static_cast<float>(m.Random(-500, 500)), static_cast<float>(m.Random(-500, 1))};
   if (m_rigidbody2D) {
     m_rigidbody2D->SetSimulated(true);

@@ -82,13 +82,13 @@ void BubbleFactory::PrepareTemplates(const std::vector<int>& bubbleTypes) {
     const eng::GameObject* prefab = loaded[name];
     eng::GameObject* clone = nullptr;
     if (prefab) {
-      clone = eng::GameObject::Instantiate(*prefab, m_bubbleContainer);
+      clone = eng::GameObject::Instantiate(*prefab, m_bubbleContainer.get());
       // A template that lacks what binding finds would bind a bubble that never lands.
       if (std::string missing = MissingPart(id, *clone); !missing.empty())
         eng::Log::ErrorF("bubble template {0} lacks {1}", address, missing);
     } else {
       eng::Log::WarningF("prefab is null bubbleType: {1},path: {0}", address, id);
-      clone = eng::GameObject::Create(name, m_bubbleContainer);
+      clone = eng::GameObject::Create(name, m_bubbleContainer.get());
     }
     clone->SetName(name);
     clone->transform().SetLocalPosition({0, 0, 0});
@@ -135,8 +135,8 @@ eng::GameObject* BubbleFactory::GenerateBubbleEntity(int bubbleType) {
     eng::Log::ErrorF("can not generate entity {0}", bubbleType);
     return nullptr;
   }
-  if (m_bubbleContainer && node->transform().parent() != m_bubbleContainer)
-    node->transform().SetParent(m_bubbleContainer, false);
+  if (eng::Transform* container = m_bubbleContainer.get(); container && node->transform().parent() != container)
+    node->transform().SetParent(container, false);
   return node;
 }
 

@@ -24,7 +24,7 @@ class BubbleFactory {
   BubbleFactory();
   ~BubbleFactory();
 
-  eng::Transform* m_bubbleContainer = nullptr;
+  eng::Handle<eng::Transform> m_bubbleContainer;
   void SetBubbleContainer(eng::Transform* container) { m_bubbleContainer = container; }
   void SetTemplateLoader(TemplateLoader loader) { m_loader = std::move(loader); }
 

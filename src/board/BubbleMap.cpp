@@ -38,12 +38,12 @@ BubbleMap::~BubbleMap() = default;
 
 int BubbleMap::Random(int lo, int hi) const { return hi <= lo ? lo : m_random(lo, hi); }
 
-void BubbleMap::ShowNode(eng::Transform* t, bool on) {
-  if (t) t->gameObject().SetActive(on);
+void BubbleMap::ShowNode(const eng::Handle<eng::Transform>& node, bool on) {
+  if (eng::Transform* t = node.get()) t->gameObject().SetActive(on);
 }
 
-void BubbleMap::MoveNode(eng::Transform* t, V3 local) {
-  if (t) t->SetLocalPosition(local);
+void BubbleMap::MoveNode(const eng::Handle<eng::Transform>& node, V3 local) {
+  if (eng::Transform* t = node.get()) t->SetLocalPosition(local);
 }
 
 eng::Transform* BubbleMap::GetEmitContainer() const {
@@ -64,7 +64,8 @@ void BubbleMap::PlaceBubble(const BubblePtr& bubble, Vector2Int p) {
   m_bubbles[p.x][p.y] = bubble;
   bubble->m_point = p;
   if (eng::Transform* t = bubble->transform()) {
-    if (m_bubbleContainer && t->parent() != m_bubbleContainer) t->SetParent(m_bubbleContainer, false);
+    if (eng::Transform* container = m_bubbleContainer.get(); container && t->parent() != container)
+      t->SetParent(container, false);
     t->SetLocalPosition(GetBubblePosition(p));
   }
 }
@@ -116,6 +117,7 @@ void BubbleMap::InitBubbles(const LevelConfig& config, const std::vector<std::ve
 }
 
 void BubbleMap::InitChains(const std::vector<std::vector<int>>& chainInfos) {
+  eng::Transform* container = m_bubbleContainer.get();
   const int rows = std::min<int>(static_cast<int>(chainInfos.size()), RowCount);
   for (int r = 0; r < rows; ++r) {
     const int cols = std::min<int>(static_cast<int>(chainInfos[r].size()), ColCount);
@@ -127,7 +129,7 @@ void BubbleMap::InitChains(const std::vector<std::vector<int>>& chainInfos) {
       m_chains[r][c] = chain;
       chain->m_point = {r, c};
       if (eng::Transform* t = chain->transform()) {
-        if (m_bubbleContainer && t->parent() != m_bubbleContainer) t->SetParent(m_bubbleContainer, false);
+        if (container && t->parent() != container) t->SetParent(container, false);
         t->SetLocalPosition(GetBubblePosition(r, c));
       }
     }
@@ -173,7 +175,7 @@ eng::Vector3 BubbleMap::GetRightBoundPosition(int row) const {
 float BubbleMap::GetBoundPositionY(int row) const { return -Bubble::Width / 2 - Bubble::Divider() * row; }
 
 void BubbleMap::SetEmitPointPosition(eng::Vector3 world) {
-  if (m_emitPoint) m_emitPoint->SetPosition(world);
+  if (eng::Transform* t = m_emitPoint.get()) t->SetPosition(world);
 }
 
 eng::Vector3 BubbleMap::GetEmitPosition() const { return m_emitPoint ? m_emitPoint->localPosition() : V3{}; }

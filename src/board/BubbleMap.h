@@ -17,6 +17,7 @@
 #include "framework/core/Vector2Int.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace eng { class Transform; }
 
@@ -58,10 +59,10 @@ class BubbleMap {
   // Plays a sound effect by clip address ("Audio/game/pop"); level play wires the audio.
   std::function<void(const std::string&)> m_playSfx;
 
-  eng::Transform* m_bubbleContent = nullptr;
-  eng::Transform* m_bubbleContainer = nullptr;
-  eng::Transform* m_dropContainer = nullptr;
-  eng::Transform* m_effectContainer = nullptr;
+  eng::Handle<eng::Transform> m_bubbleContent;
+  eng::Handle<eng::Transform> m_bubbleContainer;
+  eng::Handle<eng::Transform> m_dropContainer;
+  eng::Handle<eng::Transform> m_effectContainer;
   Vector2Int m_finalPoint;
   eng::Vector3 m_finalPosition;
   std::optional<std::vector<eng::Vector3>> m_linePositions;
@@ -70,13 +71,13 @@ class BubbleMap {
   bool m_bottomExit = false;
   int m_touchCount = 0;
   std::unique_ptr<DotPolyLine> m_dotLine;
-  eng::Transform* m_endPointSign = nullptr;
-  eng::Transform* m_colliderPointSign = nullptr;
-  eng::Transform* m_pointSign = nullptr;
-  eng::Transform* m_dragonFlyEndPosition = nullptr;
-  eng::Transform* m_starFlyEndPosition = nullptr;
-  eng::Transform* m_emitPoint = nullptr;
-  eng::Transform* m_emitLocalPosition = nullptr;
+  eng::Handle<eng::Transform> m_endPointSign;
+  eng::Handle<eng::Transform> m_colliderPointSign;
+  eng::Handle<eng::Transform> m_pointSign;
+  eng::Handle<eng::Transform> m_dragonFlyEndPosition;
+  eng::Handle<eng::Transform> m_starFlyEndPosition;
+  eng::Handle<eng::Transform> m_emitPoint;
+  eng::Handle<eng::Transform> m_emitLocalPosition;
   LevelConfig levelData;
   std::map<int, std::function<void(const MapEvent&)>> m_mapEvent;
   std::vector<eng::Action<int>> m_mapScoreEvents;
@@ -98,11 +99,11 @@ class BubbleMap {
   void SetEmitController(EmitController* e) { m_emitController = e; }
   // The y, in container coordinates, of the middle of the drop container's bottom edge.
   void SetDropBottomY(float containerLocalY) { m_dropBottomY = containerLocalY; }
-  eng::Transform* GetBubbleContainer() const { return m_bubbleContainer; }
-  eng::Transform* GetDropContainer() const { return m_dropContainer; }
-  eng::Transform* GetEffectContainer() const { return m_effectContainer; }
-  eng::Transform* GetFlyEndPosition() const { return m_dragonFlyEndPosition; }
-  eng::Transform* GetStarEndPosition() const { return m_starFlyEndPosition; }
+  eng::Transform* GetBubbleContainer() const { return m_bubbleContainer.get(); }
+  eng::Transform* GetDropContainer() const { return m_dropContainer.get(); }
+  eng::Transform* GetEffectContainer() const { return m_effectContainer.get(); }
+  eng::Transform* GetFlyEndPosition() const { return m_dragonFlyEndPosition.get(); }
+  eng::Transform* GetStarEndPosition() const { return m_starFlyEndPosition.get(); }
   EmitController* GetEmitController() const { return m_emitController; }
   eng::Transform* GetEmitContainer() const;
   BubbleGrid& bubbles() { return m_bubbles; }
@@ -320,8 +321,8 @@ class BubbleMap {
   bool IsFreeForLanding(Vector2Int p) const;
   bool FireMode() const { return m_calculateFire || m_isCurrentBubbleFire; }
   void RecalculateWithMode(bool& modeFlag);
-  static void ShowNode(eng::Transform* t, bool on);
-  static void MoveNode(eng::Transform* t, V3 local);
+  static void ShowNode(const eng::Handle<eng::Transform>& node, bool on);
+  static void MoveNode(const eng::Handle<eng::Transform>& node, V3 local);
 
   float m_containerWidth = 0;
   float m_dropBottomY = -1000;

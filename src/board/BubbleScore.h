@@ -18,7 +18,7 @@ class BubbleScore : public Framework::TfObject {
   void OnPlayEndEvent();
   const std::string& text() const { return m_text; }
 
-  eng::Transform* textNode = nullptr;
+  eng::Handle<eng::Transform> textNode;
   std::function<void()> OnComplete;
 
  private:

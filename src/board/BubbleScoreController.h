@@ -7,6 +7,7 @@
 
 #include "board/BubbleScoreHandler.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace eng { class Transform; }
 
@@ -26,7 +27,7 @@ class BubbleScoreController {
   std::function<int(int, int)> m_random;
 
  private:
-  eng::Transform* m_transform;
+  eng::Handle<eng::Transform> m_transform;
   std::map<int, std::unique_ptr<BubbleScoreHandler>> m_effectHandlers;
 };
 

@@ -56,7 +56,9 @@ void Chain::Release(BubbleMap& m) {
 void Chain::PlayChainEffect(BubbleMap& m) {
   if (!m.bubbleEffectController) return;
   eng::Transform* t = transform();
-  eng::Vector3 world = t ? t->position() : m.m_bubbleContainer->TransformPoint(m.GetBubblePosition(m_point));
+  eng::Transform* container = m.m_bubbleContainer.get();
+  eng::Vector3 local = m.GetBubblePosition(m_point);
+  eng::Vector3 world = t ? t->position() : container ? container->TransformPoint(local) : local;
   eng::Vector3 rotation = t ? t->localEulerAngles() : eng::Vector3{};
   m.bubbleEffectController->PlayEffect(true, EffectType::PopChain, world, rotation);
 }

@@ -18,7 +18,7 @@ class Chain : public Framework::TfObject {
   int m_chainType = 0;
   bool m_isLock = false;
   Vector2Int m_point;
-  eng::Transform* m_Body = nullptr;
+  eng::Handle<eng::Transform> m_Body;
 
   // Finds "Body" once bound (Init(transform) comes from TfObject).
   void OnInit() override;

@@ -13,12 +13,12 @@ ChainFactory::~ChainFactory() = default;
 
 void ChainFactory::MakePools() {
   m_chainPoolDict.clear();
-  m_lockTwoPool = std::make_unique<ChainPoolOf<LockTwoChain>>(m_chainContainer, "ChainLockTwo");
-  m_lockOnePool = std::make_unique<ChainPoolOf<LockOneChain>>(m_chainContainer, "ChainLockOne");
-  m_lockAngleUpPool = std::make_unique<ChainPoolOf<LockAngleChain>>(m_chainContainer, "ChainLockAngleUp");
-  m_lockAngleDownPool = std::make_unique<ChainPoolOf<LockAngleChain>>(m_chainContainer, "ChainLockAngleDown");
-  m_chainConnectPool = std::make_unique<ChainPoolOf<ConnectChain>>(m_chainContainer, "ChainConnect");
-  m_chainEndPool = std::make_unique<ChainPoolOf<EndChain>>(m_chainContainer, "ChainEnd");
+  m_lockTwoPool = std::make_unique<ChainPoolOf<LockTwoChain>>(m_chainContainer.get(), "ChainLockTwo");
+  m_lockOnePool = std::make_unique<ChainPoolOf<LockOneChain>>(m_chainContainer.get(), "ChainLockOne");
+  m_lockAngleUpPool = std::make_unique<ChainPoolOf<LockAngleChain>>(m_chainContainer.get(), "ChainLockAngleUp");
+  m_lockAngleDownPool = std::make_unique<ChainPoolOf<LockAngleChain>>(m_chainContainer.get(), "ChainLockAngleDown");
+  m_chainConnectPool = std::make_unique<ChainPoolOf<ConnectChain>>(m_chainContainer.get(), "ChainConnect");
+  m_chainEndPool = std::make_unique<ChainPoolOf<EndChain>>(m_chainContainer.get(), "ChainEnd");
 }
 
 void ChainFactory::MapTypes() {

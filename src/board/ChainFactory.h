@@ -14,7 +14,7 @@ class ChainFactory {
   ChainFactory();
   ~ChainFactory();
 
-  eng::Transform* m_chainContainer = nullptr;
+  eng::Handle<eng::Transform> m_chainContainer;
   void SetChainContainer(eng::Transform* container) { m_chainContainer = container; }
   void SetTemplateLoader(ChainPool::TemplateLoader loader) { m_loader = std::move(loader); }
 

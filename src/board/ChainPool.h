@@ -46,12 +46,12 @@ class ChainPoolOf final : public ChainPool {
     const eng::GameObject* prefab = loader ? loader("Prefab/Bubble/" + m_TemplateName) : nullptr;
     eng::GameObject* src = nullptr;
     if (prefab) {
-      src = eng::GameObject::Instantiate(*prefab, m_Root);
+      src = eng::GameObject::Instantiate(*prefab, m_Root.get());
       if (!src->transform().Find("Body")) eng::Log::ErrorF("chain template Prefab/Bubble/{0} lacks Body", m_TemplateName);
     } else {
       eng::Log::WarningF("chain template Prefab/Bubble/{0} is missing", m_TemplateName);
       // A stand-in with the "Body" child the chains turn.
-      src = eng::GameObject::Create(m_TemplateName, m_Root);
+      src = eng::GameObject::Create(m_TemplateName, m_Root.get());
       eng::GameObject::Create("Body", &src->transform());
     }
     src->transform().SetLocalPosition({0, 0, 0});
@@ -104,7 +104,7 @@ class ChainPoolOf final : public ChainPool {
 
   eng::Handle<eng::GameObject> m_source;
   std::string m_TemplateName;
-  eng::Transform* m_Root;
+  eng::Handle<eng::Transform> m_Root;
   ObjectPool<T*> m_pool;
   std::unordered_map<const T*, T*> m_DictActiveObject;
   std::vector<std::unique_ptr<T>> m_all;

@@ -44,7 +44,7 @@ DotPolyLine::~DotPolyLine() {
 DotPolyLine::LineDot* DotPolyLine::OnGetDot() {
   auto dot = std::make_unique<LineDot>();
   if (m_dotSource) {
-    eng::GameObject* clone = eng::GameObject::Instantiate(*m_dotSource, m_transform);
+    eng::GameObject* clone = eng::GameObject::Instantiate(*m_dotSource, m_transform.get());
     clone->transform().SetLocalScale(m_dotSource->transform().localScale());
     clone->SetActive(false);
     dot->Init(&clone->transform());

@@ -23,7 +23,7 @@ class DotPolyLine {
     // A colour outside 1 to 5 takes a random one.
     void SetColor(int color);
     int color() const { return m_shownColor; }
-    std::vector<eng::Transform*> m_colors;
+    std::vector<eng::Handle<eng::Transform>> m_colors;
 
    private:
     int m_shownColor = 0;
@@ -62,7 +62,7 @@ class DotPolyLine {
   eng::Routine UpdateLineDots();
   void PlaceDots();
 
-  eng::Transform* m_transform;
+  eng::Handle<eng::Transform> m_transform;
   eng::Handle<eng::GameObject> m_dotSource;
   std::vector<std::unique_ptr<LineDot>> m_allDots;  // owns every dot made
   ObjectPool<LineDot*> m_dotPool;

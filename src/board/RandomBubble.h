@@ -17,8 +17,8 @@ class RandomBubble : public ColorBubble {
 
   // The board's level colour list itself (set by Init), not a copy.
   const std::vector<int>* m_randomColors = nullptr;
-  eng::Transform* m_currentColor = nullptr;
-  std::map<int, eng::Transform*> m_colors;  // the looks "Body/Color1" to "Body/Color5"
+  eng::Handle<eng::Transform> m_currentColor;
+  std::map<int, eng::Handle<eng::Transform>> m_colors;  // the looks "Body/Color1" to "Body/Color5"
 
   // Binds, then collects the five looks and shows the current colour's.
   void OnInit() override;

@@ -14,7 +14,7 @@ class ReboundBubble : public Bubble {
   // joins [1] and [3].
   using Lines = std::array<eng::Vector3, 4>;
 
-  eng::Transform* m_body = nullptr;  // the child "Body", turned to the kind's angle
+  eng::Handle<eng::Transform> m_body;  // the child "Body", turned to the kind's angle
 
   void OnInit() override;
   float collideWidth() const override { return Width * COLLIDE_WITH_PERCENT; }

@@ -257,7 +257,7 @@ eng::Routine BubbleEmitHandler::PlayLeftBubbleEvents(BubbleMap& map) {
     BubblePtr b = launcher->m_currentEmitBubble;
     if (b && b->transform()) {
       eng::Transform* t = b->transform();
-      t->SetParent(map.m_bubbleContainer, true);
+      t->SetParent(map.m_bubbleContainer.get(), true);
       float r = PlayRandom::Range(-0.5f, 0.5f);
       eng::Vector3 dir = eng::Vector3{r, 1.5f, 0}.normalized();
       ++m_bonusInAir;
