@@ -40,8 +40,13 @@ AddOrDelEffectHandler::~AddOrDelEffectHandler() {
 }
 
 void AddOrDelEffectHandler::PlayEffect(eng::Vector3 from, eng::Vector3 to, std::function<void()> end) {
-  eng::Handle<eng::GameObject> token = m_addOrDelPool.Get();
-  while (!token) token = m_addOrDelPool.Get();  // a copy destroyed with its scene is skipped
+  // A copy destroyed with its scene is skipped; with the template gone too, nothing flies.
+  eng::Handle<eng::GameObject> token;
+  while (!token && (m_addOrDelPool.countInactive() > 0 || m_addOrDelSource)) token = m_addOrDelPool.Get();
+  if (!token) {
+    if (end) end();
+    return;
+  }
   token->SetActive(true);
   eng::Transform* t = &token->transform();
   t->SetLocalScale({0, 0, 0});

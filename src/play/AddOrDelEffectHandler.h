@@ -27,7 +27,7 @@ class AddOrDelEffectHandler {
   int MadeCount() const { return m_addOrDelPool.countAll; }
   int IdleCount() const { return m_addOrDelPool.countInactive(); }
 
-  eng::Transform* m_addOrDelSource;
+  eng::Handle<eng::Transform> m_addOrDelSource;
 
  private:
   // Weak handles: the copies are scene objects under the template's parent.

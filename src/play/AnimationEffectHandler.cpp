@@ -13,8 +13,8 @@
 namespace Game {
 
 AnimationEffectHandler::AnimationEffectHandler(eng::Transform* source, int initCount)
-    : m_source(source), m_sourceObject(&source->gameObject()) {
-  m_source->gameObject().SetActive(false);
+    : m_source(source) {
+  source->gameObject().SetActive(false);
   std::vector<eng::GameObject*> ahead;
   for (int i = 0; i < initCount; ++i) ahead.push_back(Get());
   for (eng::GameObject* e : ahead) Give(e);
@@ -39,8 +39,10 @@ eng::GameObject* AnimationEffectHandler::Get() {
     m_idle.pop_back();
     if (h) return h.get();
   }
-  eng::GameObject* copy = eng::GameObject::Instantiate(m_source->gameObject(), m_source->parent());
-  copy->transform().SetLocalScale(m_source->localScale());
+  eng::Transform* source = m_source.get();
+  if (!source) return nullptr;  // gone with the level's scene
+  eng::GameObject* copy = eng::GameObject::Instantiate(source->gameObject(), source->parent());
+  copy->transform().SetLocalScale(source->localScale());
   copy->SetActive(true);
   ++m_made;
   OnMade(copy);
@@ -55,7 +57,7 @@ void AnimationEffectHandler::Give(eng::GameObject* effect) {
     }
   }
   effect->SetActive(false);
-  if (m_sourceObject) effect->transform().SetParent(m_source->parent(), false);
+  if (eng::Transform* source = m_source.get()) effect->transform().SetParent(source->parent(), false);
   m_idle.emplace_back(effect);
 }
 
@@ -86,6 +88,11 @@ void AnimationEffectHandler::PlayEffect(eng::Transform* root, eng::Vector3 local
 void AnimationEffectHandler::PlayEffect(eng::Transform* root, eng::Vector3 local, eng::Vector3 rotation,
                                         std::function<void()> mid) {
   eng::GameObject* e = Get();
+  if (!e) {
+    // Nothing to show; the step at its middle still runs.
+    if (mid) mid();
+    return;
+  }
   e->SetActive(true);
   e->transform().SetParent(root, false);
   e->transform().SetLocalPosition(local);
@@ -97,6 +104,10 @@ void AnimationEffectHandler::PlayEffect(eng::Transform* root, eng::Vector3 local
 void AnimationEffectHandler::PlayMoveEffect(eng::Transform* root, eng::Vector3 from, eng::Vector3 to,
                                             std::function<void()> end) {
   eng::GameObject* e = Get();
+  if (!e) {
+    if (end) end();
+    return;
+  }
   e->SetActive(true);
   e->transform().SetParent(root, false);
   e->transform().SetLocalPosition(from);

@@ -38,8 +38,7 @@ class AnimationEffectHandler : public BubbleEffectHandler {
   // A new copy of the template was made (kinds that prepare their copies override it).
   virtual void OnMade(eng::GameObject* effect) { (void)effect; }
 
-  eng::Transform* m_source;
-  eng::Handle<eng::GameObject> m_sourceObject;  // tells whether m_source is still there
+  eng::Handle<eng::Transform> m_source;
   std::vector<eng::Handle<eng::GameObject>> m_idle;
   int m_made = 0;
 

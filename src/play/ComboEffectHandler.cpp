@@ -16,13 +16,15 @@ ComboEffectHandler::~ComboEffectHandler() {
 }
 
 void ComboEffectHandler::PlayCombo(eng::Vector3 local, int count) {
-  m_transform->gameObject().SetActive(false);
+  eng::Transform* root = m_transform.get();
+  if (!root) return;  // gone with the level's scene
+  root->gameObject().SetActive(false);
   if (m_playSfx) m_playSfx("Audio/game/combo1");
   m_text = std::to_string(count);
-  if (eng::Transform* t = m_transform->Find("Root/Text"))
+  if (eng::Transform* t = root->Find("Root/Text"))
     if (auto* text = t->gameObject().GetComponent<eng::TextMesh>()) text->text = m_text;
-  m_transform->SetLocalPosition(local);
-  eng::GameObject& popup = m_transform->gameObject();
+  root->SetLocalPosition(local);
+  eng::GameObject& popup = root->gameObject();
   eng::Handle<eng::GameObject> h(&popup);
   EffectTimeline::Route(popup, nullptr, [h] { if (h) h->SetActive(false); });
   // Showing restarts its animation, whose "end" hides it.

@@ -17,11 +17,11 @@ class ComboEffectHandler {
   ~ComboEffectHandler();
   void PlayCombo(eng::Vector3 localPosition, int count);
   const std::string& text() const { return m_text; }
-  eng::Transform* transform() const { return m_transform; }
+  eng::Transform* transform() const { return m_transform.get(); }
   std::function<void(const std::string&)> m_playSfx;
 
  private:
-  eng::Transform* m_transform;
+  eng::Handle<eng::Transform> m_transform;
   eng::Handle<eng::GameObject> m_popup;
   std::string m_text;
 };

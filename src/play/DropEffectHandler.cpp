@@ -19,7 +19,8 @@ eng::Transform* Child(eng::Transform* c, const char* name) {
 
 DropEffectHandler::DropEffectHandler(eng::Transform* c)
     : m_goodEffect(Child(c, "Good")), m_greatEffect(Child(c, "Great")), m_excellentEffect(Child(c, "Excellent")) {
-  for (eng::Transform* t : {m_goodEffect, m_greatEffect, m_excellentEffect}) m_banners.emplace_back(&t->gameObject());
+  for (eng::Transform* t : {m_goodEffect.get(), m_greatEffect.get(), m_excellentEffect.get()})
+    m_banners.emplace_back(&t->gameObject());
 }
 
 DropEffectHandler::~DropEffectHandler() {
@@ -38,7 +39,9 @@ void DropEffectHandler::PlayDropEffect(eng::Transform* root, int n, eng::Vector3
   Show(n <= 10 ? m_goodEffect : n <= 15 ? m_greatEffect : m_excellentEffect, root, local);
 }
 
-void DropEffectHandler::Show(eng::Transform* banner, eng::Transform* root, eng::Vector3 local) {
+void DropEffectHandler::Show(const eng::Handle<eng::Transform>& node, eng::Transform* root, eng::Vector3 local) {
+  eng::Transform* banner = node.get();
+  if (!banner) return;  // gone with the level's scene: no banner
   banner->gameObject().SetActive(false);
   banner->gameObject().SetActive(true);
   banner->SetParent(root, false);

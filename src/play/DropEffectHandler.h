@@ -26,12 +26,12 @@ class DropEffectHandler {
   static const char* BannerOf(int dropCount);
   static const char* SoundOf(int dropCount);
   std::function<void(const std::string&)> m_playSfx;
-  eng::Transform* m_goodEffect;
-  eng::Transform* m_greatEffect;
-  eng::Transform* m_excellentEffect;
+  eng::Handle<eng::Transform> m_goodEffect;
+  eng::Handle<eng::Transform> m_greatEffect;
+  eng::Handle<eng::Transform> m_excellentEffect;
 
  private:
-  void Show(eng::Transform* banner, eng::Transform* root, eng::Vector3 local);
+  void Show(const eng::Handle<eng::Transform>& banner, eng::Transform* root, eng::Vector3 local);
   std::vector<eng::Handle<eng::GameObject>> m_banners;
 };
 

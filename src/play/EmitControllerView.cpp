@@ -16,7 +16,7 @@ EmitControllerView::EmitControllerView(eng::Transform* container, LevelScope* sc
   m_initEffect = Node(container, "BubbleShow");
   m_textFireCount = Node(container, "EmitCount");
   emitPoint = Node(container, "EmitPoint0");
-  m_bubbleParticle = Node(emitPoint, "EmitPoint");
+  m_bubbleParticle = Node(emitPoint.get(), "EmitPoint");
   m_bubbleLight = Node(container, "BubbleLight");
   preparePoint = Node(container, "EmitPoint1");
   thirdPoint = Node(container, "EmitPoint2");
@@ -24,12 +24,22 @@ EmitControllerView::EmitControllerView(eng::Transform* container, LevelScope* sc
   m_propsParticle = Node(container, "PropsParticle");
   m_add5Effect = Props("Add5");
   m_superEmitEffect = Props("SuperEmit");
-  m_initEffect->gameObject().SetActive(false);
-  m_bubbleParticle->gameObject().SetActive(false);
-  m_bubbleLight->gameObject().SetActive(false);
-  m_propsParticle->gameObject().SetActive(false);
-  m_add5Effect.transform->gameObject().SetActive(false);
-  m_superEmitEffect.transform->gameObject().SetActive(false);
+  SetActive(m_initEffect, false);
+  SetActive(m_bubbleParticle, false);
+  SetActive(m_bubbleLight, false);
+  SetActive(m_propsParticle, false);
+  SetActive(m_add5Effect.transform, false);
+  SetActive(m_superEmitEffect.transform, false);
+}
+
+// The launcher's nodes go with its scene; what is gone is skipped.
+void EmitControllerView::SetActive(const eng::Handle<eng::Transform>& node, bool on) {
+  if (eng::Transform* t = node.get()) t->gameObject().SetActive(on);
+}
+
+bool EmitControllerView::IsActive(const eng::Handle<eng::Transform>& node) {
+  eng::Transform* t = node.get();
+  return t && t->gameObject().activeSelf();
 }
 
 eng::Transform* EmitControllerView::Node(eng::Transform* parent, const char* path) {
@@ -39,9 +49,9 @@ eng::Transform* EmitControllerView::Node(eng::Transform* parent, const char* pat
 
 EmitControllerView::PropsEffect EmitControllerView::Props(const char* path) {
   PropsEffect e;
-  e.transform = Node(transform, path);
-  e.body = Node(e.transform, "Body");
-  e.light = Node(e.transform, "Light");
+  e.transform = Node(transform.get(), path);
+  e.body = Node(e.transform.get(), "Body");
+  e.light = Node(e.transform.get(), "Light");
   return e;
 }
 
@@ -57,8 +67,8 @@ eng::Color EmitControllerView::GetColor(int type) {
   }
 }
 
-void EmitControllerView::Show() { transform->gameObject().SetActive(true); }
-void EmitControllerView::Hide() { transform->gameObject().SetActive(false); }
+void EmitControllerView::Show() { SetActive(transform, true); }
+void EmitControllerView::Hide() { SetActive(transform, false); }
 
 void EmitControllerView::ShowBubbleLight(int type) {
   if (type > 5) {
@@ -66,21 +76,25 @@ void EmitControllerView::ShowBubbleLight(int type) {
     return;
   }
   m_lightColor = GetColor(type);
-  if (auto* s = m_bubbleLight->gameObject().GetComponent<eng::SpriteRenderer>()) s->color = m_lightColor;
-  m_bubbleLight->gameObject().SetActive(true);
+  eng::Transform* light = m_bubbleLight.get();
+  if (!light) return;
+  if (auto* s = light->gameObject().GetComponent<eng::SpriteRenderer>()) s->color = m_lightColor;
+  light->gameObject().SetActive(true);
 }
 
-void EmitControllerView::HideBubbleLight() { m_bubbleLight->gameObject().SetActive(false); }
-bool EmitControllerView::IsLightOn() const { return m_bubbleLight->gameObject().activeSelf(); }
+void EmitControllerView::HideBubbleLight() { SetActive(m_bubbleLight, false); }
+bool EmitControllerView::IsLightOn() const { return IsActive(m_bubbleLight); }
 
 void EmitControllerView::ShowBubbleParticle(int type, float localRotation) {
-  m_bubbleParticle->gameObject().SetActive(true);
-  m_bubbleParticle->SetLocalEulerAngles({0, 0, localRotation});
   m_particleColor = GetColor(type);
+  eng::Transform* particle = m_bubbleParticle.get();
+  if (!particle) return;
+  particle->gameObject().SetActive(true);
+  particle->SetLocalEulerAngles({0, 0, localRotation});
 }
 
-void EmitControllerView::HideBubbleParticle() { m_bubbleParticle->gameObject().SetActive(false); }
-bool EmitControllerView::IsParticleOn() const { return m_bubbleParticle->gameObject().activeSelf(); }
+void EmitControllerView::HideBubbleParticle() { SetActive(m_bubbleParticle, false); }
+bool EmitControllerView::IsParticleOn() const { return IsActive(m_bubbleParticle); }
 
 void EmitControllerView::SetEmitCount(int count) {
   if (m_countTween && m_countTween->IsActive()) m_countTween->Complete();
@@ -90,46 +104,64 @@ void EmitControllerView::SetEmitCount(int count) {
 
 void EmitControllerView::DoAnimEmitCountChange(int count) {
   if (m_countTween && m_countTween->IsActive()) m_countTween->Complete();
-  m_countTween = LevelScope::Own(eng::DOPunchScale(*m_textFireCount, {2, 2, 2}, 0.5f, 1, 1));
+  m_countTween.reset();
+  eng::Transform* text = m_textFireCount.get();
+  if (!text) {
+    m_shownCount = count;
+    return;
+  }
+  m_countTween = LevelScope::Own(eng::DOPunchScale(*text, {2, 2, 2}, 0.5f, 1, 1));
   m_countTween->OnComplete([this, count] { m_shownCount = count; });
 }
 
 void EmitControllerView::ShowPropsParticle() {
-  m_propsParticle->gameObject().SetActive(false);
-  m_propsParticle->gameObject().SetActive(true);
+  SetActive(m_propsParticle, false);
+  SetActive(m_propsParticle, true);
 }
 
-void EmitControllerView::HidePropsParticle() { m_propsParticle->gameObject().SetActive(false); }
+void EmitControllerView::HidePropsParticle() { SetActive(m_propsParticle, false); }
 
 void EmitControllerView::ShowPropsEffect(const PropsEffect& effect, std::function<void()> end) {
-  eng::Vector3 rest = effect.transform->localPosition();
-  effect.transform->gameObject().SetActive(true);
-  effect.light->gameObject().SetActive(true);
-  effect.body->SetLocalScale({1, 1, 1});
-  effect.transform->SetLocalScale({0.5f, 0.5f, 0.5f});
+  eng::Transform* root = effect.transform.get();
+  eng::Transform* light = effect.light.get();
+  eng::Transform* body = effect.body.get();
+  if (!root || !light || !body) {
+    // Nothing to show: the booster still takes effect.
+    if (end) end();
+    return;
+  }
+  eng::Vector3 rest = root->localPosition();
+  root->gameObject().SetActive(true);
+  light->gameObject().SetActive(true);
+  body->SetLocalScale({1, 1, 1});
+  root->SetLocalScale({0.5f, 0.5f, 0.5f});
   auto seq = eng::Tweens::Sequence();
-  seq->Insert(0, eng::DOScale(*effect.transform, 1.0f, 0.5f)->SetEase(eng::Ease::OutBack));
-  seq->Insert(0, eng::DOLocalRotate(*effect.light, {0, 0, 360}, 0.5f, eng::RotateMode::LocalAxisAdd));
+  seq->Insert(0, eng::DOScale(*root, 1.0f, 0.5f)->SetEase(eng::Ease::OutBack));
+  seq->Insert(0, eng::DOLocalRotate(*light, {0, 0, 360}, 0.5f, eng::RotateMode::LocalAxisAdd));
   seq->InsertCallback(0.5f, [effect] {
-    effect.light->gameObject().SetActive(false);
-    effect.light->SetLocalEulerAngles({0, 0, 0});
+    if (eng::Transform* t = effect.light.get()) {
+      t->gameObject().SetActive(false);
+      t->SetLocalEulerAngles({0, 0, 0});
+    }
   });
-  seq->Insert(0.7f, eng::DOLocalMove(*effect.transform, {0, 0, 0}, 0.5f));
-  seq->Insert(0.7f, eng::DOScale(*effect.body, 0.5f, 0.5f));
+  seq->Insert(0.7f, eng::DOLocalMove(*root, {0, 0, 0}, 0.5f));
+  seq->Insert(0.7f, eng::DOScale(*body, 0.5f, 0.5f));
   seq->InsertCallback(1.2f, [this, effect, rest, end] {
     if (m_playSfx) m_playSfx("Audio/game/shot");
     ShowPropsParticle();
-    effect.transform->gameObject().SetActive(false);
-    effect.transform->SetLocalPosition(rest);
+    if (eng::Transform* t = effect.transform.get()) {
+      t->gameObject().SetActive(false);
+      t->SetLocalPosition(rest);
+    }
     if (end) end();
   });
   LevelScope::Own(seq);
 }
 
 eng::Routine EmitControllerView::DoShowInitEffect(std::function<void()> end) {
-  m_initEffect->gameObject().SetActive(true);
+  SetActive(m_initEffect, true);
   co_await eng::WaitForSeconds{1.1f};
-  m_initEffect->gameObject().SetActive(false);
+  SetActive(m_initEffect, false);
   if (end) end();
 }
 

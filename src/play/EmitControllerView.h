@@ -6,6 +6,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/motion/Tween.h"
 
@@ -18,23 +19,23 @@ class LevelScope;
 class EmitControllerView {
  public:
   struct PropsEffect {
-    eng::Transform* transform = nullptr;
-    eng::Transform* body = nullptr;
-    eng::Transform* light = nullptr;
+    eng::Handle<eng::Transform> transform;
+    eng::Handle<eng::Transform> body;
+    eng::Handle<eng::Transform> light;
   };
 
   EmitControllerView(eng::Transform* container, LevelScope* scope);
 
-  eng::Transform* transform = nullptr;
-  eng::Transform* m_initEffect = nullptr;
-  eng::Transform* m_textFireCount = nullptr;
-  eng::Transform* m_bubbleParticle = nullptr;
-  eng::Transform* m_bubbleLight = nullptr;
-  eng::Transform* emitPoint = nullptr;
-  eng::Transform* preparePoint = nullptr;
-  eng::Transform* thirdPoint = nullptr;
-  eng::Transform* m_clickRect = nullptr;
-  eng::Transform* m_propsParticle = nullptr;
+  eng::Handle<eng::Transform> transform;
+  eng::Handle<eng::Transform> m_initEffect;
+  eng::Handle<eng::Transform> m_textFireCount;
+  eng::Handle<eng::Transform> m_bubbleParticle;
+  eng::Handle<eng::Transform> m_bubbleLight;
+  eng::Handle<eng::Transform> emitPoint;
+  eng::Handle<eng::Transform> preparePoint;
+  eng::Handle<eng::Transform> thirdPoint;
+  eng::Handle<eng::Transform> m_clickRect;
+  eng::Handle<eng::Transform> m_propsParticle;
   PropsEffect m_add5Effect;
   PropsEffect m_superEmitEffect;
   std::function<void()> OnChangeEmitBubble;
@@ -68,6 +69,8 @@ class EmitControllerView {
 
  private:
   eng::Transform* Node(eng::Transform* parent, const char* path);
+  static void SetActive(const eng::Handle<eng::Transform>& node, bool on);
+  static bool IsActive(const eng::Handle<eng::Transform>& node);
   PropsEffect Props(const char* path);
 
   LevelScope* m_scope;

@@ -440,7 +440,7 @@ void GameSystem::OnPassConditionEnd() {
 void GameSystem::OnEmitBubbleInited() {
   if (Bubble* current = m_emitController->GetCurrentEmitBubble()) m_bubbleMap->OnEmitBubbleChange(current);
   UpdateFightPet();
-  m_bubbleMap->SetEmitPointPosition(m_emitController->GetEmitPoint()->position());
+  if (eng::Transform* p = m_emitController->GetEmitPoint()) m_bubbleMap->SetEmitPointPosition(p->position());
   m_scope->Run(ShowPropsEffect());
 }
 

@@ -92,7 +92,9 @@ void GameSystem::CheckSkillGuide() {
 }
 
 void GameSystem::AimSimulatedPointer(float offset) {
-  eng::Vector3 p = m_emitController->GetEmitPoint()->position();
+  eng::Transform* emitPoint = m_emitController->GetEmitPoint();
+  if (!emitPoint) return;
+  eng::Vector3 p = emitPoint->position();
   eng::Vector3 pointer{p.x + kSimulateDx, p.y + offset, p.z};
   m_bubbleMap->OnCalculateFinalPoint(m_bubbleContainer->InverseTransformPoint(pointer));
   Event::SimulateDragEvent e;

@@ -186,7 +186,7 @@ void GameSystem::OnHandleCallback() {
           ->SetEase(eng::Ease::Linear)
           ->OnComplete(eng::Action<>([this] {
             m_scrollTween = nullptr;
-            m_bubbleMap->SetEmitPointPosition(m_emitController->GetEmitPoint()->position());
+            if (eng::Transform* p = m_emitController->GetEmitPoint()) m_bubbleMap->SetEmitPointPosition(p->position());
             OnEmitEnd();
           })));
 }

@@ -66,22 +66,26 @@ void LevelEffectController::SetPlaySfx(std::function<void(const std::string&)> p
 }
 
 eng::Transform* LevelEffectController::Template(const char* name) {
-  eng::Transform* t = m_effectContainer->Find(name);
-  if (!t) t = &eng::GameObject::Create(name, m_effectContainer)->transform();
+  eng::Transform* container = m_effectContainer.get();
+  eng::Transform* t = container->Find(name);
+  if (!t) t = &eng::GameObject::Create(name, container)->transform();
   t->gameObject().SetActive(false);
   return t;
 }
 
 eng::Transform* LevelEffectController::Root(bool isStatic) const {
-  return isStatic || !m_bubbleContainer ? m_effectContainer : m_bubbleContainer;
+  eng::Transform* bubbles = m_bubbleContainer.get();
+  return isStatic || !bubbles ? m_effectContainer.get() : bubbles;
 }
 
 eng::Vector3 LevelEffectController::ToLocal(eng::Transform* root, eng::Vector3 world) {
   return root->InverseTransformPoint(world);
 }
 
+// Without a root the level's scene is going away: nothing shows, what waits on it still runs.
 void LevelEffectController::PlayEffect(bool isStatic, int type, eng::Vector3 position, eng::Vector3 rotation) {
   eng::Transform* root = Root(isStatic);
+  if (!root) return;
   eng::Vector3 local = ToLocal(root, position);
   if (type == EffectIds::Lightning) local.x = 0;
   if (m_onPlay) m_onPlay(type, local);
@@ -90,6 +94,7 @@ void LevelEffectController::PlayEffect(bool isStatic, int type, eng::Vector3 pos
 
 void LevelEffectController::PlayEffect(eng::Transform* root, int type, eng::Vector3 position,
                                        eng::Vector3 rotation) {
+  if (!root) return;
   eng::Vector3 local = ToLocal(root, position);
   if (m_onPlay) m_onPlay(type, local);
   m_effectHandlers.at(type)->PlayEffect(root, local, rotation);
@@ -98,12 +103,20 @@ void LevelEffectController::PlayEffect(eng::Transform* root, int type, eng::Vect
 void LevelEffectController::PlayEffect(bool isStatic, int type, eng::Vector3 from, eng::Vector3 to,
                                        std::function<void()> end) {
   eng::Transform* root = Root(isStatic);
+  if (!root) {
+    if (end) end();
+    return;
+  }
   if (m_onPlay) m_onPlay(type, ToLocal(root, from));
   m_effectHandlers.at(type)->PlayMoveEffect(root, ToLocal(root, from), ToLocal(root, to), std::move(end));
 }
 
 void LevelEffectController::PlayEffect(bool isStatic, int type, eng::Vector3 position, std::function<void()> mid) {
   eng::Transform* root = Root(isStatic);
+  if (!root) {
+    if (mid) mid();
+    return;
+  }
   if (m_onPlay) m_onPlay(type, ToLocal(root, position));
   m_effectHandlers.at(type)->PlayEffect(root, ToLocal(root, position), eng::Vector3{}, std::move(mid));
 }
@@ -114,13 +127,15 @@ void LevelEffectController::PlayEmitBubbleAddOrDelEffect(int type, eng::Vector3 
 }
 
 void LevelEffectController::PlayCombo(bool isStatic, int count, eng::Vector3 position) {
-  eng::Vector3 local = isStatic ? m_effectContainer->InverseTransformVector(position)
-                                : Root(false)->InverseTransformPoint(position);
+  eng::Transform* root = Root(isStatic);
+  if (!root) return;
+  eng::Vector3 local = isStatic ? root->InverseTransformVector(position) : root->InverseTransformPoint(position);
   m_comboEffectHandler->PlayCombo(local + eng::Vector3{0, -1, 0}, count);
 }
 
 void LevelEffectController::PlayDropEffect(bool isStatic, int dropCount, eng::Vector3 position) {
   eng::Transform* root = Root(isStatic);
+  if (!root) return;
   m_dropEffectHandler->PlayDropEffect(root, dropCount, ToLocal(root, position));
 }
 

@@ -24,8 +24,8 @@ class LevelEffectController : public BubbleEffectController {
   explicit LevelEffectController(eng::Transform* effectContainer);
   ~LevelEffectController() override;
 
-  eng::Transform* m_effectContainer;
-  eng::Transform* m_bubbleContainer = nullptr;
+  eng::Handle<eng::Transform> m_effectContainer;
+  eng::Handle<eng::Transform> m_bubbleContainer;
   std::map<int, std::unique_ptr<BubbleEffectHandler>> m_effectHandlers;
   std::unique_ptr<ComboEffectHandler> m_comboEffectHandler;
   std::unique_ptr<DropEffectHandler> m_dropEffectHandler;

@@ -21,9 +21,9 @@ LevelEmitController::~LevelEmitController() = default;
 
 eng::Transform* LevelEmitController::PointOf(Slot slot) const {
   switch (slot) {
-    case Slot::Current: return m_controllerView->emitPoint;
-    case Slot::Prepare: return m_controllerView->preparePoint;
-    default: return m_controllerView->thirdPoint;
+    case Slot::Current: return m_controllerView->emitPoint.get();
+    case Slot::Prepare: return m_controllerView->preparePoint.get();
+    default: return m_controllerView->thirdPoint.get();
   }
 }
 
@@ -68,20 +68,22 @@ BubblePtr LevelEmitController::GenerateNextBubble(int color) {
 }
 
 void LevelEmitController::Place(const BubblePtr& b, Slot slot) {
-  if (!b || !b->transform()) return;
+  eng::Transform* point = PointOf(slot);
+  if (!b || !b->transform() || !point) return;  // no slot: the launcher went with its scene
   eng::Transform* t = b->transform();
-  t->SetParent(m_controllerView->transform, false);
-  t->SetLocalPosition(PointOf(slot)->localPosition());
+  t->SetParent(m_controllerView->transform.get(), false);
+  t->SetLocalPosition(point->localPosition());
   float s = ScaleOf(slot);
   t->SetLocalScale({s, s, s});
   if (slot == Slot::Current) m_controllerView->ShowBubbleLight(b->m_bubbleType);
 }
 
 void LevelEmitController::MoveTo(const BubblePtr& b, Slot slot, float seconds, bool scale) {
-  if (!b || !b->transform()) return;
+  eng::Transform* point = PointOf(slot);
+  if (!b || !b->transform() || !point) return;
   eng::Transform* t = b->transform();
   if (scale) LevelScope::Own(eng::DOScale(*t, ScaleOf(slot), seconds));
-  auto move = LevelScope::Own(eng::DOLocalMove(*t, PointOf(slot)->localPosition(), seconds));
+  auto move = LevelScope::Own(eng::DOLocalMove(*t, point->localPosition(), seconds));
   if (slot == Slot::Current) {
     std::weak_ptr<Bubble> weak = b;
     move->OnComplete([this, weak] {
@@ -136,7 +138,7 @@ void LevelEmitController::Reset() {
   m_isCurrentItem = false;
   m_controllerView->HidePropsParticle();
   m_controllerView->HideBubbleLight();
-  m_controllerView->thirdPoint->gameObject().SetActive(false);
+  if (eng::Transform* third = m_controllerView->thirdPoint.get()) third->gameObject().SetActive(false);
   for (auto& b : m_bubbleQueue) Release(b);
   m_bubbleQueue.clear();
   Release(m_currentEmitBubble);
@@ -276,7 +278,7 @@ void LevelEmitController::OnChangeEmitBubble() {
 
 void LevelEmitController::ChangeToSuper(BubbleMap& board) {
   m_isSuperEmit = true;
-  m_controllerView->thirdPoint->gameObject().SetActive(true);
+  if (eng::Transform* third = m_controllerView->thirdPoint.get()) third->gameObject().SetActive(true);
   if (m_leftCount > 2) {
     m_thirdEmitBubble = ChooseAndMake(board, m_currentEmitBubble.get(), m_prepareEmitBubble.get());
     Place(m_thirdEmitBubble, Slot::Third);

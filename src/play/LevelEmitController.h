@@ -41,7 +41,7 @@ class LevelEmitController : public EmitController {
   BubblePtr m_currentEmitBubble, m_prepareEmitBubble, m_thirdEmitBubble;
   EmitAdapterManager m_emitAdapterManager;
   std::unique_ptr<EmitAdapter> m_emitAdapter;
-  eng::Transform* m_emitContainer = nullptr;
+  eng::Handle<eng::Transform> m_emitContainer;
   BubbleFactory* m_bubbleFactory = nullptr;
   std::function<void(const std::string&)> m_playSfx;
 
@@ -65,8 +65,8 @@ class LevelEmitController : public EmitController {
   void AddEmitCount(int count);
   void DelEmitCount(int count);
 
-  eng::Transform* GetEmitPoint() const { return m_controllerView->emitPoint; }
-  eng::Transform* GetEmitContainer() override { return m_emitContainer; }
+  eng::Transform* GetEmitPoint() const { return m_controllerView->emitPoint.get(); }
+  eng::Transform* GetEmitContainer() override { return m_emitContainer.get(); }
   int GetLeftEmitCount() const { return m_leftCount; }
   Bubble* GetCurrentEmitBubble() const { return m_currentEmitBubble.get(); }
   void ShowControllerView() { m_controllerView->Show(); }

@@ -45,6 +45,7 @@ void ReboundBubbleEffectHandler::Gather(ReboundBubbleEffect& e) {
 
 void ReboundBubbleEffectHandler::PlayEffect(eng::Transform* root, eng::Vector3 local, eng::Vector3 rotation) {
   eng::GameObject* object = Get();
+  if (!object) return;
   object->SetActive(true);
   object->transform().SetParent(root, false);
   object->transform().SetLocalPosition(local);

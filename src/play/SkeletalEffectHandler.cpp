@@ -17,10 +17,13 @@ SkeletalEffectHandler::SkeletalEffectHandler(eng::Transform* source, int initCou
     : AnimationEffectHandler(source, initCount),
       m_effectPool(
           [this] {
-            eng::GameObject* copy = eng::GameObject::Instantiate(m_source->gameObject(), m_source->parent());
-            copy->transform().SetLocalScale(m_source->localScale());
             m_all.push_back(std::make_unique<SkeletalEffect>());
-            m_all.back()->Init(&copy->transform());
+            // Left unbound once the template went with its scene: playing it shows nothing.
+            if (eng::Transform* source = m_source.get()) {
+              eng::GameObject* copy = eng::GameObject::Instantiate(source->gameObject(), source->parent());
+              copy->transform().SetLocalScale(source->localScale());
+              m_all.back()->Init(&copy->transform());
+            }
             return m_all.back().get();
           },
           [](SkeletalEffect* e) {

@@ -34,21 +34,28 @@ StarEffectHandler::~StarEffectHandler() {
     }
 }
 
-eng::GameObject* StarEffectHandler::Take(eng::Transform* source, std::vector<eng::Handle<eng::GameObject>>& pool) {
+eng::GameObject* StarEffectHandler::Take(eng::Transform& source, std::vector<eng::Handle<eng::GameObject>>& pool) {
   while (!pool.empty()) {
     auto h = pool.back();
     pool.pop_back();
     if (h) return h.get();
   }
   ++m_made;
-  eng::GameObject* copy = eng::GameObject::Instantiate(source->gameObject(), source->parent());
+  eng::GameObject* copy = eng::GameObject::Instantiate(source.gameObject(), source.parent());
   m_copies.emplace_back(copy);
-  copy->transform().SetLocalScale(source->localScale());
+  copy->transform().SetLocalScale(source.localScale());
   return copy;
 }
 
 void StarEffectHandler::PlayEffect(eng::Vector3 from, eng::Vector3 to, std::function<void()> end) {
-  eng::GameObject* bg = Take(m_starBgSource, m_starBgPool);
+  eng::Transform* starSource = m_starSource.get();
+  eng::Transform* bgSource = m_starBgSource.get();
+  if (!starSource || !bgSource) {
+    // Gone with the level's scene: no flight, but what waits for it still runs.
+    if (end) end();
+    return;
+  }
+  eng::GameObject* bg = Take(*bgSource, m_starBgPool);
   bg->transform().SetLocalPosition(from);
   bg->transform().SetLocalScale({0, 0, 0});
   bg->transform().SetLocalEulerAngles({0, 0, 0});
@@ -71,7 +78,7 @@ void StarEffectHandler::PlayEffect(eng::Vector3 from, eng::Vector3 to, std::func
   });
   LevelScope::Own(bgSeq);
 
-  eng::GameObject* star = Take(m_starSource, m_starPool);
+  eng::GameObject* star = Take(*starSource, m_starPool);
   star->transform().SetLocalScale({0, 0, 0});
   star->transform().SetLocalPosition(from);
   star->SetActive(true);

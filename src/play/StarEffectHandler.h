@@ -23,9 +23,9 @@ class StarEffectHandler {
   int MadeCount() const { return m_made; }
 
  private:
-  eng::GameObject* Take(eng::Transform* source, std::vector<eng::Handle<eng::GameObject>>& pool);
-  eng::Transform* m_starSource;
-  eng::Transform* m_starBgSource;
+  eng::GameObject* Take(eng::Transform& source, std::vector<eng::Handle<eng::GameObject>>& pool);
+  eng::Handle<eng::Transform> m_starSource;
+  eng::Handle<eng::Transform> m_starBgSource;
   std::vector<eng::Handle<eng::GameObject>> m_starPool, m_starBgPool;
   int m_made = 0;
   std::vector<eng::Handle<eng::GameObject>> m_copies;

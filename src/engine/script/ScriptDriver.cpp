@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/App.h"
 #include "engine/core/Format.h"
@@ -48,7 +49,7 @@ bool ToFloat(const std::string& s, float& out) {
     size_t used = 0;
     out = std::stof(s, &used);
     return used == s.size();
-  } catch (...) {
+  } catch (const std::logic_error&) {  // not a number, or out of range
     return false;
   }
 }

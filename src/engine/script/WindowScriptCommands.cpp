@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/App.h"
@@ -24,7 +25,7 @@ Renderer* Window(std::string& error) {
 bool Ints(const ScriptDriver::Line& line, int* out, size_t n, std::string& error) {
   if (line.args.size() < n) { error = Format("expected {0} arguments, found {1}", n, line.args.size()); return false; }
   for (size_t i = 0; i < n; ++i) {
-    try { out[i] = std::stoi(line.args[i]); } catch (...) { error = "expected a whole number, found '" + line.args[i] + "'"; return false; }
+    try { out[i] = std::stoi(line.args[i]); } catch (const std::logic_error&) { error = "expected a whole number, found '" + line.args[i] + "'"; return false; }
   }
   return true;
 }
