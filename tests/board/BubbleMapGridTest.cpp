@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 #include "board/BubbleKinds.h"
 #include "board/BubbleType.h"
+#include "board/ChainType.h"
 
 using namespace Game;
 using board_test::BoardFixture;
@@ -127,6 +128,43 @@ TEST_F(BoardFixture, ContainerPositionAndTopVisibleRow) {
   Place({{30, 0, 1}});
   // trunc((10 + 5 - 1 - 7 * pitch) / pitch) = trunc(18.87) = 18
   EXPECT_EQ(map->GetMinVisibleRow(), 12);
+}
+
+// A level's scene can go before the board that refers to it: what is gone reads as null
+// and the board keeps aiming, dropping and unloading.
+TEST_F(BoardFixture, SceneNodesDestroyedUnderTheBoardReadAsNull) {
+  Place({{0, 0, 1}, {0, 1, 1}, {1, 1, 2 + ChainType::CHAIN_END_LEFT}, {2, 1, 3}});
+  eng::Destroy(&map->GetDropContainer()->gameObject());
+  for (const char* marker : {"EndPoint", "ColliderPoint", "PointSign"})
+    eng::Destroy(&container->Find(marker)->gameObject());
+  app.Step();
+  EXPECT_EQ(map->GetDropContainer(), nullptr);
+  EXPECT_FALSE(map->m_endPointSign || map->m_colliderPointSign || map->m_pointSign);
+
+  map->OnCalculateFinalPoint({1, -50, 0});
+  EXPECT_TRUE(map->CanHandle());
+  map->EndCalculateFinalPoint();
+
+  // Without its drop container a fall starts where the bubble hangs.
+  Bubble* hanging = map->GetBubble({2, 1});
+  auto drop = hanging->OnDrop(*map);
+  board_test::ExecuteNextEvents({drop});
+  board_test::PlayWaves({drop});
+  ASSERT_EQ(falls.falling.size(), 1u);
+  EXPECT_EQ(hanging->transform()->parent(), container);
+
+  // The bubble root goes too (the level unloads first): the board still lets go of
+  // everything and takes a new layout.
+  eng::Destroy(root);
+  app.Step();
+  EXPECT_EQ(map->GetBubbleContainer(), nullptr);
+  EXPECT_EQ(hanging->transform(), nullptr);
+  Place({{0, 0, 1}, {1, 1, 2 + ChainType::CHAIN_END_LEFT}});
+  EXPECT_EQ(TypeAt(0, 0), 1);
+  EXPECT_NE(map->GetChain({1, 1}), nullptr);
+  map->ReleaseAllBubbles();
+  map->ReleaseAllChains();
+  EXPECT_EQ(map->GetBubble({0, 0}), nullptr);
 }
 
 }  // namespace

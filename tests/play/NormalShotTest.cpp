@@ -143,6 +143,38 @@ TEST_F(NormalShot, LastBubblesClearedDropTheRestAndWaitForLandings) {
   EXPECT_EQ(falls->PendingCount(), 0);
 }
 
+// The effect and launcher scenes can go before the shot that shows them: nothing of them
+// plays, and the shot still pops, drops and ends its turn.
+TEST_F(NormalShot, EffectAndLauncherScenesDestroyedBeforeTheShotShowNothingAndTheTurnEnds) {
+  Place({{0, 0, R}, {0, 1, R}, {1, 1, B}, {0, 8, B}, {0, 9, B}, {0, 11, 4}});
+  eng::Destroy(effectRoot);
+  eng::Destroy(emitRoot);
+  app.Step();
+  EXPECT_EQ(launcher->GetEmitContainer(), nullptr);
+  EXPECT_EQ(launcher->GetEmitPoint(), nullptr);
+
+  ShootAt(0, 2, R);
+  RunToEnd();
+  ASSERT_EQ(endCalls, 1);
+  EXPECT_EQ(TypeAt(0, 0), 0);
+  EXPECT_EQ(TypeAt(1, 1), 0);  // dropped
+  ShootAt(0, 10, B);
+  RunToEnd();
+  ASSERT_EQ(endCalls, 1);
+  EXPECT_EQ(map->comboCount, 2);
+  EXPECT_TRUE(effects->m_comboEffectHandler->text().empty());  // no popup to show it
+  EXPECT_EQ(SoundCount("Audio/game/combo1"), 0);
+
+  // The launcher's own shows: a booster still takes effect, the count is shown at once.
+  int ended = 0;
+  launcher->ShowAdd5Effect([&] { ++ended; });
+  EXPECT_EQ(ended, 1);
+  launcher->m_controllerView->DoAnimEmitCountChange(5);
+  EXPECT_EQ(launcher->m_controllerView->shownCount(), 5);
+  launcher->m_controllerView->ShowBubbleLight(R);
+  EXPECT_FALSE(launcher->m_controllerView->IsLightOn());
+}
+
 namespace {
 struct ArmedNormal : Game::NormalBubbleEmitHandler {
   using NormalBubbleEmitHandler::NormalBubbleEmitHandler;
