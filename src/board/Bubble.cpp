@@ -138,7 +138,8 @@ BubbleEventPtr Bubble::MakeOwnEvent() {
 
 void Bubble::StartFallFromGrid(BubbleMap& m, bool postClear) {
   if (postClear && !m_isEmitBubble) m.PostMapEvent(MapEventType::ACTIVE_CLEAR);
-  if (eng::Transform* t = transform(); t && m.m_dropContainer) t->SetParent(m.m_dropContainer.get(), true);
+  eng::Transform* drop = m.m_dropContainer.get();
+  if (eng::Transform* t = transform(); t && drop) t->SetParent(drop, true);
   eng::Vector2 force{static_cast<float>(m.Random(-500, 500)), static_cast<float>(m.Random(-500, 1))};
   if (m_rigidbody2D) {
     m_rigidbody2D->SetSimulated(true);
