@@ -42,6 +42,7 @@ class BubbleEvent {
   std::function<void()> m_nextAction;
 };
 
-inline BubbleEventPtr MakeBubbleEvent() { return std::make_shared<BubbleEvent>(); }
+// A shot makes and drops events by the thousand: they come from blocks each thread keeps.
+BubbleEventPtr MakeBubbleEvent();
 
 }  // namespace Game
