@@ -131,7 +131,7 @@ BubbleEventPtr Bubble::MakeOwnEvent(BubbleMap& m) {
   BubbleEventPtr e = MakeBubbleEvent();
   // The grid's own pointer moves into the event: no count to touch.
   if (m.GetBubble(m_point) == this)
-    e->subject = m.TakeBubble(m_point);
+    e->subject = std::move(m.m_bubbles[m_point.x][m_point.y]);
   else
     e->subject = shared_from_this();
   return e;

@@ -50,6 +50,7 @@ void GrowRings(const BubbleMap& map, int color, const std::vector<Vector2Int>& f
   const std::vector<Vector2Int>* last = &first;
   while (true) {
     std::vector<Vector2Int> next;
+    next.reserve(last->size() * 2 + 6);  // a ring rarely grows faster
     for (Vector2Int cell : *last) {
       const int i = Index(cell);
       for (int k = 0; k < nb.count[i]; ++k) {
@@ -222,30 +223,41 @@ std::vector<Vector2Int> BubbleMap::GetGroupBorderPoints(const std::vector<Vector
 }
 
 std::vector<std::vector<Vector2Int>> BubbleMap::CalculateSuspendBubbles() const {
-  RowMasks any{}, occupied{}, clouds{};
+  RowMasks any{}, occupied{};
   int rows = 0;
   for (int r = 0; r < RowCount; ++r) {
     for (int c = 0; c < ColCount; ++c)
-      if (const Bubble* b = m_bubbles[r][c].get()) {
-        any[r] |= static_cast<uint16_t>(1u << c);
-        if (IsCloud(b)) clouds[r] |= static_cast<uint16_t>(1u << c);
-      }
+      if (m_bubbles[r][c]) any[r] |= static_cast<uint16_t>(1u << c);
     occupied[r] = any[r] & RowWidth(r);
     if (occupied[r] != any[r]) return SuspendedByCells(*this);
     if (any[r]) rows = r + 1;
   }
-  // Held: what connects to row 0 or to a cloud above the lowest row, except a group made
-  // of clouds only.
+  auto hasCloud = [&](int r, uint16_t cells) {
+    for (; cells; cells &= static_cast<uint16_t>(cells - 1))
+      if (IsCloud(m_bubbles[r][std::countr_zero(cells)].get())) return true;
+    return false;
+  };
+  const int cloudRows = std::min(m_currentMaxRow + 1, rows);
+  // Held: what connects to row 0 or to a cloud no lower than the lowest row, except a group
+  // of clouds only. Without clouds in row 0 or outside what row 0 holds, that is what row 0
+  // holds, and the other bubbles need not be looked at.
   RowMasks held{};
   held[0] = occupied[0];
-  bool hasClouds = false;
-  for (int r = 0; r < rows; ++r) {
-    hasClouds = hasClouds || clouds[r];
-    if (r <= m_currentMaxRow) held[r] |= clouds[r];
+  bool clouds = hasCloud(0, occupied[0]);
+  if (!clouds) {
+    Flood(occupied, held, rows);
+    for (int r = 0; r < cloudRows && !clouds; ++r) clouds = hasCloud(r, occupied[r] & static_cast<uint16_t>(~held[r]));
   }
-  Flood(occupied, held, rows);
-  if (hasClouds) {
-    for (int r = 0; r < rows; ++r) held[r] &= static_cast<uint16_t>(~clouds[r]);
+  if (clouds) {
+    RowMasks cloud{};
+    for (int r = 0; r < rows; ++r)
+      for (uint16_t cells = occupied[r]; cells; cells &= static_cast<uint16_t>(cells - 1))
+        if (IsCloud(m_bubbles[r][std::countr_zero(cells)].get())) cloud[r] |= cells & static_cast<uint16_t>(-cells);
+    held = RowMasks{};
+    held[0] = occupied[0];
+    for (int r = 0; r < cloudRows; ++r) held[r] |= cloud[r];
+    Flood(occupied, held, rows);
+    for (int r = 0; r < rows; ++r) held[r] &= static_cast<uint16_t>(~cloud[r]);
     Flood(occupied, held, rows);
   }
   std::vector<std::vector<Vector2Int>> result(1);

@@ -206,10 +206,11 @@ TEST_F(GroupsTest, DeepBoardsWithCloudsAgreeWithAPlainGroupSearch) {
   for (int trial = 0; trial < 120; ++trial) {
     const int rowCount = 20 + static_cast<int>(rng() % 81);
     const int fill = 45 + static_cast<int>(rng() % 25);
+    const unsigned cloudOneIn = trial % 4 == 0 ? 60 : 12;  // rare clouds leave row 0 without any
     std::vector<std::vector<int>> grid(rowCount, std::vector<int>(12, 0));
     for (int r = 0; r < rowCount; ++r)
       for (int c = 0; c < (r % 2 == 0 ? 12 : 11); ++c)
-        if (static_cast<int>(rng() % 100) < fill) grid[r][c] = rng() % 12 == 0 ? CLOUD : 1 + static_cast<int>(rng() % 5);
+        if (static_cast<int>(rng() % 100) < fill) grid[r][c] = rng() % cloudOneIn == 0 ? CLOUD : 1 + static_cast<int>(rng() % 5);
     Build(grid);
     const int maxRow = trial % 3 == 0 ? static_cast<int>(rng() % rowCount) : rowCount - 1;
     map->m_currentMaxRow = maxRow;
