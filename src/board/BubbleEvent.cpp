@@ -34,6 +34,7 @@ class FreeBlocks {
     if (!list || list->m_blocks.empty()) return ::operator new(Size);
     void* p = list->m_blocks.back();
     list->m_blocks.pop_back();
+    if (!list->m_blocks.empty()) __builtin_prefetch(list->m_blocks.back(), 1);
     return p;
   }
   static void Give(void* p) {

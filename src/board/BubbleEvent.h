@@ -13,7 +13,9 @@ using BubbleEventPtr = std::shared_ptr<BubbleEvent>;
 
 class BubbleEvent {
  public:
-  BubbleEvent() = default;
+  // Provided, not defaulted: a shot makes events by the thousand, and a defaulted one would
+  // first zero the whole event before the members set themselves.
+  BubbleEvent() {}
 
   std::vector<BubbleEventPtr> nextEvents;  // null entries are skipped by the players
   bool m_nextHasExcuted = false;
