@@ -115,24 +115,26 @@ void Bubble::AddUnlockOfLock(BubbleMap& m, BubbleEvent& e) {
 BubbleEventPtr Bubble::OnBroken(BubbleMap& m) {
   Chain* chain = m.GetChain(m_point);
   if (chain && !chain->m_isLock) return nullptr;
-  BubbleEventPtr e = MakeOwnEvent();
-  RemoveFromGrid(m);
+  BubbleEventPtr e = MakeOwnEvent(m);
   e->action = [b = this, map = &m] { b->PlayPopSequence(*map); };
   AddUnlockOfLock(m, *e);
   return e;
 }
 
 BubbleEventPtr Bubble::OnSameColor(BubbleMap& m) {
-  BubbleEventPtr e = MakeOwnEvent();
-  RemoveFromGrid(m);
+  BubbleEventPtr e = MakeOwnEvent(m);
   e->action = [b = this, map = &m] { b->PlayPopSequence(*map); };
   AddUnlockOfLock(m, *e);
   return e;
 }
 
-BubbleEventPtr Bubble::MakeOwnEvent() {
+BubbleEventPtr Bubble::MakeOwnEvent(BubbleMap& m) {
   BubbleEventPtr e = MakeBubbleEvent();
-  e->subject = shared_from_this();
+  // The grid's own pointer moves into the event: no count to touch.
+  if (m.GetBubble(m_point) == this)
+    e->subject = std::move(m.m_bubbles[m_point.x][m_point.y]);
+  else
+    e->subject = shared_from_this();
   return e;
 }
 
@@ -159,8 +161,7 @@ void Bubble::StartFallFromGrid(BubbleMap& m, bool postClear) {
 }
 
 BubbleEventPtr Bubble::MakeFallEvent(BubbleMap& m, bool postClear) {
-  BubbleEventPtr e = MakeOwnEvent();
-  RemoveFromGrid(m);
+  BubbleEventPtr e = MakeOwnEvent(m);
   if (postClear)
     e->action = [b = this, map = &m] { b->StartFallFromGrid(*map, true); };
   else
@@ -180,8 +181,7 @@ BubbleEventPtr Bubble::MakeFallEvent(BubbleMap& m, bool postClear) {
 BubbleEventPtr Bubble::OnDrop(BubbleMap& m) { return MakeFallEvent(m); }
 
 BubbleEventPtr Bubble::OnStab(BubbleMap& m) {
-  BubbleEventPtr e = MakeOwnEvent();
-  RemoveFromGrid(m);
+  BubbleEventPtr e = MakeOwnEvent(m);
   e->action = [b = this, map = &m] {
     b->ReleaseEntity(*map);
     b->PlayEffects(*map, EffectType::Pop);

@@ -128,8 +128,9 @@ class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_fr
   // The fall action and the chain step shared by the falling kinds; postClear posts
   // ACTIVE_CLEAR when the fall plays (never for a launcher bubble).
   BubbleEventPtr MakeFallEvent(BubbleMap& bubbleMap, bool postClear = true);
-  // A fresh event that holds this bubble (its subject) for actions capturing it raw.
-  BubbleEventPtr MakeOwnEvent();
+  // A fresh event that holds this bubble (its subject) for actions capturing it raw; takes
+  // the bubble off the grid.
+  BubbleEventPtr MakeOwnEvent(BubbleMap& bubbleMap);
   // The visible start of a fall: off the grid's container into the drop's, pushed by a
   // random force, landing on the ground.
   void StartFallFromGrid(BubbleMap& bubbleMap, bool postClear);

@@ -13,7 +13,9 @@ using BubbleEventPtr = std::shared_ptr<BubbleEvent>;
 
 class BubbleEvent {
  public:
-  BubbleEvent() = default;
+  // Provided, not defaulted: a shot makes events by the thousand, and a defaulted one would
+  // first zero the whole event before the members set themselves.
+  BubbleEvent() {}
 
   std::vector<BubbleEventPtr> nextEvents;  // null entries are skipped by the players
   bool m_nextHasExcuted = false;
@@ -42,6 +44,7 @@ class BubbleEvent {
   std::function<void()> m_nextAction;
 };
 
-inline BubbleEventPtr MakeBubbleEvent() { return std::make_shared<BubbleEvent>(); }
+// A shot makes and drops events by the thousand: they come from blocks each thread keeps.
+BubbleEventPtr MakeBubbleEvent();
 
 }  // namespace Game

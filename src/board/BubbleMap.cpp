@@ -217,7 +217,12 @@ int BubbleMap::GetLeftBubbleCount() const {
   return n;
 }
 
-bool BubbleMap::HasActiveBubble() const { return GetActiveBubbleCount() > 0; }
+bool BubbleMap::HasActiveBubble() const {
+  for (const auto& row : m_bubbles)
+    for (const BubblePtr& b : row)
+      if (b && b->m_isActive) return true;
+  return false;
+}
 
 int BubbleMap::GetActiveBubbleCount() const {
   int n = 0;

@@ -1,6 +1,8 @@
 // The group queries of BubbleMap: same-colour groups, floating bubbles, rings and the
 // colours the launcher strategies ask for. They only read the grids.
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "board/BubbleMap.h"
@@ -38,21 +40,24 @@ const NeighbourTable& Neighbours() {
 }
 bool IsColorBubble(const Bubble* b) { return dynamic_cast<const ColorBubble*>(b) != nullptr; }
 
-// Grows the rings of joinable bubbles of one colour out from the ring `last`, marking and
+// Grows the rings of joinable bubbles of one colour out from the ring `first`, marking and
 // collecting every cell it adds; colour 0 joins nothing.
-void GrowRings(const BubbleMap& map, int color, std::vector<Vector2Int> last, Marks& marks, BubbleMap::Rings& rings,
-               std::vector<Vector2Int>& points) {
+void GrowRings(const BubbleMap& map, int color, const std::vector<Vector2Int>& first, Marks& marks,
+               BubbleMap::Rings& rings, std::vector<Vector2Int>& points) {
   if (color == 0) return;
   const NeighbourTable& nb = Neighbours();
   const BubblePtr* cells = &map.m_bubbles[0][0];
+  const std::vector<Vector2Int>* last = &first;
   while (true) {
     std::vector<Vector2Int> next;
-    for (Vector2Int cell : last) {
+    next.reserve(last->size() * 2 + 6);  // a ring rarely grows faster
+    for (Vector2Int cell : *last) {
       const int i = Index(cell);
       for (int k = 0; k < nb.count[i]; ++k) {
         const int q = nb.cells[i][k];
+        if (marks[q]) continue;
         const Bubble* b = cells[q].get();
-        if (!b || marks[q] || b->m_color != color) continue;
+        if (!b || b->m_color != color) continue;
         const Vector2Int p{q / BubbleMap::ColCount, q % BubbleMap::ColCount};
         if (!map.IsJoinable(p.x, p.y)) continue;
         marks[q] = 1;
@@ -61,9 +66,83 @@ void GrowRings(const BubbleMap& map, int color, std::vector<Vector2Int> last, Ma
       }
     }
     if (next.empty()) return;
-    rings.push_back(next);
-    last = std::move(next);
+    rings.push_back(std::move(next));
+    last = &rings.back();
   }
+}
+
+// Rows as bit masks, bit c for column c: the floating search floods whole rows at a time.
+using RowMasks = std::array<uint16_t, BubbleMap::RowCount>;
+constexpr uint16_t RowWidth(int r) { return (r & 1) ? 0x7FF : 0xFFF; }
+
+// The cells of row r next to the cells `row` of the row above or below it: an even row's
+// neighbours lean left, an odd row's right.
+inline uint16_t Beside(uint16_t row, int r) {
+  return static_cast<uint16_t>((r & 1) ? row | (row >> 1) : row | (row << 1));
+}
+
+// Grows held to every occupied cell connected to it, sweeping down and up until nothing
+// changes (a winding group takes a few sweeps).
+void Flood(const RowMasks& occupied, RowMasks& held, int rows) {
+  auto grow = [&](int r) {
+    uint16_t x = held[r];
+    if (r > 0) x |= Beside(held[r - 1], r);
+    if (r + 1 < rows) x |= Beside(held[r + 1], r);
+    x &= occupied[r];
+    for (uint16_t wider; (wider = (x | (x << 1) | (x >> 1)) & occupied[r]) != x;) x = wider;
+    if (x == held[r]) return false;
+    held[r] = x;
+    return true;
+  };
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int r = 0; r < rows; ++r) changed = grow(r) || changed;
+    for (int r = rows - 1; r >= 0; --r) changed = grow(r) || changed;
+  }
+}
+
+// The cell-by-cell floating search. Only a board with a bubble written into a cell off the
+// board takes it: such a cell links one way to its neighbours, which the row masks do not model.
+std::vector<std::vector<Vector2Int>> SuspendedByCells(const BubbleMap& map) {
+  constexpr int RowCount = BubbleMap::RowCount, ColCount = BubbleMap::ColCount;
+  const NeighbourTable& nb = Neighbours();
+  const BubblePtr* cells = &map.m_bubbles[0][0];
+  Marks held{};
+  int stack[RowCount * ColCount];
+  int group[RowCount * ColCount];
+  // Marks the whole group of start; a group of clouds only is unmarked again, so it falls.
+  auto gather = [&](int start) {
+    int top = 0, size = 0;
+    bool allClouds = true;
+    stack[top++] = start;
+    held[start] = 1;
+    while (top > 0) {
+      const int cell = stack[--top];
+      group[size++] = cell;
+      if (allClouds && !IsCloud(cells[cell].get())) allClouds = false;
+      for (int k = 0; k < nb.count[cell]; ++k) {
+        const int q = nb.cells[cell][k];
+        if (!cells[q] || held[q]) continue;
+        held[q] = 1;
+        stack[top++] = q;
+      }
+    }
+    if (allClouds)
+      for (int i = 0; i < size; ++i) held[group[i]] = 0;
+  };
+  for (int c = 0; c < ColCount; ++c)
+    if (cells[c] && !held[c]) gather(c);
+  for (int r = std::min(map.m_currentMaxRow, RowCount - 1); r >= 0; --r)
+    for (int c = 0; c < ColCount; ++c) {
+      const int i = r * ColCount + c;
+      if (!held[i] && IsCloud(cells[i].get())) gather(i);
+    }
+  std::vector<std::vector<Vector2Int>> result(1);
+  const int lastRow = std::min(map.m_currentMaxRow + 1, RowCount - 1);
+  for (int r = 0; r <= lastRow; ++r)
+    for (int c = 0; c < ColCount; ++c)
+      if (map.m_bubbles[r][c] && !held[r * ColCount + c]) result[0].push_back({r, c});
+  return result;
 }
 
 }  // namespace
@@ -121,44 +200,71 @@ std::vector<Vector2Int> BubbleMap::GetEqualBubblePoints(Vector2Int point) const 
   return out;
 }
 
-std::vector<std::vector<Vector2Int>> BubbleMap::CalculateSuspendBubbles() const {
+std::vector<Vector2Int> BubbleMap::GetGroupBorderPoints(const std::vector<Vector2Int>& group) {
   const NeighbourTable& nb = Neighbours();
-  const BubblePtr* cells = &m_bubbles[0][0];
-  Marks held{};
-  int stack[RowCount * ColCount];
-  int group[RowCount * ColCount];
-  // Marks the whole group of start; a group of clouds only is unmarked again, so it falls.
-  auto gather = [&](int start) {
-    int top = 0, size = 0;
-    bool allClouds = true;
-    stack[top++] = start;
-    held[start] = 1;
-    while (top > 0) {
-      const int cell = stack[--top];
-      group[size++] = cell;
-      if (allClouds && !IsCloud(cells[cell].get())) allClouds = false;
-      for (int k = 0; k < nb.count[cell]; ++k) {
-        const int q = nb.cells[cell][k];
-        if (!cells[q] || held[q]) continue;
-        held[q] = 1;
-        stack[top++] = q;
-      }
+  Marks inGroup{};
+  for (Vector2Int p : group)
+    if (IsOnBoard(p.x, p.y)) inGroup[Index(p)] = 1;
+  std::vector<Vector2Int> border;
+  for (Vector2Int g : group) {
+    if (g.x < 0 || g.x >= RowCount || g.y < 0 || g.y >= ColCount) {
+      Vector2Int around[6];
+      for (int k = 0, n = SurroundPoints(g, around); k < n; ++k)
+        if (!inGroup[Index(around[k])]) border.push_back(around[k]);
+      continue;
     }
-    if (allClouds)
-      for (int i = 0; i < size; ++i) held[group[i]] = 0;
+    const int i = Index(g);
+    for (int k = 0; k < nb.count[i]; ++k) {
+      const int q = nb.cells[i][k];
+      if (!inGroup[q]) border.push_back({q / ColCount, q % ColCount});
+    }
+  }
+  return border;
+}
+
+std::vector<std::vector<Vector2Int>> BubbleMap::CalculateSuspendBubbles() const {
+  RowMasks any{}, occupied{};
+  int rows = 0;
+  for (int r = 0; r < RowCount; ++r) {
+    for (int c = 0; c < ColCount; ++c)
+      if (m_bubbles[r][c]) any[r] |= static_cast<uint16_t>(1u << c);
+    occupied[r] = any[r] & RowWidth(r);
+    if (occupied[r] != any[r]) return SuspendedByCells(*this);
+    if (any[r]) rows = r + 1;
+  }
+  auto hasCloud = [&](int r, uint16_t cells) {
+    for (; cells; cells &= static_cast<uint16_t>(cells - 1))
+      if (IsCloud(m_bubbles[r][std::countr_zero(cells)].get())) return true;
+    return false;
   };
-  for (int c = 0; c < ColCount; ++c)
-    if (cells[c] && !held[c]) gather(c);
-  for (int r = std::min(m_currentMaxRow, RowCount - 1); r >= 0; --r)
-    for (int c = 0; c < ColCount; ++c) {
-      const int i = r * ColCount + c;
-      if (!held[i] && IsCloud(cells[i].get())) gather(i);
-    }
+  const int cloudRows = std::min(m_currentMaxRow + 1, rows);
+  // Held: what connects to row 0 or to a cloud no lower than the lowest row, except a group
+  // of clouds only. Without clouds in row 0 or outside what row 0 holds, that is what row 0
+  // holds, and the other bubbles need not be looked at.
+  RowMasks held{};
+  held[0] = occupied[0];
+  bool clouds = hasCloud(0, occupied[0]);
+  if (!clouds) {
+    Flood(occupied, held, rows);
+    for (int r = 0; r < cloudRows && !clouds; ++r) clouds = hasCloud(r, occupied[r] & static_cast<uint16_t>(~held[r]));
+  }
+  if (clouds) {
+    RowMasks cloud{};
+    for (int r = 0; r < rows; ++r)
+      for (uint16_t cells = occupied[r]; cells; cells &= static_cast<uint16_t>(cells - 1))
+        if (IsCloud(m_bubbles[r][std::countr_zero(cells)].get())) cloud[r] |= cells & static_cast<uint16_t>(-cells);
+    held = RowMasks{};
+    held[0] = occupied[0];
+    for (int r = 0; r < cloudRows; ++r) held[r] |= cloud[r];
+    Flood(occupied, held, rows);
+    for (int r = 0; r < rows; ++r) held[r] &= static_cast<uint16_t>(~cloud[r]);
+    Flood(occupied, held, rows);
+  }
   std::vector<std::vector<Vector2Int>> result(1);
   const int lastRow = std::min(m_currentMaxRow + 1, RowCount - 1);
   for (int r = 0; r <= lastRow; ++r)
-    for (int c = 0; c < ColCount; ++c)
-      if (m_bubbles[r][c] && !held[r * ColCount + c]) result[0].push_back({r, c});
+    for (uint16_t loose = any[r] & static_cast<uint16_t>(~held[r]); loose; loose &= static_cast<uint16_t>(loose - 1))
+      result[0].push_back({r, std::countr_zero(loose)});
   return result;
 }
 

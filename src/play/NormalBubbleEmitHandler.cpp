@@ -4,7 +4,6 @@
 
 #include "board/BubbleKinds.h"
 #include "board/BubbleMap.h"
-#include "board/CellSet.h"
 #include "engine/core/Transform.h"
 #include "play/EffectIds.h"
 #include "play/LevelEffectController.h"
@@ -59,15 +58,8 @@ eng::Routine NormalBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> pa
     dropEvents = FloatingDrops(map);
     // 7. Recolouring around the popped group.
     if (count >= 3) {
-      const CellSet group(groupCells);
-      for (Vector2Int g : groupCells) {
-        Vector2Int around[6];
-        const int n = BubbleMap::SurroundPoints(g, around);
-        for (int i = 0; i < n; ++i) {
-          if (group.Contains(around[i])) continue;
-          if (Bubble* b = map.GetBubble(around[i])) effectEvents.push_back(b->OnSameColorEffect(map, shot->m_color));
-        }
-      }
+      for (Vector2Int p : BubbleMap::GetGroupBorderPoints(groupCells))
+        if (Bubble* b = map.GetBubble(p)) effectEvents.push_back(b->OnSameColorEffect(map, shot->m_color));
     }
   }
   if (bottomExit) dropEvents = FloatingDrops(map);

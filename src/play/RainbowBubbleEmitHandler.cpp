@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/BubbleMap.h"
-#include "board/CellSet.h"
 #include "engine/core/Transform.h"
 
 namespace Game {
@@ -43,15 +42,8 @@ eng::Routine RainbowBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> p
   std::vector<BubbleEventPtr> dropEvents = FloatingDrops(map);
   for (int c = 1; c <= 5; ++c) {
     const auto& cells = cellsList[c - 1];
-    const CellSet group(cells);
-    for (Vector2Int g : cells) {
-      Vector2Int around[6];
-      const int n = BubbleMap::SurroundPoints(g, around);
-      for (int i = 0; i < n; ++i) {
-        if (group.Contains(around[i])) continue;
-        if (Bubble* b = map.GetBubble(around[i])) effectEventsList[c - 1].push_back(b->OnSameColorEffect(map, c));
-      }
-    }
+    for (Vector2Int p : BubbleMap::GetGroupBorderPoints(cells))
+      if (Bubble* b = map.GetBubble(p)) effectEventsList[c - 1].push_back(b->OnSameColorEffect(map, c));
   }
   ShotEnding ending = DecideEnding(map);
   RunDataCallback();

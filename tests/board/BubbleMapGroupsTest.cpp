@@ -196,4 +196,53 @@ TEST_F(GroupsTest, RandomBoardsAgreeWithAPlainBreadthFirstSearch) {
   }
 }
 
+
+// Deep, winding boards with clouds: held is what shares a group with row 0 or with a cloud
+// no lower than the lowest row, unless the group is clouds only; loose cells are listed
+// down to the row under the lowest one.
+TEST_F(GroupsTest, DeepBoardsWithCloudsAgreeWithAPlainGroupSearch) {
+  const int CLOUD = BubbleType::BUBBLE_CLOUD;
+  std::mt19937 rng(77);
+  for (int trial = 0; trial < 120; ++trial) {
+    const int rowCount = 20 + static_cast<int>(rng() % 81);
+    const int fill = 45 + static_cast<int>(rng() % 25);
+    const unsigned cloudOneIn = trial % 4 == 0 ? 60 : 12;  // rare clouds leave row 0 without any
+    std::vector<std::vector<int>> grid(rowCount, std::vector<int>(12, 0));
+    for (int r = 0; r < rowCount; ++r)
+      for (int c = 0; c < (r % 2 == 0 ? 12 : 11); ++c)
+        if (static_cast<int>(rng() % 100) < fill) grid[r][c] = rng() % cloudOneIn == 0 ? CLOUD : 1 + static_cast<int>(rng() % 5);
+    Build(grid);
+    const int maxRow = trial % 3 == 0 ? static_cast<int>(rng() % rowCount) : rowCount - 1;
+    map->m_currentMaxRow = maxRow;
+
+    std::set<std::pair<int, int>> loose;
+    std::set<std::pair<int, int>> seen;
+    for (int r = 0; r < rowCount; ++r)
+      for (int c = 0; c < 12; ++c) {
+        if (!grid[r][c] || seen.count({r, c})) continue;
+        std::vector<std::pair<int, int>> group{{r, c}};
+        seen.insert({r, c});
+        bool anchored = false, allClouds = true;
+        for (size_t i = 0; i < group.size(); ++i) {
+          auto [gr, gc] = group[i];
+          const bool cloud = grid[gr][gc] == CLOUD;
+          anchored = anchored || gr == 0 || (cloud && gr <= maxRow);
+          allClouds = allClouds && cloud;
+          for (auto n : plain_board::Neighbours(gr, gc))
+            if (n.first < rowCount && grid[n.first][n.second] && seen.insert(n).second) group.push_back(n);
+        }
+        if (anchored && !allClouds) continue;
+        for (auto cell : group)
+          if (cell.first <= std::min(maxRow + 1, BubbleMap::RowCount - 1)) loose.insert(cell);
+      }
+
+    auto suspended = map->CalculateSuspendBubbles();
+    ASSERT_EQ(suspended.size(), 1u);
+    ASSERT_TRUE(std::is_sorted(suspended[0].begin(), suspended[0].end(),
+                               [](Vector2Int a, Vector2Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }))
+        << "trial " << trial;
+    ASSERT_EQ(AsSet(suspended[0]), loose) << "trial " << trial;
+  }
+}
+
 }  // namespace
