@@ -16,7 +16,9 @@
 
 #include "PlainFrame.h"
 #include "RatioTimer.h"
+#include "ScratchFrames.h"
 #include "data/player/GameData.h"
+#include "data/system/GuideSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -54,9 +56,6 @@ void BM_InLevelFrameWhileAimingOnAFullBoard(benchmark::State& state) {
     // At the design resolution, as the screens are laid out and looked at.
     options.width = 750;
     options.height = 1334;
-    // At the design resolution, as the screens are laid out and looked at.
-    options.width = 750;
-    options.height = 1334;
     eng::App app(options);
     eng::Log::SetEnabled(false);
     eng::GameObject* engineObject = eng::GameObject::Create("Engine");
@@ -78,6 +77,10 @@ void BM_InLevelFrameWhileAimingOnAFullBoard(benchmark::State& state) {
     }
     ui->Show("GameView");
 
+    // A player at level 30 has seen the in-level screen's first-time guides.
+    for (auto id : {Game::Enum::GuideId::GameTopMenu, Game::Enum::GuideId::GameBottomMenu, Game::Enum::GuideId::Restart,
+                    Game::Enum::GuideId::SkillBubbleBtn})
+      Game::GuideSystem::instance()->SetGuided(id);
     auto* data = Game::GameData::instance();
     data->level = 30;
     auto level = std::make_unique<Game::GameSystem>();
@@ -119,6 +122,7 @@ void BM_InLevelFrameWhileAimingOnAFullBoard(benchmark::State& state) {
       state.ResumeTiming();
     }
     ratio.Report(state, 1e3, "ms");
+    ReportScratchFrames(state, app);
     app.RemoveHook(hook);
     state.counters["bubbles"] = static_cast<double>(level->bubbleMap()->GetLeftBubbleCount());
     state.counters["aiming"] = level->isDragging() ? 1 : 0;

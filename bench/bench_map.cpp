@@ -10,6 +10,7 @@
 
 #include "PlainFrame.h"
 #include "RatioTimer.h"
+#include "ScratchFrames.h"
 #include "engine/core/App.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
@@ -79,6 +80,7 @@ void BM_MapWhileFlinging(benchmark::State& state) {
   ratio.Report(state, 1e3, "ms");
   state.counters["tiles_crossed"] = static_cast<double>(tilesCrossed);
   state.counters["draw_calls"] = app.renderer()->drawCalls();
+  ReportScratchFrames(state, app);
   eng::Log::SetEnabled(true);
 }
 BENCHMARK(BM_MapWhileFlinging)->Unit(benchmark::kMillisecond);

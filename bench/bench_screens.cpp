@@ -14,6 +14,7 @@
 
 #include "PlainFrame.h"
 #include "RatioTimer.h"
+#include "ScratchFrames.h"
 #include "engine/core/App.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
@@ -68,6 +69,7 @@ void TimeFrames(benchmark::State& state, StartedGame& game) {
   }
   ratio.Report(state, 1e3, "ms");
   state.counters["draw_calls"] = game.app->renderer()->drawCalls();
+  ReportScratchFrames(state, *game.app);
 }
 
 void BM_LoginFrame(benchmark::State& state) {

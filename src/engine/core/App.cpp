@@ -246,11 +246,7 @@ void App::Step() {
   }
   if (steps == 5) m_fixedAccumulator = 0;
 
-  if (m_renderer) {
-    m_renderer->BeginFrame();
-    RunHooks(Phase::Render);
-    m_renderer->EndFrame();
-  }
+  Redraw();
 
   ProcessDestroys();
   ProcessSceneOps();
@@ -264,6 +260,13 @@ void App::Step() {
                    static_cast<double>(SDL_GetPerformanceFrequency());
     if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
   }
+}
+
+void App::Redraw() {
+  if (!m_renderer) return;
+  m_renderer->BeginFrame();
+  RunHooks(Phase::Render);
+  m_renderer->EndFrame();
 }
 
 void App::StepSeconds(float seconds) {

@@ -69,6 +69,8 @@ class App {
   void Step();
   void StepFrames(int n) { for (int i = 0; i < n; ++i) Step(); }
   void StepSeconds(float seconds);
+  // Draws the present state again without running a frame.
+  void Redraw();
   // Runs frames until Quit; returns the exit code.
   int Run();
   void Quit(int exitCode = 0);

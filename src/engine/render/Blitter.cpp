@@ -19,8 +19,9 @@ inline uint32_t Div255(uint32_t v) {
   return (v + (v >> 8)) >> 8;
 }
 
-// Two pixels at a time in 16-bit lanes (B, G, R, A each): every step of the blend fits in 16
-// bits, so one plain vector loop does tint, alpha and "over" exactly as the scalar formula.
+// Two pixels at a time in 16-bit lanes (B, G, R, A each), the width every x86-64 vector unit
+// has: every step of the blend fits in 16 bits, so one plain vector loop does tint, alpha and
+// "over" exactly as the scalar formula.
 typedef uint8_t Bytes8 __attribute__((vector_size(8)));
 typedef uint16_t Lanes8 __attribute__((vector_size(16)));
 static_assert(std::endian::native == std::endian::little, "pixel bytes are read as B, G, R, A");
@@ -40,49 +41,75 @@ inline uint32_t OverScalar(uint32_t p, uint32_t q, uint32_t tint) {
   return out;
 }
 
-inline Lanes8 Spread(uint32_t argb) {
+inline Lanes8 Load2(const uint32_t* p) {
   Bytes8 b;
-  std::memcpy(&b, &argb, 4);
-  std::memcpy(reinterpret_cast<char*>(&b) + 4, &argb, 4);
+  std::memcpy(&b, p, sizeof b);
   return __builtin_convertvector(b, Lanes8);
 }
 
-// n source pixels tinted and blended over n target pixels; with oneColour, *s is the colour
-// of every pixel (a fill). Pairs of clear or opaque pixels, most of an image, skip the blend.
-template <bool Tinted>
-void BlendRow(const uint32_t* __restrict s, uint32_t* __restrict d, int n, uint32_t tint, bool oneColour) {
-  const Lanes8 t = Spread(tint);
-  const Bytes8 opaque = {0, 0, 0, 255, 0, 0, 0, 255};
-  const Lanes8 sc = oneColour ? Div255(Spread(*s) * t) : Lanes8{};
-  int i = 0;
-  for (; i + 2 <= n; i += 2) {
-    Lanes8 c = sc;
-    if (!oneColour) {
-      Bytes8 sb;
-      std::memcpy(&sb, s + i, 8);
-      c = __builtin_convertvector(sb, Lanes8);
-      if constexpr (Tinted) c = Div255(c * t);
-    }
-    const uint32_t a0 = c[3], a1 = c[7];
-    if ((a0 | a1) == 0) continue;
-    Bytes8 out;
-    if ((a0 & a1) == 255) {
-      out = __builtin_convertvector(c, Bytes8);
-    } else {
-      Lanes8 a = __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7);
-      Bytes8 db;
-      std::memcpy(&db, d + i, 8);
-      Lanes8 q = __builtin_convertvector(db, Lanes8);
-      out = __builtin_convertvector(Div255(c * a + q * (255 - a)), Bytes8) | opaque;
-    }
-    std::memcpy(d + i, &out, 8);
-  }
-  for (; i < n; ++i) d[i] = OverScalar(oneColour ? *s : s[i], d[i], tint);
+inline void Store2(uint32_t* p, Lanes8 v) {
+  Bytes8 b = __builtin_convertvector(v, Bytes8);
+  std::memcpy(p, &b, sizeof b);
 }
 
-void BlendRow(const uint32_t* s, uint32_t* d, int n, uint32_t tint, bool oneColour) {
-  if (tint == 0xFFFFFFFFu) BlendRow<false>(s, d, n, tint, oneColour);
-  else BlendRow<true>(s, d, n, tint, oneColour);
+inline Lanes8 Spread(uint32_t argb) {
+  uint32_t two[2] = {argb, argb};
+  return Load2(two);
+}
+
+constexpr Lanes8 kOpaque = {0, 0, 0, 255, 0, 0, 0, 255};
+
+inline Lanes8 AlphaOf(Lanes8 c) { return __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7); }
+
+// Two tinted source pixels over two target pixels.
+template <bool Tinted>
+inline void Over2(const uint32_t* s, uint32_t* d, Lanes8 t) {
+  Lanes8 c = Load2(s);
+  if constexpr (Tinted) c = Div255(c * t);
+  const Lanes8 a = AlphaOf(c);
+  Store2(d, Div255(c * a + Load2(d) * (255 - a)) | kOpaque);
+}
+
+// n source pixels tinted and blended over n target pixels. Runs of four clear pixels are
+// skipped and runs of four opaque ones stored without the blend: most of an image is either.
+template <bool Tinted>
+void BlendRow(const uint32_t* __restrict s, uint32_t* __restrict d, int n, uint32_t tint) {
+  const Lanes8 t = Spread(tint);
+  // A tint's alpha below 255 leaves no pixel opaque.
+  const uint32_t opaqueTest = (tint >> 24) == 255 ? 0xFF000000u : 0u;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const uint32_t any = s[i] | s[i + 1] | s[i + 2] | s[i + 3];
+    if ((any >> 24) == 0) continue;
+    const uint32_t all = s[i] & s[i + 1] & s[i + 2] & s[i + 3] & opaqueTest;
+    if ((all >> 24) == 255) {
+      if constexpr (Tinted) {
+        Store2(d + i, Div255(Load2(s + i) * t));
+        Store2(d + i + 2, Div255(Load2(s + i + 2) * t));
+      } else {
+        std::memcpy(d + i, s + i, 16);
+      }
+      continue;
+    }
+    Over2<Tinted>(s + i, d + i, t);
+    Over2<Tinted>(s + i + 2, d + i + 2, t);
+  }
+  for (; i < n; ++i) d[i] = OverScalar(s[i], d[i], tint);
+}
+
+void BlendRow(const uint32_t* s, uint32_t* d, int n, uint32_t tint) {
+  if (tint == 0xFFFFFFFFu) BlendRow<false>(s, d, n, tint);
+  else BlendRow<true>(s, d, n, tint);
+}
+
+// One part-transparent colour over n target pixels: the colour's share is worked out once.
+void FillRow(uint32_t argb, uint32_t* __restrict d, int n) {
+  const Lanes8 c = Spread(argb);
+  const Lanes8 a = AlphaOf(c);
+  const Lanes8 share = c * a, keep = 255 - a;
+  int i = 0;
+  for (; i + 2 <= n; i += 2) Store2(d + i, Div255(share + Load2(d + i) * keep) | kOpaque);
+  for (; i < n; ++i) d[i] = OverScalar(argb, d[i], 0xFFFFFFFFu);
 }
 
 }  // namespace
@@ -101,7 +128,7 @@ void Blitter::Blend(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, in
   for (int yy = area.y; yy < area.y + area.h; ++yy) {
     const uint32_t* s = src.pixels + static_cast<std::ptrdiff_t>(yy - y) * src.stride + (area.x - x);
     uint32_t* d = dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x;
-    BlendRow(s, d, area.w, tint, false);
+    BlendRow(s, d, area.w, tint);
   }
 }
 
@@ -132,7 +159,7 @@ void Blitter::Fill(PixelSpan dst, PixelRect clip, PixelRect r, uint32_t argb) {
     return;
   }
   for (int yy = area.y; yy < area.y + area.h; ++yy)
-    BlendRow(&argb, dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x, area.w, 0xFFFFFFFFu, true);
+    FillRow(argb, dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x, area.w);
 }
 
 namespace {
@@ -176,6 +203,49 @@ void Blitter::Resample(ConstPixelSpan src, PixelSpan out) {
       d[x] = Mix(Mix(r0[tx.i0], r0[tx.i1], tx.f), Mix(r1[tx.i0], r1[tx.i1], tx.f), ty.f);
     }
   }
+}
+
+PixelRect Blitter::OpaqueCore(ConstPixelSpan src) {
+  PixelRect best;
+  if (!src.pixels || src.width <= 0 || src.height <= 0) return best;
+  // Largest rectangle under the histogram of opaque run heights, row by row.
+  std::vector<int> height(static_cast<size_t>(src.width) + 1, 0);
+  std::vector<int> stack;
+  int64_t bestArea = 0;
+  for (int y = 0; y < src.height; ++y) {
+    const uint32_t* row = src.pixels + static_cast<std::ptrdiff_t>(y) * src.stride;
+    for (int x = 0; x < src.width; ++x) {
+      int& h = height[static_cast<size_t>(x)];
+      h = (row[x] >> 24) == 255 ? h + 1 : 0;
+    }
+    stack.clear();
+    for (int x = 0; x <= src.width; ++x) {
+      const int h = height[static_cast<size_t>(x)];
+      while (!stack.empty() && height[static_cast<size_t>(stack.back())] >= h) {
+        const int top = height[static_cast<size_t>(stack.back())];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        const int64_t area = static_cast<int64_t>(top) * (x - left);
+        if (area > bestArea) {
+          bestArea = area;
+          best = {left, y - top + 1, x - left, top};
+        }
+      }
+      stack.push_back(x);
+    }
+  }
+  return best;
+}
+
+void Blitter::ResampledRange(int c0, int c1, int srcSize, int outSize, int& o0, int& o1) {
+  o0 = o1 = 0;
+  if (srcSize <= 0 || outSize <= 0 || c0 >= c1) return;
+  thread_local std::vector<Tap> taps;
+  Taps(srcSize, outSize, taps);
+  auto inside = [&](const Tap& t) { return t.i0 >= c0 && t.i1 < c1; };
+  while (o0 < outSize && !inside(taps[static_cast<size_t>(o0)])) ++o0;
+  o1 = o0;
+  while (o1 < outSize && inside(taps[static_cast<size_t>(o1)])) ++o1;
 }
 
 }  // namespace eng

@@ -39,6 +39,11 @@ class Blitter {
   // Bilinear resampling of src into out, sample centres on pixel centres and edges clamped;
   // channels are interpolated as stored (straight alpha).
   static void Resample(ConstPixelSpan src, PixelSpan out);
+  // The largest rectangle of fully opaque pixels of src (empty when none).
+  static PixelRect OpaqueCore(ConstPixelSpan src);
+  // The output columns [o0, o1) of a resample from srcSize to outSize whose every tap lies in
+  // the source columns [c0, c1): with rows alike, where an opaque part stays opaque.
+  static void ResampledRange(int c0, int c1, int srcSize, int outSize, int& o0, int& o1);
 };
 
 }  // namespace eng

@@ -56,6 +56,7 @@ Renderer::Renderer(const AppOptions& options) {
 }
 
 Renderer::~Renderer() {
+  m_list.Clear();
   if (m_lastFrame) SDL_FreeSurface(m_lastFrame);
   if (m_renderer) SDL_DestroyRenderer(m_renderer);
   if (m_target) SDL_FreeSurface(m_target);
@@ -118,19 +119,25 @@ void Renderer::BeginFrame() {
   m_clips.clear();
   SDL_RenderSetClipRect(m_renderer, nullptr);
   if (m_target) {
-    // Left until the first draw: a screen whose first layer is opaque and covers it all never pays for it.
-    m_clearPending = true;
+    // Held with the frame's draws: a screen whose layers cover it never pays for it.
+    m_list.DropHeld();
+    m_frameWhole = true;
+    uint32_t rgb = 0xFF000000u | (static_cast<uint32_t>(m_clear.R8()) << 16) |
+                   (static_cast<uint32_t>(m_clear.G8()) << 8) | m_clear.B8();
+    AddFill({0, 0, m_width, m_height}, rgb);
   } else {
     SDL_SetRenderDrawColor(m_renderer, m_clear.R8(), m_clear.G8(), m_clear.B8(), 255);
     SDL_RenderClear(m_renderer);
   }
   m_drawCalls = 0;
+  m_drawnPixels = 0;
   TextRenderer::Instance().BeginFrame();
 }
 
 void Renderer::EndFrame() {
-  ClearIfPending();
+  if (m_target) Flush(true);
   m_lastDrawCalls = m_drawCalls;
+  m_lastDrawnPixels = m_drawnPixels;
   if (m_wantCapture) {
     if (m_lastFrame) SDL_FreeSurface(m_lastFrame);
     m_lastFrame = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -158,7 +165,7 @@ bool Renderer::SaveScreenshot(const std::string& path) {
   SDL_Surface* src = nullptr;
   SDL_Surface* tmp = nullptr;
   if (m_target) {
-    ClearIfPending();
+    Flush();
     SDL_RenderFlush(m_renderer);
     src = m_target;
   } else {
@@ -186,9 +193,21 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
   bool axisAligned = c[0].y == c[1].y && c[0].x == c[3].x && c[1].x == c[2].x && c[2].y == c[3].y &&
                      c[1].x > c[0].x && c[3].y > c[0].y;
   if (axisAligned && m_target && DrawImage(*texture, src, c, tint)) return;
+  float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  float u0 = src.x / tw, u1 = (src.x + src.width) / tw, v0 = src.y / th, v1 = (src.y + src.height) / th;
+  if (m_target && !axisAligned) {
+    if (!texture->surface()) return;
+    const Vertex v[4] = {{c[0], tint, {u0, 1 - v1}}, {c[1], tint, {u1, 1 - v1}}, {c[2], tint, {u1, 1 - v0}}, {c[3], tint, {u0, 1 - v0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    AddGeometry(texture, v, 4, idx, 6);
+    return;
+  }
   SDL_Texture* tex = texture->Get(m_renderer);
   if (!tex) return;
-  ClearIfPending();
+  if (m_target) {
+    Flush();
+    UseSdlClip(!m_clips.empty(), SdlClip());
+  }
   if (axisAligned) {
     SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
     SDL_SetTextureAlphaMod(tex, tint.A8());
@@ -197,8 +216,6 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
     SDL_RenderCopyF(m_renderer, tex, &s, &d);
     return;
   }
-  float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-  float u0 = src.x / tw, u1 = (src.x + src.width) / tw, v0 = src.y / th, v1 = (src.y + src.height) / th;
   SDL_Color col{tint.R8(), tint.G8(), tint.B8(), tint.A8()};
   SDL_Vertex v[4] = {
       {{c[0].x, FlipY(c[0].y)}, col, {u0, v1}},
@@ -221,31 +238,139 @@ bool Renderer::DrawImage(Texture& texture, const Rect& src, const Vector2 c[4], 
     return false;
   }
   if (dw <= 0 || dh <= 0) return true;
+  if ((dw != sw || dh != sh) && (dw > 4096 || dh > 4096)) return false;  // beyond what Baked makes
   PixelRect to{static_cast<int>(std::lround(c[0].x)), static_cast<int>(std::lround(FlipY(c[3].y))), dw, dh};
   uint32_t argb = (static_cast<uint32_t>(tint.A8()) << 24) | (static_cast<uint32_t>(tint.R8()) << 16) |
                   (static_cast<uint32_t>(tint.G8()) << 8) | tint.B8();
   // A one-colour image (a mask, a plain panel) is a fill: nothing to resample or read.
   if (uint32_t colour = 0; texture.solid(colour)) {
-    uint32_t fill = Blitter::Tinted(colour, argb);
-    BeforeOwnDraw(to, (fill >> 24) == 255);
-    Blitter::Fill(TargetPixels(), ClipPixels(), to, fill);
+    AddFill(to, Blitter::Tinted(colour, argb));
     return true;
   }
-  Texture* image = &texture;
-  if (dw != sw || dh != sh) {
-    image = texture.Baked(sx, sy, sw, sh, dw, dh);
-    if (!image) return false;
-    sx = sy = 0;
+  DrawCommand& d = m_list.Add();
+  d.kind = DrawCommand::Kind::Image;
+  d.to = to;
+  d.area = PixelRect::Intersect(ClipPixels(), to);
+  d.argb = argb;
+  d.texture = &texture;
+  d.sx = sx, d.sy = sy, d.sw = sw, d.sh = sh;
+  if ((argb >> 24) == 255) {
+    // The image's opaque core, within the region drawn, where it lands (a resample keeps a
+    // pixel opaque when every tap it reads is).
+    PixelRect core = PixelRect::Intersect(texture.opaqueCore(), {sx, sy, sw, sh});
+    if (!core.empty()) {
+      PixelRect cover{core.x - sx, core.y - sy, core.w, core.h};
+      if (dw != sw || dh != sh) {
+        int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        Blitter::ResampledRange(cover.x, cover.x + cover.w, sw, dw, x0, x1);
+        Blitter::ResampledRange(cover.y, cover.y + cover.h, sh, dh, y0, y1);
+        cover = {x0, y0, x1 - x0, y1 - y0};
+      }
+      d.cover = PixelRect::Intersect(d.area, {to.x + cover.x, to.y + cover.y, cover.w, cover.h});
+    }
   }
-  bool covers = tint.A8() == 255 && sx == 0 && sy == 0 && dw == image->width() && dh == image->height();
-  BeforeOwnDraw(to, covers && m_clearPending && image->opaque());
-  SDL_Surface* s = image->surface();
-  const int stride = s->pitch / 4;
-  ConstPixelSpan from{static_cast<const uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(sy) * stride + sx, dw, dh, stride};
-  // An opaque image drawn untinted replaces what lies beneath: nothing to blend.
-  if (argb == 0xFFFFFFFFu && image->opaque()) Blitter::Copy(TargetPixels(), ClipPixels(), from, to.x, to.y);
-  else Blitter::Blend(TargetPixels(), ClipPixels(), from, to.x, to.y, argb);
+  d.keep = texture.weak_from_this().lock();
+  if (!d.keep) Flush();  // nothing would keep it alive until the frame ends
   return true;
+}
+
+void Renderer::AddFill(const PixelRect& r, uint32_t argb) {
+  if ((argb >> 24) == 0) return;
+  DrawCommand& d = m_list.Add();
+  d.kind = DrawCommand::Kind::Fill;
+  d.to = r;
+  d.area = PixelRect::Intersect(ClipPixels(), r);
+  d.argb = argb;
+  if ((argb >> 24) == 255) d.cover = d.area;
+}
+
+void Renderer::Flush(bool frameEnd) {
+  if (m_list.empty()) return;
+  SDL_RenderFlush(m_renderer);
+  const bool whole = frameEnd && m_frameWhole && !m_drawEverything;
+  m_list.Cull(m_height, !m_drawEverything, whole && m_lastKept);
+  const PixelSpan target = TargetPixels();
+  bool sdlQueued = false;
+  for (const DrawCommand& d : m_list.commands()) {
+    if (d.parts == 0) continue;
+    const uint32_t end = d.firstPart + d.parts;
+    for (uint32_t i = d.firstPart; i < end; ++i) m_drawnPixels += static_cast<int64_t>(m_list.part(i).w) * m_list.part(i).h;
+    if (d.kind == DrawCommand::Kind::Geometry) {
+      DrawHeldGeometry(d);
+      sdlQueued = true;
+      continue;
+    }
+    // SDL's queued draws land first, so the order of drawing holds.
+    if (sdlQueued) SDL_RenderFlush(m_renderer), sdlQueued = false;
+    if (d.kind == DrawCommand::Kind::Fill) {
+      for (uint32_t i = d.firstPart; i < end; ++i) Blitter::Fill(target, m_list.part(i), d.to, d.argb);
+      continue;
+    }
+    Texture* image = d.texture;
+    int sx = d.sx, sy = d.sy;
+    if (d.to.w != d.sw || d.to.h != d.sh) {
+      image = d.texture->Baked(sx, sy, d.sw, d.sh, d.to.w, d.to.h);
+      if (!image) continue;
+      sx = sy = 0;
+    }
+    SDL_Surface* s = image->surface();
+    const int stride = s->pitch / 4;
+    ConstPixelSpan from{static_cast<const uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(sy) * stride + sx, d.to.w,
+                        d.to.h, stride};
+    // An opaque image drawn untinted replaces what lies beneath: nothing to blend.
+    const bool copy = d.argb == 0xFFFFFFFFu && image->opaque();
+    // Untinted, the opaque core of an image is a copy too; only its rim is blended.
+    const bool copyCore = !copy && d.argb == 0xFFFFFFFFu && !d.cover.empty();
+    for (uint32_t i = d.firstPart; i < end; ++i) {
+      const PixelRect& part = m_list.part(i);
+      if (copy) {
+        Blitter::Copy(target, part, from, d.to.x, d.to.y);
+        continue;
+      }
+      const PixelRect core = copyCore ? PixelRect::Intersect(part, d.cover) : PixelRect{};
+      if (core.empty()) {
+        Blitter::Blend(target, part, from, d.to.x, d.to.y, d.argb);
+        continue;
+      }
+      Blitter::Copy(target, core, from, d.to.x, d.to.y);
+      const int partBottom = part.y + part.h, coreBottom = core.y + core.h;
+      const PixelRect rim[4] = {{part.x, part.y, part.w, core.y - part.y},
+                                {part.x, coreBottom, part.w, partBottom - coreBottom},
+                                {part.x, core.y, core.x - part.x, core.h},
+                                {core.x + core.w, core.y, part.x + part.w - core.x - core.w, core.h}};
+      for (const PixelRect& r : rim)
+        if (!r.empty()) Blitter::Blend(target, r, from, d.to.x, d.to.y, d.argb);
+    }
+  }
+  if (sdlQueued) SDL_RenderFlush(m_renderer);
+  if (whole) m_list.Keep();
+  else m_list.Clear();
+  m_lastKept = whole;
+  if (!frameEnd) m_frameWhole = false;
+  m_listVertices.clear();
+  m_listIndices.clear();
+}
+
+void Renderer::DrawHeldGeometry(const DrawCommand& d) {
+  SDL_Texture* tex = d.texture ? d.texture->Get(m_renderer) : nullptr;
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+  thread_local std::vector<SDL_Vertex> v;
+  v.clear();
+  for (uint32_t i = d.firstVertex; i < d.firstVertex + d.vertices; ++i) {
+    const Vertex& x = m_listVertices[i];
+    v.push_back({{x.position.x, FlipY(x.position.y)}, {x.color.R8(), x.color.G8(), x.color.B8(), x.color.A8()}, {x.uv.x, 1.0f - x.uv.y}});
+  }
+  UseSdlClip(d.clipped, d.sdlClip);
+  SDL_RenderGeometry(m_renderer, tex, v.data(), static_cast<int>(v.size()), d.indices ? &m_listIndices[d.firstIndex] : nullptr,
+                     static_cast<int>(d.indices));
+}
+
+void Renderer::UseSdlClip(bool clipped, const PixelRect& r) {
+  SDL_Rect s{r.x, r.y, r.w, r.h};
+  SDL_RenderSetClipRect(m_renderer, clipped ? &s : nullptr);
 }
 
 PixelSpan Renderer::TargetPixels() const {
@@ -261,25 +386,13 @@ PixelRect Renderer::ClipPixels() const {
   return PixelRect::Intersect(screen, cr);
 }
 
-void Renderer::BeforeOwnDraw(const PixelRect& area, bool opaque) {
-  // SDL's queued draws land first, so the order of drawing holds.
-  SDL_RenderFlush(m_renderer);
-  if (!m_clearPending) return;
-  PixelRect screen{0, 0, m_width, m_height};
-  if (opaque && m_clips.empty() && area.Contains(screen)) m_clearPending = false;
-  else ClearIfPending();
-}
-
-void Renderer::ClearIfPending() {
-  if (!m_clearPending) return;
-  m_clearPending = false;
-  uint32_t rgb = 0xFF000000u | (static_cast<uint32_t>(m_clear.R8()) << 16) | (static_cast<uint32_t>(m_clear.G8()) << 8) |
-                 m_clear.B8();
-  Blitter::Fill(TargetPixels(), {0, 0, m_width, m_height}, {0, 0, m_width, m_height}, rgb);
-}
-
 void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
   if (vertices.empty()) return;
+  if (m_target) {
+    ++m_drawCalls;
+    AddGeometry(texture, vertices.data(), vertices.size(), indices.data(), indices.size());
+    return;
+  }
   SDL_Texture* tex = texture ? texture->Get(m_renderer) : nullptr;
   if (tex) {
     SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -290,9 +403,33 @@ void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertice
   for (auto& x : vertices)
     v.push_back({{x.position.x, FlipY(x.position.y)}, {x.color.R8(), x.color.G8(), x.color.B8(), x.color.A8()}, {x.uv.x, 1.0f - x.uv.y}});
   ++m_drawCalls;
-  ClearIfPending();
   SDL_RenderGeometry(m_renderer, tex, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+void Renderer::AddGeometry(Texture* texture, const Vertex* vertices, size_t count, const int* indices, size_t indexCount) {
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  for (size_t i = 1; i < count; ++i) {
+    x0 = std::min(x0, vertices[i].position.x), x1 = std::max(x1, vertices[i].position.x);
+    y0 = std::min(y0, vertices[i].position.y), y1 = std::max(y1, vertices[i].position.y);
+  }
+  DrawCommand& d = m_list.Add();
+  d.kind = DrawCommand::Kind::Geometry;
+  // A pixel of margin round the triangles' bounds: only wholly covered geometry is left out.
+  PixelRect bounds{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(FlipY(y1))) - 1,
+                   static_cast<int>(std::ceil(x1) - std::floor(x0)) + 3, static_cast<int>(std::ceil(y1) - std::floor(y0)) + 3};
+  d.area = PixelRect::Intersect(ClipPixels(), bounds);
+  d.texture = texture;
+  d.keep = texture ? texture->weak_from_this().lock() : nullptr;
+  d.clipped = !m_clips.empty();
+  d.sdlClip = SdlClip();
+  d.firstVertex = static_cast<uint32_t>(m_listVertices.size());
+  d.vertices = static_cast<uint32_t>(count);
+  d.firstIndex = static_cast<uint32_t>(m_listIndices.size());
+  d.indices = static_cast<uint32_t>(indexCount);
+  m_listVertices.insert(m_listVertices.end(), vertices, vertices + count);
+  m_listIndices.insert(m_listIndices.end(), indices, indices + indexCount);
+  if (texture && !d.keep) Flush();  // nothing would keep it alive until the frame ends
 }
 
 void Renderer::FillRect(const Rect& r, Color c) {
@@ -303,10 +440,9 @@ void Renderer::FillRect(const Rect& r, Color c) {
     int y0 = static_cast<int>(std::lround(FlipY(r.y + r.height))), y1 = static_cast<int>(std::lround(FlipY(r.y)));
     PixelRect area{x0, y0, x1 - x0, y1 - y0};
     if (area.empty()) return;
-    BeforeOwnDraw(area, c.A8() == 255);
     uint32_t argb = (static_cast<uint32_t>(c.A8()) << 24) | (static_cast<uint32_t>(c.R8()) << 16) |
                     (static_cast<uint32_t>(c.G8()) << 8) | c.B8();
-    Blitter::Fill(TargetPixels(), ClipPixels(), area, argb);
+    AddFill(area, argb);
     return;
   }
   SDL_SetRenderDrawColor(m_renderer, c.R8(), c.G8(), c.B8(), c.A8());
@@ -330,12 +466,20 @@ Rect Renderer::clip() const {
 }
 
 void Renderer::ApplyClip() {
+  if (m_target) return;  // headless, each held draw sets SDL's clip of its own
   if (m_clips.empty()) { SDL_RenderSetClipRect(m_renderer, nullptr); return; }
-  const Rect& r = m_clips.back();
-  SDL_Rect s{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(FlipY(r.y + r.height))),
-             static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-  if (s.w <= 0 || s.h <= 0) s = {-10, -10, 1, 1};  // nothing visible
+  PixelRect r = SdlClip();
+  SDL_Rect s{r.x, r.y, r.w, r.h};
   SDL_RenderSetClipRect(m_renderer, &s);
+}
+
+PixelRect Renderer::SdlClip() const {
+  if (m_clips.empty()) return {};
+  const Rect& r = m_clips.back();
+  PixelRect s{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(FlipY(r.y + r.height))),
+              static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+  if (s.w <= 0 || s.h <= 0) s = {-10, -10, 1, 1};  // nothing visible
+  return s;
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Blitter.h"
+#include "engine/render/DrawList.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -67,8 +68,15 @@ class Renderer {
   void RequestCapture() { m_wantCapture = true; }
   // Saves the last captured frame (headless: the current surface); false on failure.
   bool SaveScreenshot(const std::string& path);
+  // Headless, a frame draws only what shows and what changed since the last frame. With
+  // everything on, each frame draws every draw whole, in order (to compare against).
+  void SetDrawEverything(bool on) { m_drawEverything = on; }
+  // The next frame draws all that shows, as if the surface held nothing.
+  void ForgetLastFrame() { m_lastKept = false; }
   // Number of draw calls in the last frame, for benchmarks.
   int drawCalls() const { return m_lastDrawCalls; }
+  // Headless: pixels the last frame drew (each draw's share counted).
+  int64_t drawnPixels() const { return m_lastDrawnPixels; }
 
   TextRenderer& text();
   SDL_Renderer* sdl() const { return m_renderer; }
@@ -81,12 +89,17 @@ class Renderer {
   WindowPlace PlaceWindow(const AppOptions& options, int display, WindowBorders borders) const;
   // Headless: an axis-aligned image through the blitter; false when it must go to SDL.
   bool DrawImage(Texture& texture, const Rect& src, const Vector2 corners[4], Color tint);
+  void AddFill(const PixelRect& r, uint32_t argb);
+  // Headless: triangles held for SDL with the clip of the moment; uv as DrawGeometry takes them.
+  void AddGeometry(Texture* texture, const Vertex* vertices, size_t count, const int* indices, size_t indexCount);
+  PixelRect SdlClip() const;
+  void DrawHeldGeometry(const DrawCommand& d);
+  void UseSdlClip(bool clipped, const PixelRect& r);
+  // Headless: draws the held list (what shows of it) into the surface; at the frame's end
+  // the list is kept to compare the next frame with.
+  void Flush(bool frameEnd = false);
   PixelSpan TargetPixels() const;
   PixelRect ClipPixels() const;
-  // Before the blitter draws into area: SDL's queue flushed and the frame's clear done, unless
-  // an opaque draw of the whole screen makes it needless.
-  void BeforeOwnDraw(const PixelRect& area, bool opaque);
-  void ClearIfPending();
   float FlipY(float y) const { return static_cast<float>(m_height) - y; }
 
   SDL_Window* m_window = nullptr;
@@ -98,8 +111,14 @@ class Renderer {
   Color m_clear{0.1f, 0.1f, 0.15f, 1};
   std::vector<Rect> m_clips;
   int m_drawCalls = 0, m_lastDrawCalls = 0;
+  int64_t m_drawnPixels = 0, m_lastDrawnPixels = 0;
   bool m_wantCapture = false;
-  bool m_clearPending = false;
+  bool m_drawEverything = false;
+  bool m_frameWhole = false;  // no draw of this frame has reached the surface before its end
+  bool m_lastKept = false;    // the surface holds what the kept list drew, and nothing else
+  DrawList m_list;  // headless: the frame's draws, not yet drawn
+  std::vector<Vertex> m_listVertices;
+  std::vector<int> m_listIndices;
 };
 
 }  // namespace eng

@@ -112,6 +112,15 @@ void Texture::Survey() {
   }
 }
 
+const PixelRect& Texture::opaqueCore() {
+  if (m_coreKnown) return m_core;
+  m_coreKnown = true;
+  if (opaque()) m_core = {0, 0, m_width, m_height};
+  else if (static_cast<int64_t>(m_width) * m_height >= 128 * 128)
+    m_core = Blitter::OpaqueCore({static_cast<const uint32_t*>(m_surface->pixels), m_width, m_height, m_surface->pitch / 4});
+  return m_core;
+}
+
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
   if (!m_surface || !renderer) return nullptr;
   if (m_texture && m_owner == renderer) return m_texture;

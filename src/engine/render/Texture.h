@@ -7,13 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Blitter.h"
+
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
 
 namespace eng {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // Takes ownership of the surface (converted to 32-bit ARGB).
   explicit Texture(SDL_Surface* surface);
@@ -38,6 +40,9 @@ class Texture {
   bool opaque() { Survey(); return m_opaque; }
   // Every pixel the same (worked out once): such an image draws as a fill at any size.
   bool solid(uint32_t& argb) { Survey(); argb = m_solidColour; return m_solid; }
+  // The largest fully opaque rectangle (worked out once; empty for small images, whose
+  // cover hides too little to look for): what a draw of it hides beneath.
+  const PixelRect& opaqueCore();
   std::string name;
 
  private:
@@ -48,6 +53,8 @@ class Texture {
   void Survey();
   bool m_surveyed = false, m_opaque = false, m_solid = false;
   uint32_t m_solidColour = 0;
+  bool m_coreKnown = false;
+  PixelRect m_core;
   std::map<std::array<int, 6>, std::unique_ptr<Texture>> m_baked;
   int64_t m_bakedPixels = 0;
 };

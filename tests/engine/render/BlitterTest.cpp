@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/FramePixels.h"
 #include "support/PlainBlend.h"
 #include "support/TempDir.h"
 
@@ -66,21 +67,7 @@ uint32_t ReferenceSample(const eng::Texture& t, double u, double v) {
   return out;
 }
 
-// The frame as the renderer leaves it, read back through a screenshot.
-std::vector<uint32_t> ReadFrame(eng::Renderer& r) {
-  test::TempDir temp;
-  auto path = (temp.path() / "frame.png").string();
-  EXPECT_TRUE(r.SaveScreenshot(path));
-  SDL_Surface* raw = IMG_Load(path.c_str());
-  std::vector<uint32_t> out;
-  if (!raw) return out;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) out.push_back(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] | 0xFF000000u);
-  SDL_FreeSurface(s);
-  return out;
-}
+using test::ReadFrame;
 
 // Every pixel within tolerance per channel; reports the first that is not.
 void ExpectFrame(const std::vector<uint32_t>& got, const std::vector<uint32_t>& want, int tolerance) {
@@ -240,6 +227,106 @@ TEST(SlicedImageDraw, RegionsLandWhereTheBordersSay) {
     for (int x = left; x < left + 70; ++x)
       want[static_cast<size_t>(y * W + x)] = plain_blend::Over(0xFF000000u, regions[region(y - top, 41)][region(x - left, 70)], tint);
   ExpectFrame(ReadFrame(*app.renderer()), want, 0);
+}
+
+// A stacked frame drawn the quick way (leaving out what later opaque draws hide, and what
+// did not change since the last frame) and drawn whole, every draw in order, on a second
+// renderer: the pictures are the same pixel for pixel.
+class StackedFrame : public ::testing::Test {
+ protected:
+  static constexpr int kW = 256, kH = 192;
+  StackedFrame() {
+    eng::AppOptions o = SmallScreen();
+    o.width = kW;
+    o.height = kH;
+    quick = std::make_unique<eng::Renderer>(o);
+    whole = std::make_unique<eng::Renderer>(o);
+    whole->SetDrawEverything(true);
+  }
+  // A panel: opaque inside, a soft rim two pixels wide and clear corners.
+  static std::shared_ptr<eng::Texture> Panel(int w, int h, uint32_t rgb) {
+    return MakeTexture(w, h, [=](int x, int y) {
+      int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+      bool corner = std::min(x, w - 1 - x) < 6 && std::min(y, h - 1 - y) < 6;
+      uint32_t a = corner ? 0u : edge == 0 ? 90u : edge == 1 ? 200u : 255u;
+      return (a << 24) | (rgb ^ static_cast<uint32_t>((x * 7 + y * 3) & 0x1F));
+    });
+  }
+  static eng::Color Colour(uint32_t argb) {
+    return eng::Color::FromRGBA8(Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), Channel(argb, 24));
+  }
+  // What a frame shows: a few of its draws move, fade, come and go with the frame's number.
+  struct Scene {
+    int panelX = 30, maskAlpha = 0x80;
+    uint32_t tint = 0xFFC0FF80u, clear = 0xFF283CC8u;
+    bool badge = true, clipped = true;
+  };
+  static void Draw(eng::Renderer& r, const Scene& s, const StackedFrame& t) {
+    auto image = [&](eng::Texture* tex, int x, int y, int w, int h, uint32_t tint = 0xFFFFFFFFu) {
+      eng::Vector2 c[4] = {{float(x), float(kH - y - h)}, {float(x + w), float(kH - y - h)}, {float(x + w), float(kH - y)}, {float(x), float(kH - y)}};
+      r.DrawQuad(tex, {0, 0, float(tex->width()), float(tex->height())}, c, Colour(tint));
+    };
+    auto rotated = [&](eng::Texture* tex, float cx, float cy, float size) {
+      eng::Vector2 c[4] = {{cx, cy - size}, {cx + size, cy}, {cx, cy + size}, {cx - size, cy}};
+      r.DrawQuad(tex, {0, 0, float(tex->width()), float(tex->height())}, c, eng::Color::white());
+    };
+    auto fill = [&](int x, int y, int w, int h, uint32_t argb) { r.FillRect({float(x), float(kH - y - h), float(w), float(h)}, Colour(argb)); };
+    r.SetClearColor(Colour(s.clear));
+    r.BeginFrame();
+    image(t.noise.get(), 0, 0, kW, kH);                // part transparent, over the clear colour
+    rotated(t.noise.get(), 60, 100, 20);               // geometry, hidden below
+    fill(0, 0, kW, kH, static_cast<uint32_t>(s.maskAlpha) << 24 | 0x102030u);  // a dimming mask
+    image(t.opaqueSmall.get(), 0, 0, 200, kH);         // opaque, scaled: hides most of the above
+    image(t.panel.get(), 20, 20, 160, 140, s.tint);    // tinted, opaque core
+    image(t.noise.get(), 40, 40, 100, 80);             // under the next panel
+    image(t.panel.get(), s.panelX, 30, 150, 120);      // its core hides the noise above
+    image(t.panel.get(), 150, 10, 100, 170, 0xC8FFFFFFu);  // faded: hides nothing
+    if (s.clipped) r.PushClip({100, float(kH - 50 - 60), 60, 60});
+    image(t.opaqueSmall.get(), 80, 40, 120, 100);      // opaque, but only inside the clip
+    if (s.clipped) r.PopClip();
+    fill(10, 150, 80, 30, 0xFF804000u);                // an opaque fill
+    if (s.badge) image(t.noise.get(), 12, 152, 40, 20, 0xFF20FF20u);
+    fill(0, 100, kW, 8, 0x40FFFFFFu);
+    rotated(t.noise.get(), 200, 60, 25);               // geometry on top
+    r.EndFrame();
+  }
+  void ExpectSame(const Scene& s, int frame) {
+    Draw(*quick, s, *this);
+    Draw(*whole, s, *this);
+    std::vector<uint32_t> a = ReadFrame(*quick), b = ReadFrame(*whole);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+      ASSERT_EQ(a[i], b[i]) << "frame " << frame << ", pixel (" << i % kW << ", " << i / kW << ")";
+  }
+  std::unique_ptr<eng::Renderer> quick, whole;
+  std::shared_ptr<eng::Texture> noise = NoiseTexture(kW, kH, 11);
+  std::shared_ptr<eng::Texture> panel = Panel(160, 140, 0x3070A0u);
+  std::shared_ptr<eng::Texture> opaqueSmall = MakeTexture(100, 96, [](int x, int y) { return 0xFF000000u | static_cast<uint32_t>(x * 2) << 16 | static_cast<uint32_t>(y * 2) << 8 | 0x40u; });
+};
+
+TEST_F(StackedFrame, LeavingOutHiddenDrawsKeepsThePicture) { ExpectSame({}, 0); }
+
+// Frame after frame, one thing changes at a time (or nothing does): a panel moves, a tint
+// and the mask fade, a badge goes and comes back, a clip goes, the clear colour changes.
+TEST_F(StackedFrame, FramesThatChangeLookAsIfDrawnFromScratch) {
+  Scene s;
+  std::vector<std::function<void()>> edits = {
+      [] {},
+      [&] { s.panelX = 34; },
+      [&] { s.panelX = 90; },
+      [] {},
+      [&] { s.tint = 0xFF80FFFFu; },
+      [&] { s.maskAlpha = 0x30; },
+      [&] { s.badge = false; },
+      [&] { s.badge = true; },
+      [&] { s.clipped = false; },
+      [&] { s.clear = 0xFF000000u; },
+      [&] { s.panelX = 30, s.clipped = true; },
+  };
+  for (size_t i = 0; i < edits.size(); ++i) {
+    edits[i]();
+    ExpectSame(s, static_cast<int>(i));
+  }
 }
 
 }  // namespace
