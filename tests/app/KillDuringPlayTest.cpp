@@ -1,6 +1,7 @@
-// The game killed with SIGKILL at random moments of a scripted play-through: after the
-// kill the store holds every value the game asked it to keep up to the frame before the
-// kill, checked against the game's own log of those requests, and no stored list is torn.
+// The game killed with SIGKILL at random moments of a scripted play-through (the main road
+// into level 2): after the kill the store holds every value the game asked it to keep up to
+// the frame before the kill, checked against the game's own log of those requests, and no
+// stored list is torn.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
@@ -68,9 +69,14 @@ Value Stored(const std::string& key, char kindHint) {
 
 std::string Show(const Value& v) { return v ? std::string(1, v->first) + ":" + v->second.substr(0, 120) : "(absent)"; }
 
+struct Outcome {
+  double seconds = 0;
+  bool killed = false;
+  int exitCode = -1;  // when not killed
+};
+
 // Runs the play-through in dir and kills it after delay (never, for a negative delay).
-// Returns how long it ran and whether it was killed.
-std::pair<double, bool> PlayAndKill(const test::TempDir& dir, double delay) {
+Outcome PlayAndKill(const test::TempDir& dir, double delay) {
   std::string log = (dir.path() / "requests.log").string();
   std::string data = (dir.path() / "data").string();
   auto begin = Clock::now();
@@ -80,12 +86,14 @@ std::pair<double, bool> PlayAndKill(const test::TempDir& dir, double delay) {
     std::freopen("/dev/null", "w", stderr);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    execl(BUBBLES_BINARY, BUBBLES_BINARY, "--headless", "--seed", "1", "--script",
+    // What is stored does not depend on the picture's size, and a small picture keeps the
+    // 21 runs short under the sanitizers.
+    execl(BUBBLES_BINARY, BUBBLES_BINARY, "--headless", "--seed", "1", "--size", "188x334", "--script",
           BUBBLES_TEST_DATA_DIR "/play-through.script", "--data-dir", data.c_str(), "--shots",
           dir.str().c_str(), "--prefs-log", log.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  bool killed = false;
+  Outcome run;
   int status = 0;
   while (true) {
     pid_t done = waitpid(pid, &status, WNOHANG);
@@ -94,12 +102,14 @@ std::pair<double, bool> PlayAndKill(const test::TempDir& dir, double delay) {
     if (delay >= 0 && ran >= delay) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
-      killed = WIFSIGNALED(status);
+      run.killed = WIFSIGNALED(status);
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return {std::chrono::duration<double>(Clock::now() - begin).count(), killed};
+  if (!run.killed && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  run.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+  return run;
 }
 
 // Compares the store left in dir with the request log: each logged key holds the value it
@@ -148,15 +158,19 @@ TEST(KillDuringPlayTest, EveryRequestedValueUpToTheFrameBeforeTheKillIsStored) {
   double full = 0;
   {
     test::TempDir dir;
-    auto [ran, killed] = PlayAndKill(dir, -1);
-    ASSERT_FALSE(killed);
-    full = ran;
-    ASSERT_FALSE(ReadLog((dir.path() / "requests.log").string()).empty()) << "the play-through stored nothing";
+    Outcome run = PlayAndKill(dir, -1);
+    ASSERT_FALSE(run.killed);
+    ASSERT_EQ(run.exitCode, 0) << "the play-through failed a step";
+    full = run.seconds;
+    std::vector<Request> log = ReadLog((dir.path() / "requests.log").string());
+    bool won = false;
+    for (const Request& r : log) won = won || (r.key == "KeyCurrentLevel" && r.value == "2");
+    ASSERT_TRUE(won) << "the play-through never stored level 1 won";
     CheckStore(dir);
   }
   std::mt19937 random(20261226);
   std::uniform_real_distribution<double> moment(0.05 * full, full);
-  constexpr int kRuns = 20, kAtOnce = 4;
+  constexpr int kRuns = 20, kAtOnce = 5;
   for (int batch = 0; batch < kRuns; batch += kAtOnce) {
     std::vector<std::unique_ptr<test::TempDir>> dirs;
     std::vector<std::thread> runs;
@@ -165,15 +179,18 @@ TEST(KillDuringPlayTest, EveryRequestedValueUpToTheFrameBeforeTheKillIsStored) {
       dirs.push_back(std::make_unique<test::TempDir>());
       delays.push_back(moment(random));
     }
-    for (int i = 0; i < kAtOnce; ++i) runs.emplace_back([&, i] { PlayAndKill(*dirs[i], delays[i]); });
+    std::vector<Outcome> results(kAtOnce);
+    for (int i = 0; i < kAtOnce; ++i) runs.emplace_back([&, i] { results[i] = PlayAndKill(*dirs[i], delays[i]); });
     for (auto& t : runs) t.join();
     for (int i = 0; i < kAtOnce; ++i) {
       SCOPED_TRACE("run " + std::to_string(batch + i) + ", killed after " + std::to_string(delays[i]) + " s");
+      // A run slowed by the machine may finish before its moment; one that fails a step must not.
+      EXPECT_TRUE(results[i].killed || results[i].exitCode == 0) << "ended with " << results[i].exitCode;
       CheckStore(*dirs[i]);
     }
     // The game starts again on what the first kill of each batch left.
     auto restart = test::RunCommand(std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ") + BUBBLES_BINARY +
-                                    " --headless --frames 90 --data-dir " + (dirs[0]->path() / "data").string());
+                                    " --headless --size 188x334 --frames 90 --data-dir " + (dirs[0]->path() / "data").string());
     EXPECT_EQ(restart.status, 0) << restart.output.substr(0, 2000);
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "framework/adapter/AnimationEventAdapter.h"
 
 using namespace Game;
 
@@ -52,6 +53,29 @@ TEST(BubbleScoreControllerTest, NumbersArePooledPerColourAndReturnOnTheirOwnEnd)
   EXPECT_EQ(scores.StyleColor(-3), 2);
   EXPECT_EQ(scores.StyleColor(5), 5);
   EXPECT_EQ(asked, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a level mid-animation destroys the numbers' pools before the nodes they float on:
+// the node's "end" event afterwards must find nothing to call.
+TEST(BubbleScoreControllerTest, AnEndRaisedAfterThePoolIsGoneCallsNothing) {
+  eng::App app;
+  eng::GameObject* effects = eng::GameObject::Create("EffectContainer");
+  eng::GameObject* t = eng::GameObject::Create("ScoreRed", &effects->transform());
+  eng::GameObject::Create("Root", &t->transform());
+  eng::Transform* node = nullptr;
+  {
+    BubbleScoreHandler red(t);
+    node = red.PlayScore(40, {0, 0, 0})->transform();
+  }
+  ASSERT_NE(node, nullptr);
+  auto* adapter = node->gameObject().GetComponent<Framework::AnimationEventAdapter>();
+  ASSERT_NE(adapter, nullptr);
+  adapter->InvokeEvent("end");
+  EXPECT_TRUE(node->gameObject().activeSelf());
 }
 
 }  // namespace
