@@ -1,53 +1,22 @@
 // Renders one normal shot headless and saves the frames under play-shots/: the aim line,
 // the flight, the pop and the falling bubbles. Checks that the frames differ where the
 // shot is.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "board/BubbleFactory.h"
-#include "board/BubbleMap.h"
-#include "board/ChainFactory.h"
 #include "board/FallStage.h"
 #include "engine/core/App.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/AssetPaths.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
-#include "play/BubbleEmitHandlerManager.h"
-#include "play/BubbleFallController.h"
-#include "play/LevelEffectController.h"
-#include "play/LevelEmitController.h"
-#include "play/LevelScope.h"
 #include "play/PlayRandom.h"
 #include "play/PlayTweenHooks.h"
+#include "play/ShotPictures.h"
 #include "TestPaths.h"
 
 namespace {
 
 using namespace eng;
-
-std::shared_ptr<Sprite> LoadSprite(const std::string& address, float unitsWide) {
-  auto file = AssetPaths::Resolve(address, {".png"});
-  auto tex = file ? Texture::Load(*file) : nullptr;
-  if (!tex) tex = Texture::Circle(64);
-  auto s = Sprite::FromTexture(tex);
-  s->pixelsPerUnit = static_cast<float>(tex->width()) / unitsWide;
-  return s;
-}
-
-GameObject* SpriteNode(const std::string& name, Transform* parent, const std::string& address, float size,
-                       int order = 1) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* r = go->AddComponent<SpriteRenderer>();
-  r->sprite = LoadSprite(address, size);
-  r->sortingOrder = order;
-  return go;
-}
+using play_test::SpriteNode;
 
 TEST(ShotScreenshots, AimFlightPopAndFall) {
   AppOptions options;
@@ -71,14 +40,7 @@ TEST(ShotScreenshots, AimFlightPopAndFall) {
   templates->SetActive(false);
   GameObject* root = GameObject::Create("BubbleContainer");
   Transform* container = &root->transform();
-  GameObject* emit = GameObject::Create("EmitPoint", container);
-  emit->transform().SetLocalPosition({0, -10.5f, 0});
-  GameObject::Create("EndPoint", container);
-  GameObject::Create("ColliderPoint", container);
-  GameObject::Create("PointSign", container);
-  GameObject* linePoint = GameObject::Create("LinePoint", container);
-  for (int i = 0; i <= 5; ++i)
-    SpriteNode("Color" + std::to_string(i), &linePoint->transform(), "Sprites/Aim/Dot" + std::to_string(i), 0.18f, 3);
+  play_test::AddAimNodes(container)->transform().SetLocalPosition({0, -10.5f, 0});
   GameObject* drop = GameObject::Create("DropContainer");
   GameObject* effectRoot = GameObject::Create("EffectContainer");
   SpriteNode("Pop", &effectRoot->transform(), "Sprites/Effect/Pop", 1.0f, 5);
@@ -87,87 +49,26 @@ TEST(ShotScreenshots, AimFlightPopAndFall) {
   launcherRoot->transform().SetLocalPosition({0, -10.5f, 0});
   SpriteNode("Launcher", &launcherRoot->transform(), "Sprites/Launcher/Launcher", 1.6f, 0);
 
-  Game::BubbleFactory factory;
-  factory.SetBubbleContainer(container);
-  factory.InitFactoryBubblesNow();
-  Game::ChainFactory chains;
-  chains.SetChainContainer(container);
-  chains.InitFactoryChainsNow();
-  Game::LevelEffectController effects(&effectRoot->transform());
-  effects.m_bubbleContainer = container;
-  Game::LevelEmitController launcher(&launcherRoot->transform(), scope);
-  launcher.SetBubbleFactory(&factory);
-  Game::BubbleMap map(container, 7.5f);
-  map.bubbleFactory = &factory;
-  map.chainFactory = &chains;
-  map.bubbleEffectController = &effects;
-  map.m_emitController = &launcher;
-  map.m_fallDriver = falls;
-  map.SetDropContainer(&drop->transform());
-  Game::ShotContext context{scope, &launcher, &effects, falls};
-  Game::BubbleEmitHandlerManager handlers;
-  handlers.RegisterLevelHandlers(context);
+  play_test::ShotRig rig(container, &effectRoot->transform(), &launcherRoot->transform(), &drop->transform(), scope,
+                         falls);
+  Game::BubbleMap& map = rig.map;
 
   // Two reds on top hold a column of blues and greens; a red shot completes the group.
-  Game::LevelConfig cfg;
-  cfg.level = 12;
-  cfg.passType = 1;
-  cfg.bubbleInfos.assign(7, std::vector<int>(12, 0));
-  cfg.chainInfos.assign(7, std::vector<int>(12, 0));
-  int top[12] = {1, 2, 3, 3, 0, 5, 4, 4, 1, 2, 5, 1};
-  for (int c = 0; c < 12; ++c) cfg.bubbleInfos[0][c] = top[c];
+  const int top[12] = {1, 2, 3, 3, 0, 5, 4, 4, 1, 2, 5, 1};
+  Game::LevelConfig cfg = play_test::BoardUnder(top, 12);
   for (int r = 1; r < 7; ++r) cfg.bubbleInfos[r][2] = r % 2 ? 1 : 4;
-  map.InitBubbles(cfg, cfg.bubbleInfos);
-  map.InitChains(cfg.chainInfos);
-  map.comboCount = 0;
+  rig.Build(cfg);
 
-  launcher.SetEmitCount(5);
-  launcher.InitBubbleQueue({3, 1});
-  launcher.InitEmitBubble(map, nullptr);
-  for (int i = 0; i < 70; ++i) app.Step();
-
-  std::filesystem::path dir = std::filesystem::current_path() / "play-shots";
-  std::filesystem::create_directories(dir);
-  auto capture = [&](const std::string& name) {
-    app.renderer()->RequestCapture();
-    app.Step();
-    auto path = (dir / (name + ".png")).string();
-    EXPECT_TRUE(app.renderer()->SaveScreenshot(path)) << path;
-    return Texture::Load(path);
-  };
-
-  map.OnEmitBubbleChange(launcher.GetCurrentEmitBubble());
-  map.OnCalculateFinalPoint(map.GetBubblePosition(0, 4));
-  ASSERT_TRUE(map.CanHandle());
-  auto aim = capture("1-aim");
-  Game::BubblePtr shot = launcher.m_currentEmitBubble;
-  ASSERT_TRUE(shot);
-  shot->transform()->SetParent(container, true);
-  launcher.Fire();
+  rig.Load(app, 5);
+  ASSERT_NO_FATAL_FAILURE(rig.Aim(map.GetBubblePosition(0, 4)));
+  auto aim = play_test::Capture(app, "", "1-aim");
   bool ended = false;
-  handlers.GetBubbleAdapter(shot->m_bubbleType)
-      ->Handle(map, shot, [&] { launcher.PrepareNextBubble(map); }, [&] { ended = true; });
-  for (int i = 0; i < 12; ++i) app.Step();
-  auto flight = capture("2-flight");
-  for (int i = 0; i < 21; ++i) app.Step();
-  auto pop = capture("3-pop");
-  for (int i = 0; i < 24; ++i) app.Step();
-  auto fall = capture("4-fall");
+  ASSERT_NO_FATAL_FAILURE(rig.Fire(ended));
+  auto frames = play_test::CaptureFrames(app, "", {{12, "2-flight"}, {21, "3-pop"}, {24, "4-fall"}});
   for (int i = 0; i < 600 && !ended; ++i) app.Step();
   EXPECT_TRUE(ended);
-  ASSERT_TRUE(aim && flight && pop && fall);
-  // The shot's picture moved between the aim and the flight frames.
-  auto differs = [](Texture& a, Texture& b) {
-    SDL_Surface* x = a.surface();
-    SDL_Surface* y = b.surface();
-    int n = 0;
-    for (int i = 0; i < x->h * x->pitch / 4; ++i)
-      n += static_cast<Uint32*>(x->pixels)[i] != static_cast<Uint32*>(y->pixels)[i];
-    return n;
-  };
-  EXPECT_GT(differs(*aim, *flight), 100);
-  EXPECT_GT(differs(*flight, *pop), 100);
-  EXPECT_GT(differs(*pop, *fall), 100);
+  frames.insert(frames.begin(), aim);
+  play_test::ExpectEachFrameMoves(frames);
   map.ReleaseAllBubbles();
   scope->Stop();
 }

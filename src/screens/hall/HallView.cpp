@@ -53,7 +53,11 @@ HallView::~HallView() { StopListening(); }
 std::string HallView::FormatOnlineTime(float remainingSeconds) {
   long total = remainingSeconds > 0 ? static_cast<long>(std::trunc(remainingSeconds)) : 0;
   long hours = total / 3600, minutes = total / 60 % 60, seconds = total % 60;
-  auto two = [](long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  // Appended, not "0" + string: GCC's -O2 flow analysis warns on that form (a false -Wrestrict).
+  auto two = [](long v) {
+    std::string text = v < 10 ? "0" : "";
+    return text += std::to_string(v);
+  };
   if (hours > 0) return std::to_string(hours) + ":" + two(minutes) + ":" + two(seconds);
   return two(minutes) + ":" + two(seconds);
 }

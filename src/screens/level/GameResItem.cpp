@@ -19,11 +19,13 @@ void GameResItem::SetSprite(int id) {
 }
 
 void GameResItem::SetTextCount(int value, bool addTag) {
-  if (eng::Text* t = m_TextCount.get()) t->SetText((addTag ? "+" : "") + Framework::NumberUtil::ToResString(value));
+  std::string text = addTag ? "+" : "";  // appended: "+" + string trips a false -Wrestrict at -O2
+  if (eng::Text* t = m_TextCount.get()) t->SetText(text += Framework::NumberUtil::ToResString(value));
 }
 
 void GameResItem::SetTextAdd(int value) {
-  if (eng::Text* t = m_TextAdd.get()) t->SetText("+" + Framework::NumberUtil::ToResString(value));
+  std::string text = "+";
+  if (eng::Text* t = m_TextAdd.get()) t->SetText(text += Framework::NumberUtil::ToResString(value));
 }
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh app on the manual clock with an engine object in the scene, and the log lines
-// written meanwhile.
+// written meanwhile. The asset catalogue outlives an app, so each test ends by emptying it:
+// a later test in the same process then counts its own references and no load of this
+// one completes into it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,7 +49,10 @@ class FrameworkTest : public ::testing::Test {
     engineObject = eng::GameObject::Create("Engine");
     engine = Game::Framework::AddIdleEngine(engineObject);
   }
-  void TearDown() override { m_app.reset(); }
+  void TearDown() override {
+    m_app.reset();
+    eng::AssetCatalogue::UnloadAll();
+  }
 
   eng::App& app() { return *m_app; }
   // A restart: the app and every scene object go, a fresh app and engine object come.

@@ -242,7 +242,7 @@ TEST_F(HallViewTest, TheOnlineBadgeCountsDownToTheRewardAndHidesWithoutOne) {
     Step(8);
     EXPECT_TRUE(Active("Content/BtnOnline")) << c.left;
     EXPECT_EQ(Active("Content/BtnOnline/Time"), c.timeShown) << c.left;
-    if (c.text) EXPECT_EQ(Text("Content/BtnOnline/Time/Text"), c.text) << c.left;
+    if (c.text) { EXPECT_EQ(Text("Content/BtnOnline/Time/Text"), c.text) << c.left; }
     EXPECT_EQ(hall->onlineBtn()->animator()->currentState(), c.state) << c.left;
     EXPECT_EQ(hall->onlineCountdownRunning(), c.timeShown) << c.left;
   }

@@ -100,7 +100,7 @@ class LevelMapTest : public screentest::ScreensTest {
   void ExpectOnlyChapterNodes() const {
     const auto& info = map()->mapInfo();
     for (int level = info.startLevel; level <= info.endLevel; ++level)
-      if (auto* item = map()->GetLevelItem(level)) EXPECT_EQ(item->level(), level);
+      if (auto* item = map()->GetLevelItem(level)) { EXPECT_EQ(item->level(), level); }
     int shown = 0;
     eng::Transform* content = map()->content();
     for (int i = 0; i < content->childCount(); ++i) {
@@ -225,7 +225,7 @@ TEST_F(LevelMapTest, ANewestLevelWinFliesTheStarsInWalksThePointerAndChoosesTheN
     ReturnFromLevel(4, true, true, c.stars);
     auto* node = map()->GetLevelItem(4);
     ASSERT_NE(node, nullptr);
-    if (c.stars > 0) EXPECT_EQ(node->litStars(), 0) << "the stars are still on their way";
+    if (c.stars > 0) { EXPECT_EQ(node->litStars(), 0) << "the stars are still on their way"; }
     // Just past the last star's arrival (or the pause without stars): the pointer walks.
     Step(c.stars > 0 ? static_cast<int>((0.8f + 0.4f * (c.stars - 1)) * 60) + 8 : 8);
     ASSERT_EQ(static_cast<int>(view->starArrivals().size()), c.stars);
@@ -236,7 +236,7 @@ TEST_F(LevelMapTest, ANewestLevelWinFliesTheStarsInWalksThePointerAndChoosesTheN
     EXPECT_TRUE(PointerAt(4));
     Step(4);
     EXPECT_TRUE(ShownSoon(c.opens));
-    if (c.life > 4) EXPECT_EQ(Game::GameData::instance()->level, 5);
+    if (c.life > 4) { EXPECT_EQ(Game::GameData::instance()->level, 5); }
     ui->Hide(c.opens);
     ui->Hide("LevelView");
     Step();
@@ -304,7 +304,7 @@ TEST_F(LevelMapTest, AFlingAcrossSeveralTilesLeavesTheThreeTilesAroundTheCentreL
     for (int k = 0; k < tiles; ++k) {
       bool near = std::abs(k - centre) <= 1;
       EXPECT_EQ(map()->tile(k) != nullptr, near) << "tile " << k << " centre " << centre;
-      if (near) EXPECT_NEAR(map()->tile(k)->localPosition().y, (k + 0.5f) * 1334.0f, 0.01f);
+      if (near) { EXPECT_NEAR(map()->tile(k)->localPosition().y, (k + 0.5f) * 1334.0f, 0.01f); }
     }
   }
 }

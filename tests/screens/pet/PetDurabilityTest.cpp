@@ -95,7 +95,7 @@ TEST_F(PetDurability, AKilledHatchKeepsTheEggOrItsResultNeverBothOrNeither) {
     EXPECT_EQ(static_cast<int>(eggStored) + results, 1) << "egg " << eggStored << " pet " << petStored << " piece " << pieceStored;
     EXPECT_EQ(Res(kCoin), eggStored ? 1000 : 800) << "the coins go with the result";
     EXPECT_EQ(Game::UserData::instance()->petBornCount.value(), eggStored ? 0 : 1);
-    if (results == 1) EXPECT_EQ(pieceStored, intoPiece);
+    if (results == 1) { EXPECT_EQ(pieceStored, intoPiece); }
     eggsKept += eggStored;
     resultsKept += results;
   }
@@ -157,7 +157,7 @@ TEST_F(PetDurability, EnergyTicksDuringAPieceResultReadNoRemovedPet) {
   system->StopEnergyUpdate();
   EXPECT_EQ(list->adapter().data().size(), 2u);
   for (const auto& cell : list->list().items())
-    if (cell->sceneObject()->activeSelf()) EXPECT_NE(cell->petId(), eggId);
+    if (cell->sceneObject()->activeSelf()) { EXPECT_NE(cell->petId(), eggId); }
   EXPECT_EQ(petChanges, 1);
 }
 

@@ -136,7 +136,7 @@ TEST_F(PetRaise, AwakeningRefusalsChangeNothing) {
     Game::GoodsData::instance()->setGoods(kDiamondPet, c.pieces);
     SetRes(kCoin, c.coins);
     auto* view = OpenFor<PetDetailView>("PetDetailView", *pet);
-    if (c.step == 60) EXPECT_EQ(view->ctrlAwakeState()->index, 0);
+    if (c.step == 60) { EXPECT_EQ(view->ctrlAwakeState()->index, 0); }
     view->OnAwakeClick();
     Step();
     EXPECT_EQ(pet->qualityLevel, c.step);

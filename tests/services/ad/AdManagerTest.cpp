@@ -9,7 +9,7 @@
 #include "services/ad/AdsInterstitialIosClient.h"
 #include "services/ad/AdsRewardedIosClient.h"
 #include "services/ad/AdsRewardedWinClient.h"
-#include "support/ServicesTest.h"
+#include "services/support/ServicesTest.h"
 
 namespace {
 

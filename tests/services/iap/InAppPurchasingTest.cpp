@@ -9,7 +9,7 @@
 #include "services/iap/InAppPurchasing.h"
 #include "services/iap/PurchasingIosClient.h"
 #include "services/iap/PurchasingWinClient.h"
-#include "support/ServicesTest.h"
+#include "services/support/ServicesTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "services/device/EmailHandler.h"
 #include "services/device/NativeUtility.h"
 #include "services/device/SplashHandler.h"
-#include "support/ServicesTest.h"
+#include "services/support/ServicesTest.h"
 
 namespace {
 

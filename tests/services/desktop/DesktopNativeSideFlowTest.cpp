@@ -9,7 +9,7 @@
 #include "framework/constant/AdConst.h"
 #include "services/ad/AdManager.h"
 #include "services/iap/InAppPurchasing.h"
-#include "support/ServicesTest.h"
+#include "services/support/ServicesTest.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "services/analytics/GameAnalytics.h"
-#include "support/ServicesTest.h"
+#include "services/support/ServicesTest.h"
 
 namespace {
 
