@@ -45,8 +45,12 @@ void GuideLevelView::OnShow() {
     m_RectMask->SetPosition(GuideTarget::UiPoint(target->transform()));
   else
     m_RectMask->SetLocalPosition({0, 0, 0});
-  m_TextGuide->SetText(Framework::I18n::GetValue(info->text));
+  m_TextKey = info->text;
+  OnLanguageUpdate();
+  Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, OnLanguageUpdate));
 }
+
+void GuideLevelView::OnLanguageUpdate() { m_TextGuide->SetText(Framework::I18n::GetValue(m_TextKey)); }
 
 void GuideLevelView::OnSimulateDrag(const Event::SimulateDragEvent& e) {
   if (m_TransReboundHand) m_TransReboundHand->SetPosition(GuideTarget::UiPointOfWorld(e.position));
@@ -60,6 +64,7 @@ void GuideLevelView::SetHandPosition(eng::Vector3 position) {
 void GuideLevelView::StopListening() {
   if (!m_listening) return;
   m_listening = false;
+  Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, OnLanguageUpdate));
   if (Framework::EventManager::HasInstance())
     Framework::EventManager::instance()->UnRegister<Event::SimulateDragEvent>(ENG_METHOD(this, OnSimulateDrag));
 }

@@ -3,6 +3,8 @@
 // size over a scene object (or the screen's centre), a text, and one of three hints (a
 // tapping hand, a drag sign, a hand that follows the level's demonstration drags). A tap
 // closes it; hiding it runs its callback once.
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/templates/ViewBindings.h"
 #include "engine/ui/Button.h"
@@ -46,6 +48,7 @@ class GuideLevelView : public Framework::UIView {
  private:
   void OnClickClose() { Hide(); }
   void StopListening();
+  void OnLanguageUpdate();
 
   eng::Handle<eng::RectTransform> m_TransHand;
   eng::Handle<eng::RectTransform> m_TransRebound;
@@ -57,6 +60,7 @@ class GuideLevelView : public Framework::UIView {
   eng::Handle<Framework::UIController> m_CtrlType;
   eng::Handle<Framework::UIController> m_CtrlMask;
   eng::Action<> m_EndCallback;
+  std::string m_TextKey;
   bool m_listening = false;
 };
 

@@ -151,6 +151,7 @@ void InfoView::LayOutCells() {
   int columns = shown <= kOneRowCells ? std::max(shown, 1) : (shown + 1) / 2;
   int rows = (std::max(shown, 1) + columns - 1) / columns;
   float width = rect->size().x - static_cast<float>(m_Grid->padding.horizontal());
+  if (width <= 0) return;  // not placed yet: the next set or show lays it out
   m_Grid->constraintCount = columns;
   m_Grid->cellSize = {(width - m_Grid->spacing.x * static_cast<float>(columns - 1)) / static_cast<float>(columns), kCellHeight};
   rect->SetSizeDelta({rect->sizeDelta().x, kCellHeight * static_cast<float>(rows) + m_Grid->spacing.y * static_cast<float>(rows - 1)});

@@ -204,6 +204,9 @@ TEST_F(GuideViewsTest, TheInLevelGuideShowsItsHintAndFollowsTheDemonstration) {
   EXPECT_EQ(ctrl("CtrlType"), 2) << "rebound";
   EXPECT_EQ(ctrl("CtrlMask"), 2) << "no hole";
   EXPECT_EQ(level->text()->text(), "Bounce your shot off the wall to reach the corners.");
+  UseLanguage("zh");
+  EXPECT_EQ(level->text()->text(), "利用墙壁反弹，打到角落里的泡泡。") << "follows a language change";
+  UseLanguage("en");
   Framework::EventManager::instance()->Post(Event::SimulateDragEvent{{120, 340, 0}});
   Step(2);
   eng::Vector3 at = level->reboundHand()->position();
