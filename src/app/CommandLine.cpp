@@ -9,7 +9,7 @@ const char* CommandLine::Usage() {
   return "usage: bubbles [--headless] [--script FILE] [--data-dir DIR] [--shots DIR]\n"
          "               [--size WIDTHxHEIGHT] [--frames N] [--seed N]\n"
          "               [--compiled | --interpreted] [--editor] [--level-dir DIR] [--window]\n"
-         "               [--prefs-log FILE]\n"
+         "               [--prefs-log FILE] [--debug]\n"
          "  --headless      draw into memory, no window, no sound device\n"
          "  --script FILE   run a scenario script on the manual clock, then quit\n"
          "  --data-dir DIR  where the player's progress is kept (default $XDG_DATA_HOME/bubbles)\n"
@@ -27,7 +27,9 @@ const char* CommandLine::Usage() {
          "  --level-dir DIR the level folder the editor saves into and the game reads first\n"
          "                  (default: the checkout's assets)\n"
          "  --prefs-log FILE  append every change asked of the stored progress to FILE, one line\n"
-         "                  each (crash tests compare the store with it)\n";
+         "                  each (crash tests compare the store with it)\n"
+         "  --debug         the developers' tools: the engine log, its viewer (the Log button) and\n"
+         "                  the hall's test panel (a player's game has none of them)\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -43,6 +45,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--script") value(c.script);
     else if (a == "--editor") c.editor = true;
+    else if (a == "--debug") c.debug = true;
     else if (a == "--level-dir") value(c.levelDir);
     else if (a == "--compiled") c.assemblyMode = 0;
     else if (a == "--interpreted") c.assemblyMode = 1;

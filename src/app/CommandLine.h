@@ -11,6 +11,7 @@ struct CommandLine {
   bool window = false;     // a real window even while a script runs
   bool sizeGiven = false;  // --size was given: it wins over the stored and the fitted size
   bool editor = false;     // the level authors' build: the login screen offers the editor
+  bool debug = false;      // the developers' tools, which a player's game leaves out
   std::string script;
   std::string dataDir;
   std::string levelDir;  // the editor's level folder (empty: the checkout's assets)

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     Game::Framework::RandomSource::SetSeed(*cl.seed);
   }
   launch.editor = cl.editor;
+  launch.debug = cl.debug;
   launch.levelDir = cl.levelDir;
   if (!cl.prefsLog.empty() && !eng::PrefsRequestLog::Open(cl.prefsLog)) {
     std::fprintf(stderr, "bubbles: cannot open %s for the --prefs-log\n", cl.prefsLog.c_str());

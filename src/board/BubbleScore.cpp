@@ -16,6 +16,11 @@ void BubbleScore::OnInit() {
         "end", eng::Action<>([this] { OnPlayEndEvent(); }));
 }
 
+BubbleScore::~BubbleScore() {
+  if (eng::Transform* t = transform())
+    if (auto* adapter = t->gameObject().GetComponent<Framework::AnimationEventAdapter>()) adapter->Remove("end");
+}
+
 void BubbleScore::SetScore(int score) {
   m_text = std::to_string(score);
   if (textNode)

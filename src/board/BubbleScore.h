@@ -11,6 +11,8 @@ namespace Game {
 
 class BubbleScore : public Framework::TfObject {
  public:
+  // The label's node can outlive its pool when the level is left mid-animation.
+  ~BubbleScore() override;
   // Finds "Root/Text".
   void OnInit() override;
   void SetScore(int score);

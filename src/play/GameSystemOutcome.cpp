@@ -69,6 +69,7 @@ void GameSystem::OnGamePass() {
   Report("finishLevel", [&] { GameAnalytics::FinishLevel(LevelName(level)); });
   bool isPassCurrentLast = false;
   data->newRecord = false;
+  data->lifeGranted = 0;
   // A test play from the editor grants nothing and leaves every level record alone: its
   // levels may lie beyond the player's 280.
   if (!m_isEditorModel) {
@@ -83,7 +84,10 @@ void GameSystem::OnGamePass() {
       eng::Log::Info(eng::Format("current level {0}", levels->currentLevel.value()));
       isPassCurrentLast = true;
     }
-    if (!m_chargeInfiniteLife) user->addLife(data->lifeBack(), false, {});
+    if (!m_chargeInfiniteLife) {
+      data->lifeGranted = data->lifeBack();
+      user->addLife(data->lifeGranted, false, {});
+    }
     AddAdScore(kWinAdScore);
     for (const auto& [id, count] : data->GetGameResDict()) user->addRes(id, count, false, {});
     for (const auto& [id, count] : data->GetGameResPlusDict()) user->addRes(id, count, false, {});

@@ -32,32 +32,53 @@ std::string Break::Describe() const {
   return "src/" + file + ":" + std::to_string(line) + ": includes \"" + include + "\" from a higher layer";
 }
 
-std::vector<Break> FindBreaks(const std::filesystem::path& srcRoot, const std::vector<Crossing>& crossings) {
-  static const std::regex includeLine(R"(^\s*#\s*include\s+"([^"]+)\")");
-  std::vector<Break> breaks;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(srcRoot)) {
+std::string JavaClassMention::Describe() const {
+  return "src/" + file + ":" + std::to_string(line) + ": names the Java class \"" + className + "\"";
+}
+
+namespace {
+template <class Visit>
+void ForEachSourceLine(const std::filesystem::path& root, const std::filesystem::path& srcRoot, Visit visit) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
     const auto ext = entry.path().extension().string();
     if (ext != ".h" && ext != ".cpp") continue;
     const std::string file = entry.path().lexically_relative(srcRoot).generic_string();
-    const int from = LayerOf(file);
-    if (from < 0) continue;
     std::ifstream in(entry.path());
     std::string text;
     int line = 0;
-    while (std::getline(in, text)) {
-      ++line;
-      std::smatch m;
-      if (!std::regex_search(text, m, includeLine)) continue;
-      const std::string include = m[1];
-      const int to = LayerOf(include);
-      if (to <= from) continue;
-      const bool named = std::any_of(crossings.begin(), crossings.end(), [&](const Crossing& c) {
-        return file.rfind(c.fromPrefix, 0) == 0 && include.rfind(c.toPrefix, 0) == 0;
-      });
-      if (!named) breaks.push_back({file, line, include});
-    }
+    while (std::getline(in, text)) visit(file, ++line, text);
   }
+}
+}  // namespace
+
+std::vector<JavaClassMention> FindJavaClassNames(const std::filesystem::path& srcRoot, const std::string& folder) {
+  static const std::regex javaClass(R"re("([a-z][a-z0-9_]*(\.[a-z][a-z0-9_]*)+\.[A-Z][A-Za-z0-9_$]*)")re");
+  std::vector<JavaClassMention> found;
+  ForEachSourceLine(srcRoot / folder, srcRoot, [&](const std::string& file, int line, const std::string& text) {
+    for (std::sregex_iterator it(text.begin(), text.end(), javaClass), end; it != end; ++it)
+      found.push_back({file, line, (*it)[1]});
+  });
+  std::sort(found.begin(), found.end(), [](const JavaClassMention& a, const JavaClassMention& b) {
+    return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+  });
+  return found;
+}
+
+std::vector<Break> FindBreaks(const std::filesystem::path& srcRoot, const std::vector<Crossing>& crossings) {
+  static const std::regex includeLine(R"(^\s*#\s*include\s+"([^"]+)\")");
+  std::vector<Break> breaks;
+  ForEachSourceLine(srcRoot, srcRoot, [&](const std::string& file, int line, const std::string& text) {
+    const int from = LayerOf(file);
+    std::smatch m;
+    if (from < 0 || !std::regex_search(text, m, includeLine)) return;
+    const std::string include = m[1];
+    if (LayerOf(include) <= from) return;
+    const bool named = std::any_of(crossings.begin(), crossings.end(), [&](const Crossing& c) {
+      return file.rfind(c.fromPrefix, 0) == 0 && include.rfind(c.toPrefix, 0) == 0;
+    });
+    if (!named) breaks.push_back({file, line, include});
+  });
   std::sort(breaks.begin(), breaks.end(),
             [](const Break& a, const Break& b) { return std::tie(a.file, a.line) < std::tie(b.file, b.line); });
   return breaks;

@@ -32,4 +32,15 @@ struct Break {
 std::vector<Break> FindBreaks(const std::filesystem::path& srcRoot,
                               const std::vector<Crossing>& crossings = NamedCrossings());
 
+struct JavaClassMention {
+  std::string file;  // relative to src/
+  int line = 0;
+  std::string className;
+  std::string Describe() const;
+};
+
+// Every quoted Java class name ("com.example.ads.AdManager") in the files of one folder
+// under srcRoot: the engine stays generic, so the game's classes are named above it.
+std::vector<JavaClassMention> FindJavaClassNames(const std::filesystem::path& srcRoot, const std::string& folder);
+
 }  // namespace layers

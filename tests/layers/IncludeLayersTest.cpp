@@ -41,6 +41,20 @@ TEST(IncludeLayers, UpwardIncludeIsNamedAndCrossingsPass) {
   EXPECT_EQ(breaks[1].Describe(), "src/services/ad/Provider.cpp:3: includes \"data/system/Ads.h\" from a higher layer");
 }
 
+TEST(IncludeLayers, TheEngineNamesNoJavaClass) {
+  const auto src = std::filesystem::path(BUBBLES_SOURCE_DIR) / "src";
+  std::string all;
+  for (const auto& m : layers::FindJavaClassNames(src, "engine")) all += m.Describe() + "\n";
+  EXPECT_TRUE(all.empty()) << all;
+
+  test::TempDir dir;
+  Write(dir.path() / "src/engine/native/Side.cpp",
+        "// answers the game's classes\nOn(\"com.example.ads.AdManager\", \"load\");\nLog(\"a.b\", \"v1.2.Final\");\n");
+  const auto found = layers::FindJavaClassNames(dir.path() / "src", "engine");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].Describe(), "src/engine/native/Side.cpp:2: names the Java class \"com.example.ads.AdManager\"");
+}
+
 TEST(IncludeLayers, LayersTable) {
   struct Case { const char* path; int layer; };
   const Case cases[] = {

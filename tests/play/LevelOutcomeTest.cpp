@@ -165,6 +165,8 @@ TEST_F(LevelOutcomeTest, WinPaysOutAndRecordsTheBestResult) {
     WinWithStars(c.stars);
     EXPECT_EQ(levels->currentLevel.value(), c.currentAfter);
     EXPECT_EQ(user->life.value(), 30 + c.lifeDelta);
+    EXPECT_EQ(Win()->textLife()->text(), "+" + std::to_string(c.infiniteAtShot ? 0 : c.lifeDelta + 5))
+        << "the dialog shows the lives given back";
     EXPECT_EQ(user->starCount.value(), 10 + c.starTotalDelta);
     EXPECT_EQ(info.gift, c.giftAfter);
     EXPECT_TRUE(info.isPass);
@@ -596,7 +598,10 @@ TEST_F(LevelOutcomeTest, EditorTestPlayLeavesThePlayersDataAlone) {
   Click(Pause()->button("BtnAd"));
   EXPECT_FALSE(ui->IsViewActive("QuitConfirmView"));
   ASSERT_TRUE(StepUntil([&] { return system->isControllable(); }, 15));
+  data->AddGameRes(100000, 40);
   WinWithStars(3);
+  EXPECT_EQ(Win()->textLife()->text(), "+0") << "the dialog shows what was given: nothing";
+  for (auto& cell : Win()->resItems()) EXPECT_EQ(cell.textCount()->text(), "+0");
   Click(Win()->btnConfirm());
   Step(2);
   EXPECT_EQ(CallCount("showRewarded") + CallCount("showInterstitial"), 0);

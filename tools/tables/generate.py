@@ -36,12 +36,16 @@ PET_RESOURCE = {1: COIN, 2: DIAMOND_PIECE, 3: SMALL_FOOD, 4: ENERGY, 5: TIME}
 PET_TYPE_TEXT = {
     1: ("金币", "Coin"), 2: ("钻石碎片", "Diamond Piece"), 3: ("小鱼干", "Snack"),
     4: ("能量", "Energy"), 5: ("沙漏", "Hourglass")}
+# Pet names per type: (English, Chinese); the Chinese name is the table's key.
 PET_NAMES = {
-    1: ["Goldie", "Penny", "Nugget", "Midas", "Copper", "Bling"],
-    2: ["Sparkle", "Gem", "Crystal", "Prism", "Facet", "Glint"],
-    3: ["Muffin", "Biscuit", "Noodle", "Pudding", "Waffle", "Dumpling"],
-    4: ["Zippy", "Bolt", "Volt", "Turbo", "Dash", "Flash"],
-    5: ["Tick", "Tock", "Chrono", "Dusk", "Dawn", "Sandy"]}
+    1: [("Goldie", "金宝"), ("Penny", "小铜钱"), ("Nugget", "金块"), ("Midas", "点金"), ("Copper", "铜豆"),
+        ("Bling", "闪闪")],
+    2: [("Sparkle", "星光"), ("Gem", "小宝石"), ("Crystal", "水晶"), ("Prism", "棱镜"), ("Facet", "晶面"),
+        ("Glint", "微光")],
+    3: [("Muffin", "松饼"), ("Biscuit", "饼干"), ("Noodle", "面条"), ("Pudding", "布丁"), ("Waffle", "华夫"),
+        ("Dumpling", "饺子")],
+    4: [("Zippy", "嗖嗖"), ("Bolt", "电球"), ("Volt", "伏特"), ("Turbo", "涡轮"), ("Dash", "冲冲"), ("Flash", "闪光")],
+    5: [("Tick", "滴滴"), ("Tock", "答答"), ("Chrono", "时光"), ("Dusk", "黄昏"), ("Dawn", "黎明"), ("Sandy", "沙沙")]}
 
 
 class Texts:
@@ -123,7 +127,9 @@ def build(p, scale):
             des = t.key("每局额外获得{0}" + zh, "Earns {0} extra " + en.lower() + " each level")
             tables["PetSkillConfig"].append({"id": skill_id, "type": ty, "itemId": PET_RESOURCE[ty],
                                             "interval": 30, "count": base + n % petp["speciesPerType"], "des": des})
-            name = names[n % len(names)] + ("" if n < len(names) else " %d" % (n // len(names) + 1))
+            en_name, zh_name = names[n % len(names)]
+            suffix = "" if n < len(names) else " %d" % (n // len(names) + 1)
+            name = t.key(zh_name + suffix, en_name + suffix)
             unlock = petp["unlockLevels"][n % len(petp["unlockLevels"])]
             icon = "Texture/Pet/pet_%d_%d" % (ty, n % petp["speciesPerType"] + 1)
             tables["PetConfig"].append({
@@ -131,7 +137,7 @@ def build(p, scale):
                 "fullIcon": icon + "_full", "energy": petp["hatchEnergy"], "skill": skill_id,
                 "rewardItems": [COIN, DIAMOND],
                 "rewardCounts": [petp["bookReward"]["coin"], petp["bookReward"]["diamond"]], "level": unlock})
-            items.append(item(pid, t.key(name + "碎片", name + " Piece"), PIECE, icon + "_piece"))
+            items.append(item(pid, t.key(name + "碎片", en_name + suffix + " Piece"), PIECE, icon + "_piece"))
     max_level = petp["maxLevel"]
     steps = petp["qualities"] * petp["stepsPerQuality"]
     for lv in range(1, max_level + 1):

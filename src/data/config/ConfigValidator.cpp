@@ -324,6 +324,7 @@ std::set<std::string> ConfigValidator::LocalisationKeys(const Tables& t) {
   for (const auto* r : t.AchievementConfig().DataList()) Keys(keys, r->Name()), Keys(keys, r->Des());
   for (const auto* r : t.BubbleSkillConfig().DataList()) Keys(keys, r->Name()), Keys(keys, r->Des());
   for (const auto* r : t.PetSkillConfig().DataList()) Keys(keys, r->Des());
+  for (const auto* r : t.PetConfig().DataList()) Keys(keys, r->Name());
   return keys;
 }
 

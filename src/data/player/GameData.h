@@ -39,6 +39,8 @@ class GameData : public Framework::Singleton<GameData> {
   bool isChooseAdd5 = false;
   bool isUseAd = false;
   bool newRecord = false;
+  // Lives the last win gave back: lifeBack, or none with infinite lives or in an editor test play.
+  int lifeGranted = 0;
   int score = 0;
   int levelProcessCount = 0;
   int allLevelProcessCount = 0;

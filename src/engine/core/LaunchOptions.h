@@ -12,6 +12,7 @@ struct LaunchOptions {
   std::string shotsDir = ".";
   int assemblyMode = -1;  // -1: as the settings say; 0: compiled; 1: interpreted
   bool editor = false;    // run as the level authors' build: the login screen offers the level editor
+  bool debug = false;     // the developers' tools (engine log, log viewer, test panel) whatever the settings say
   std::string levelDir;   // the level editor's folder, read before the packaged levels (empty: the packaged assets)
   std::vector<std::string> extra;  // arguments the engine does not know
 

@@ -1,7 +1,6 @@
 #include "engine/native/DesktopNativeSide.h"
 
 #include <SDL.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <csignal>
@@ -9,50 +8,25 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/AssetPaths.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/native/JavaBridge.h"
-#include "engine/native/JavaObject.h"
 #include "engine/script/ScriptDriver.h"
-#include "engine/web/Digest.h"
 
 namespace eng {
 
 namespace {
-constexpr const char* kAd = "com.orlenwick.ad.AdManager";
-constexpr const char* kBilling = "com.orlenwick.iap.InAppPurchasing";
-constexpr const char* kAnalytics = "com.orlenwick.analytics.Analytics";
-constexpr const char* kBundle = "android.os.Bundle";
-constexpr const char* kUtil = "com.orlenwick.util.CommonUtil";
-constexpr const char* kBillingCancelled = "1";
-constexpr int kBillingAlreadyOwned = 7;
-constexpr int kBillingError = 6;
-
-std::string Str(const JavaArgs& a, size_t i) {
-  return i < a.size() && std::holds_alternative<std::string>(a[i]) ? std::get<std::string>(a[i]) : std::string();
+std::mutex& AnswererMutex() {
+  static std::mutex m;
+  return m;
 }
-std::shared_ptr<JavaProxy> ProxyArg(const JavaArgs& a, size_t i) {
-  return i < a.size() && std::holds_alternative<std::shared_ptr<JavaProxy>>(a[i])
-             ? std::get<std::shared_ptr<JavaProxy>>(a[i])
-             : nullptr;
-}
-std::string Describe(const JavaArgs& args) {
-  std::string out;
-  for (const auto& a : args) {
-    if (!out.empty()) out += ", ";
-    std::visit(
-        [&](const auto& x) {
-          using X = std::decay_t<decltype(x)>;
-          if constexpr (std::is_same_v<X, std::string>) out += "\"" + x + "\"";
-          else if constexpr (std::is_same_v<X, bool>) out += x ? "true" : "false";
-          else if constexpr (std::is_arithmetic_v<X>) out += std::to_string(x);
-          else if constexpr (std::is_same_v<X, std::monostate>) out += "null";
-          else out += "<object>";
-        },
-        a);
-  }
-  return out;
+struct NamedAnswerer {
+  std::string name;
+  DesktopNativeSide::Answerer answerer;
+};
+std::vector<NamedAnswerer>& Answerers() {
+  static std::vector<NamedAnswerer> a;
+  return a;
 }
 
 // A message box when a window exists; otherwise no interactive answer.
@@ -103,9 +77,6 @@ const bool kChoiceCommand = [] {
 }  // namespace
 
 DesktopNativeSide::DesktopNativeSide() {
-  RegisterAdverts();
-  RegisterBilling();
-  RegisterServices();
   m_thread = std::thread([this] { Run(); });
 }
 
@@ -116,6 +87,25 @@ DesktopNativeSide::~DesktopNativeSide() {
   }
   m_cv.notify_all();
   m_thread.join();
+}
+
+void DesktopNativeSide::AddAnswerer(const std::string& name, Answerer answerer) {
+  std::lock_guard lock(AnswererMutex());
+  auto& all = Answerers();
+  if (std::none_of(all.begin(), all.end(), [&](const NamedAnswerer& a) { return a.name == name; }))
+    all.push_back({name, std::move(answerer)});
+}
+
+void DesktopNativeSide::CatchUpAnswerers() {
+  for (;;) {
+    Answerer next;
+    {
+      std::lock_guard lock(AnswererMutex());
+      if (m_answerersInstalled >= Answerers().size()) return;
+      next = Answerers()[m_answerersInstalled++].answerer;
+    }
+    next(*this);
+  }
 }
 
 void DesktopNativeSide::SetReplyDelay(double seconds) {
@@ -167,6 +157,12 @@ void DesktopNativeSide::SaveOwned() {
 void DesktopNativeSide::On(const std::string& className, const std::string& method, Handler h) {
   m_handlers[{className, method}] = std::move(h);
 }
+
+void DesktopNativeSide::OnAnyMethod(const std::string& className, AnyMethodHandler h) {
+  m_anyMethod[className] = std::move(h);
+}
+
+void DesktopNativeSide::MarkStoreClass(const std::string& className) { m_storeClasses.insert(className); }
 
 void DesktopNativeSide::Later(std::function<void()> fn) {
   {
@@ -228,207 +224,30 @@ void DesktopNativeSide::Report(const std::shared_ptr<JavaProxy>& proxy, const st
   if (proxy) proxy->Invoke(method, args);
 }
 
-std::shared_ptr<JavaProxy> DesktopNativeSide::Listener(const std::string& key) {
+bool DesktopNativeSide::Owns(const std::string& product) {
   std::lock_guard lock(m_mutex);
-  auto it = m_listeners.find(key);
-  return it == m_listeners.end() ? nullptr : it->second;
+  return m_owned.count(product) > 0;
 }
 
-void DesktopNativeSide::RegisterAdverts() {
-  On(kAd, "addTestDevice", [](const JavaArgs&, std::int64_t) { return JavaValue{}; });
-  for (std::string kind : {"Rewarded", "Interstitial", "Banner"}) {
-    On(kAd, "create" + kind, [this, kind](const JavaArgs& a, std::int64_t) {
-      std::lock_guard lock(m_mutex);
-      m_listeners[kind + ":" + Str(a, 0)] = ProxyArg(a, a.size() - 1);
-      return JavaValue{};
-    });
-    On(kAd, "is" + kind + "Loaded", [this, kind](const JavaArgs& a, std::int64_t) {
-      std::lock_guard lock(m_mutex);
-      return JavaValue(m_loaded[kind + ":" + Str(a, 0)]);
-    });
-    On(kAd, "load" + kind, [this, kind](const JavaArgs& a, std::int64_t) {
-      std::string key = kind + ":" + Str(a, 0);
-      Later([this, key, kind] {
-        {
-          std::lock_guard lock(m_mutex);
-          m_loaded[key] = true;
-        }
-        Report(Listener(key), kind == "Rewarded" ? "onRewardedAdLoaded" : "onAdLoaded");
-      });
-      return JavaValue{};
-    });
-  }
-  On(kAd, "showRewarded", [this](const JavaArgs& a, std::int64_t) {
-    std::string unit = Str(a, 0), key = "Rewarded:" + unit;
-    Later([this, key, unit] {
-      auto listener = Listener(key);
-      bool loaded;
-      {
-        std::lock_guard lock(m_mutex);
-        loaded = m_loaded[key];
-        m_loaded[key] = false;
-      }
-      if (!loaded) return Report(listener, "onRewardedAdFailedToShow");
-      int c = Ask("Rewarded advert " + unit + ": how does the viewer end it?",
-                  {"Watches to the end (reward)", "Closes it early (no reward)", "It fails to show"}, 1);
-      if (c == 2) return Report(listener, "onRewardedAdFailedToShow");
-      Report(listener, "onRewardedAdOpened");
-      if (c == 0) Report(listener, "onUserEarnedReward");
-      Report(listener, "onRewardedAdClosed");
-    });
-    return JavaValue{};
-  });
-  for (std::string kind : {"Interstitial", "Banner"}) {
-    On(kAd, "show" + kind, [this, kind](const JavaArgs& a, std::int64_t) {
-      std::string key = kind + ":" + Str(a, 0);
-      Later([this, key, kind] {
-        auto listener = Listener(key);
-        {
-          std::lock_guard lock(m_mutex);
-          if (kind == "Interstitial") m_loaded[key] = false;
-        }
-        Log::InfoF("desktop native side: shows {0}", key);
-        Report(listener, "onAdOpened");
-        if (kind == "Interstitial") Report(listener, "onAdClosed");
-      });
-      return JavaValue{};
-    });
-  }
-  On(kAd, "hideBanner", [this](const JavaArgs& a, std::int64_t) {
-    std::string key = "Banner:" + Str(a, 0);
-    Later([this, key] { Report(Listener(key), "onAdClosed"); });
-    return JavaValue{};
-  });
+void DesktopNativeSide::Own(const std::string& product) {
+  std::lock_guard lock(m_mutex);
+  m_owned.insert(product);
+  SaveOwned();
 }
 
-void DesktopNativeSide::RegisterBilling() {
-  On(kPlayerClass, kActivityField, [](const JavaArgs&, std::int64_t) {
-    return JavaValue(std::make_shared<JavaObject>("android.app.Activity", 1));
-  });
-  On(kBilling, "<init>", [this](const JavaArgs& a, std::int64_t id) {
-    std::lock_guard lock(m_mutex);
-    m_objects[id].listener = ProxyArg(a, 1);
-    return JavaValue{};
-  });
-  On(kBilling, "create", [](const JavaArgs&, std::int64_t) { return JavaValue{}; });
-  On(kBilling, "purchase", [this](const JavaArgs& a, std::int64_t id) {
-    std::string product = Str(a, 0);
-    Later([this, product, id] {
-      std::shared_ptr<JavaProxy> listener;
-      bool owned;
-      {
-        std::lock_guard lock(m_mutex);
-        listener = m_objects[id].listener;
-        owned = m_owned.count(product) > 0;
-      }
-      // A store sells a product again only once it was consumed.
-      if (owned) {
-        Report(listener, "onBillingErrorCallback", MakeJavaArgs(kBillingAlreadyOwned));
-        return;
-      }
-      int answer = Ask("Purchase of " + product + ": what does the store answer?", {"Bought", "Cancelled", "Fails"}, 1);
-      if (answer == 0) {
-        {
-          std::lock_guard lock(m_mutex);
-          m_owned.insert(product);
-          SaveOwned();
-        }
-        Report(listener, "onProductPurchasedCallback");
-      } else {
-        Report(listener, "onBillingErrorCallback", MakeJavaArgs(answer == 2 ? kBillingError : std::stoi(kBillingCancelled)));
-      }
-    });
-    return JavaValue(true);
-  });
-  // Owned exactly what it sold and was not consumed since; no subscriptions on a desktop.
-  On(kBilling, "isPurchased", [this](const JavaArgs& a, std::int64_t) {
-    std::lock_guard lock(m_mutex);
-    return JavaValue(m_owned.count(Str(a, 0)) > 0);
-  });
-  for (const char* m : {"isSubscribed", "subscribe"})
-    On(kBilling, m, [](const JavaArgs&, std::int64_t) { return JavaValue(false); });
-  On(kBilling, "consume", [this](const JavaArgs& a, std::int64_t) {
-    std::lock_guard lock(m_mutex);
-    m_owned.erase(Str(a, 0));
-    SaveOwned();
-    return JavaValue{};
-  });
-  for (const char* m : {"getProductListingDetails", "getSubscriptionListingDetails"})
-    On(kBilling, m, [](const JavaArgs&, std::int64_t) { return JavaValue(std::string("{}")); });
-  On(kBilling, "loadOwnerPurchasesFromGoogle", [this](const JavaArgs&, std::int64_t id) {
-    Later([this, id] {
-      std::shared_ptr<JavaProxy> listener;
-      {
-        std::lock_guard lock(m_mutex);
-        listener = m_objects[id].listener;
-      }
-      Report(listener, "onPurchaseHistoryRestoredCallback");
-    });
-    return JavaValue{};
-  });
+void DesktopNativeSide::Consume(const std::string& product) {
+  std::lock_guard lock(m_mutex);
+  m_owned.erase(product);
+  SaveOwned();
 }
 
-void DesktopNativeSide::RegisterServices() {
-  for (const char* m : {"startLevel", "finishLevel", "failLevel", "setPlayerLevel", "use", "buy"})
-    On(kAnalytics, m, [m](const JavaArgs& a, std::int64_t) {
-      Log::InfoF("analytics: {0}({1})", m, Describe(a));
-      return JavaValue{};
-    });
-  On(kAnalytics, "logEvent", [this](const JavaArgs& a, std::int64_t) {
-    std::string value;
-    if (a.size() > 1 && std::holds_alternative<std::shared_ptr<JavaObject>>(a[1]) &&
-        std::get<std::shared_ptr<JavaObject>>(a[1])) {
-      std::lock_guard lock(m_mutex);
-      value = m_objects[std::get<std::shared_ptr<JavaObject>>(a[1])->id()].strings["value"];
-    }
-    Log::InfoF("analytics: logEvent(\"{0}\", value=\"{1}\")", Str(a, 0), value);
-    return JavaValue{};
-  });
-  On(kBundle, "<init>", [](const JavaArgs&, std::int64_t) { return JavaValue{}; });
-  On(kBundle, "putString", [this](const JavaArgs& a, std::int64_t id) {
-    std::lock_guard lock(m_mutex);
-    m_objects[id].strings[Str(a, 0)] = Str(a, 1);
-    return JavaValue{};
-  });
-  On("com.orlenwick.splash.SplashHandler", "hideSplash", [](const JavaArgs&, std::int64_t) {
-    Log::Info("desktop native side: splash hidden");
-    return JavaValue{};
-  });
-  // The desktop does not start a mail program: it shows where the mail would go.
-  On("com.orlenwick.email.EmailHandler", "openEmail", [](const JavaArgs& a, std::int64_t) {
-    Log::InfoF("desktop native side: would open a mail to {0}", Str(a, 0));
-    return JavaValue{};
-  });
-  On(kUtil, "openQQChat", [](const JavaArgs& a, std::int64_t) {
-    Log::InfoF("desktop native side: would open a chat with {0}", Str(a, 0));
-    return JavaValue{};
-  });
-  On(kUtil, "copyTextToClipboard", [](const JavaArgs& a, std::int64_t) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(Str(a, 0).c_str());
-    return JavaValue{};
-  });
-  On(kUtil, "getDeviceModel", [](const JavaArgs&, std::int64_t) { return JavaValue(std::string("Desktop")); });
-  On(kUtil, "getDeviceId", [this](const JavaArgs& a, std::int64_t) {
-    auto listener = ProxyArg(a, 0);
-    // Digested on the caller's thread: OpenSSL state made on the reply thread outlives it.
-    std::string id = Digest::Sha256Hex(LaunchOptions::DataDir()).substr(0, 32);
-    Later([this, listener, id] { Report(listener, "onDeviceIdCallback", MakeJavaArgs(id)); });
-    return JavaValue{};
-  });
-  On(kUtil, "getMD5FromAssets", [](const JavaArgs& a, std::int64_t) {
-    auto path = AssetPaths::Resolve(Str(a, 0), {});
-    auto bytes = path ? AssetPaths::ReadFile(*path) : std::nullopt;
-    if (!bytes) return JavaValue{};
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_Digest(bytes->data(), bytes->size(), md, &len, EVP_md5(), nullptr);
-    return JavaValue(Digest::ToHex(std::string_view(reinterpret_cast<char*>(md), len)));
-  });
+void DesktopNativeSide::CopyToClipboard(const std::string& text) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
 }
 
 JavaValue DesktopNativeSide::Dispatch(const std::string& className, const std::string& method, const JavaArgs& args,
                                       std::int64_t objectId) {
-  if (className == kBilling) {
+  if (m_storeClasses.count(className)) {
     bool kill;
     {
       std::lock_guard lock(m_mutex);
@@ -442,11 +261,7 @@ JavaValue DesktopNativeSide::Dispatch(const std::string& className, const std::s
   }
   auto it = m_handlers.find({className, method});
   if (it == m_handlers.end()) {
-    // The store page utility names its method by the caller's argument; none opens here.
-    if (className == "com.orlenwick.util.StoreUtil") {
-      Log::InfoF("desktop native side: store page {0}", method);
-      return JavaValue(false);
-    }
+    if (auto any = m_anyMethod.find(className); any != m_anyMethod.end()) return any->second(method, args);
     throw JavaException("no method " + className + "." + method + " on the desktop native side");
   }
   return it->second(args, objectId);
@@ -454,20 +269,23 @@ JavaValue DesktopNativeSide::Dispatch(const std::string& className, const std::s
 
 JavaValue DesktopNativeSide::CallStatic(const std::string& className, const std::string& method,
                                         const JavaArgs& args) {
+  CatchUpAnswerers();
   return Dispatch(className, method, args, 0);
 }
 
 JavaValue DesktopNativeSide::GetStatic(const std::string& className, const std::string& field) {
+  CatchUpAnswerers();
   return Dispatch(className, field, {}, 0);
 }
 
 std::int64_t DesktopNativeSide::NewObject(const std::string& className, const JavaArgs& args) {
+  CatchUpAnswerers();
   if (!m_handlers.count({className, "<init>"})) throw JavaException("no class " + className + " on the desktop native side");
   std::int64_t id;
   {
     std::lock_guard lock(m_mutex);
     id = m_nextId++;
-    m_objects[id].className = className;
+    m_objects[id] = className;
   }
   Dispatch(className, "<init>", args, id);
   return id;
@@ -475,6 +293,7 @@ std::int64_t DesktopNativeSide::NewObject(const std::string& className, const Ja
 
 JavaValue DesktopNativeSide::CallInstance(const std::string& className, std::int64_t id, const std::string& method,
                                           const JavaArgs& args) {
+  CatchUpAnswerers();
   {
     std::lock_guard lock(m_mutex);
     if (!m_objects.count(id)) throw JavaException("no object " + std::to_string(id) + " of " + className);

@@ -16,6 +16,13 @@ struct PkeyFree {
   void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
 };
 using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
+
+std::string HexDigest(std::string_view bytes, const EVP_MD* kind) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_Digest(bytes.data(), bytes.size(), md, &len, kind, nullptr);
+  return Digest::ToHex(std::string_view(reinterpret_cast<char*>(md), len));
+}
 }  // namespace
 
 std::string Digest::ToHex(std::string_view bytes) {
@@ -46,12 +53,9 @@ std::optional<std::string> Digest::FromHex(std::string_view hex) {
   return out;
 }
 
-std::string Digest::Sha256Hex(std::string_view bytes) {
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_sha256(), nullptr);
-  return ToHex(std::string_view(reinterpret_cast<char*>(md), len));
-}
+std::string Digest::Sha256Hex(std::string_view bytes) { return HexDigest(bytes, EVP_sha256()); }
+
+std::string Digest::Md5Hex(std::string_view bytes) { return HexDigest(bytes, EVP_md5()); }
 
 std::optional<std::string> Digest::Sha256OfFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -137,6 +137,7 @@ eng::Routine Engine::StartGameEngineRoutine() {
   }
   int mode = eng::LaunchOptions::current().assemblyMode;
   if (mode >= 0) settings->isDLL = mode == 1;
+  if (eng::LaunchOptions::current().debug) settings->isDebug = true;
   s_AppSettings = settings;
   eng::Log::SetEnabled(settings->isDebug);
   try {

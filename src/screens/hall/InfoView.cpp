@@ -6,6 +6,7 @@
 #include "data/player/UserData.h"
 #include "data/system/UserSystem.h"
 #include "engine/core/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/constant/GameConst.h"
 #include "framework/event/EffectEvent.h"
 #include "framework/event/EventManager.h"
@@ -39,6 +40,7 @@ InfoView::~InfoView() {
 void InfoView::OnInit() {
   m_Presenter = std::make_unique<InfoViewPresenter>();
   m_Presenter->Init(this);
+  m_Grid = Bind<eng::GridLayoutGroup>("Content");
   auto fixed = [this](const char* path, void (InfoView::*tap)(), const char* name) {
     auto cell = std::make_unique<ResItem>(BindNode(path));
     if (eng::Button* b = cell->btn()) b->onClick.AddListener(eng::MakeMethod(this, tap, name));
@@ -134,6 +136,24 @@ void InfoView::ApplyCurrent() {
     cell->Show(true);
     cell->transform()->SetSiblingIndex(p++);
   }
+  LayOutCells();
+}
+
+// The cells share the bar's width; past five a second row takes the rest, so the shop's
+// eight cells keep the size the hall's five have.
+void InfoView::LayOutCells() {
+  if (!m_Grid) return;
+  auto* rect = dynamic_cast<eng::RectTransform*>(&m_Grid->gameObject().transform());
+  if (!rect) return;
+  int shown = 0;
+  for (auto& [id, cell] : m_ResItemDict)
+    if (cell->shown()) ++shown;
+  int columns = shown <= kOneRowCells ? std::max(shown, 1) : (shown + 1) / 2;
+  int rows = (std::max(shown, 1) + columns - 1) / columns;
+  float width = rect->size().x - static_cast<float>(m_Grid->padding.horizontal());
+  m_Grid->constraintCount = columns;
+  m_Grid->cellSize = {(width - m_Grid->spacing.x * static_cast<float>(columns - 1)) / static_cast<float>(columns), kCellHeight};
+  rect->SetSizeDelta({rect->sizeDelta().x, kCellHeight * static_cast<float>(rows) + m_Grid->spacing.y * static_cast<float>(rows - 1)});
 }
 
 void InfoView::OnResStateChange(const Event::ResStateEvent& e) {
@@ -215,10 +235,14 @@ void InfoView::OnResItemChange(const Event::ResItemChangeEvent& e) {
     justShown = true;
     cell->Show(true);
     cell->transform()->SetAsLastSibling();
+    LayOutCells();
     PostDelay(eng::Action<>(
                   [this, id] {
                     if (std::find(m_CurrentShowIds.begin(), m_CurrentShowIds.end(), id) == m_CurrentShowIds.end())
-                      if (ResItem* c = GetCell(id)) c->Show(false);
+                      if (ResItem* c = GetCell(id)) {
+                        c->Show(false);
+                        LayOutCells();
+                      }
                   },
                   "HideItemCell"),
               kItemCellSeconds);

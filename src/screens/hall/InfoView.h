@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/templates/ViewBindings.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "framework/event/AdTicketChangeEvent.h"
 #include "framework/event/DiamondChangeEvent.h"
 #include "framework/event/LifeChangeEvent.h"
@@ -32,7 +33,7 @@ class InfoViewPresenter : public Framework::UIPresenter<InfoView> {};
 class InfoView : public Framework::UIView {
  public:
   static constexpr eng::Binding kBindings[] = {
-      {"Content", eng::BindingKind::Component, "HorizontalLayoutGroup"},
+      {"Content", eng::BindingKind::Component, "GridLayoutGroup"},
       {"Content/ResLife", eng::BindingKind::Component, "Button"},
       {"Content/ResLife/TextValue", eng::BindingKind::Component, "Text"},
       {"Content/ResLife/TextTime", eng::BindingKind::Component, "Text"},
@@ -54,6 +55,9 @@ class InfoView : public Framework::UIView {
   static const std::vector<int> m_ResIdList;
   static const std::vector<int> m_MainShowIds;
   static constexpr float kItemCellSeconds = 1.2f;
+  // More shown cells than this take two rows: at 750 wide a row holds five whole cells.
+  static constexpr int kOneRowCells = 5;
+  static constexpr float kCellHeight = 76;
 
   ~InfoView() override;
 
@@ -81,6 +85,7 @@ class InfoView : public Framework::UIView {
 
   void StopListening();
   void ApplyCurrent();
+  void LayOutCells();
   void FlyTo(int resId, eng::Vector3 from, ResItem& cell);
   void OnClickLife();
   void OnClickDiamond();
@@ -88,6 +93,7 @@ class InfoView : public Framework::UIView {
   void OnClickItem(int resId);
 
   std::unique_ptr<InfoViewPresenter> m_Presenter;
+  eng::GridLayoutGroup* m_Grid = nullptr;
   std::unique_ptr<ResItem> m_ResLife;
   std::unique_ptr<ResItem> m_ResDiamond;
   std::unique_ptr<ResItem> m_ResAdTicket;

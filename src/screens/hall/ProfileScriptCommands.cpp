@@ -1,11 +1,13 @@
 // Scenario commands that give the player a profile before a run:
 //   profile reached LEVEL    every level below LEVEL is won (three, two and one stars in
 //                            turn, with a score to match), LEVEL is the newest open one, the
-//                            star total follows and every hall and map guide counts as seen
+//                            star total follows, every chapter up to LEVEL's is unlocked (as
+//                            paying for it stores) and every hall and map guide counts as seen
 #include <cstdlib>
 #include <string>
 
 #include "data/player/LevelData.h"
+#include "data/player/MapData.h"
 #include "data/player/UserData.h"
 #include "data/system/GuideSystem.h"
 #include "engine/script/ScriptDriver.h"
@@ -32,6 +34,12 @@ std::string Reached(int level) {
   levels->currentLevel = level;
   levels->Save();
   UserData::instance()->starCount = stars;
+  // A player who got here paid for every chapter on the way; the price itself is not taken.
+  MapData* maps = MapData::instance();
+  for (MapInfo& chapter : maps->GetAllMapInfos())
+    if (chapter.startLevel <= level) chapter.unlock = true;
+  maps->Save();
+  maps->ResetToCurrentLevelMapInfo();
   for (const GuideInfo& guide : GuideSystem::guideInfoArr) GuideSystem::instance()->SetGuided(guide.id);
   return {};
 }

@@ -88,7 +88,7 @@ void WinView::Show(eng::Action<> nextCallback, eng::Action<> closeCallback) {
   m_tfNewRecord->gameObject().SetActive(false);
   m_btnConfirm->gameObject().SetActive(true);
   GameData* data = GameData::instance();
-  m_TextLife->SetText(eng::Format("+{0}", data->lifeBack()));
+  m_TextLife->SetText(eng::Format("+{0}", data->lifeGranted));
   const int stars = data->starCount();
   const bool newRecord = data->newRecord;
   const int score = data->score;
@@ -108,9 +108,11 @@ void WinView::Show(eng::Action<> nextCallback, eng::Action<> closeCallback) {
 void WinView::UpdateRes() {
   GameData* data = GameData::instance();
   const auto& ids = data->GetGameResIds();
+  // A test play from the editor collects but pays nothing: the dialog says what was paid.
+  const bool paid = !data->isEditorModel;
   for (size_t i = 0; i < m_ListGameRes.size(); ++i) {
-    m_ListGameRes[i].SetTextCount(data->GetGameRes(ids[i]), true);
-    m_ListGameRes[i].SetTextAdd(data->GetGameResPlus(ids[i]));
+    m_ListGameRes[i].SetTextCount(paid ? data->GetGameRes(ids[i]) : 0, true);
+    m_ListGameRes[i].SetTextAdd(paid ? data->GetGameResPlus(ids[i]) : 0);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The result dialog after a win: the score counts up, the earned stars pop in one by one,
 // a badge marks a new best score, and cells list the lives given back and the resources
-// collected. Both buttons lead out of the level; the first tap locks them until Close.
+// paid out (none in an editor test play). Both buttons lead out of the level; the first tap locks them until Close.
 #include <array>
 #include <vector>
 

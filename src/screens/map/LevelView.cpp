@@ -62,6 +62,8 @@ void LevelView::OnInit() {
   m_LevelScrollMap->Init(BindNode("ScrollView"));
   m_EffectController = std::make_unique<StarEffectController>();
   m_EffectController->Init(BindNode("EffectContent"));
+  m_GiftEffectController = std::make_unique<GiftEffectController>();
+  m_GiftEffectController->Init(BindNode("EffectContent"));
   m_PetFightCheck = [] { return PetData::instance()->NoFightPets(); };
 }
 
@@ -240,7 +242,11 @@ void LevelView::RefreshGiftBtn() {
 
 void LevelView::OnLevelStarProcess(const Event::LevelStarProcessEvent&) { RefreshStarBtn(); }
 void LevelView::OnGiftState(const Event::GiftStateEvent&) { RefreshGiftBtn(); }
-// The flying gift icon belongs to the gift screens' effect; the count updates here.
-void LevelView::OnGiftStore(const Event::GiftStoreEvent&) { RefreshGiftBtn(); }
+void LevelView::OnGiftStore(const Event::GiftStoreEvent& e) {
+  RefreshGiftBtn();
+  eng::Transform* button = m_BtnGift->transform();
+  // The gift dialog may be gone by now; without its icon there is nothing to fly.
+  if (e.target && button) m_GiftEffectController->ShowEffect(*e.target, button->position(), {});
+}
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "framework/event/GiftStoreEvent.h"
 #include "framework/event/LevelStarProcessEvent.h"
 #include "framework/ui/UIView.h"
+#include "screens/gift/GiftEffectController.h"
 #include "screens/hall/StarBtn.h"
 #include "screens/hall/TextTipsBtn.h"
 #include "screens/hall/TipsBtn.h"
@@ -47,6 +48,7 @@ class LevelView : public Framework::UIView {
 
   LevelScrollMap* scrollMap() const { return m_LevelScrollMap.get(); }
   StarEffectController* effectController() const { return m_EffectController.get(); }
+  GiftEffectController* giftEffectController() const { return m_GiftEffectController.get(); }
   StarBtn* starBtn() const { return m_BtnStar.get(); }
   TextTipsBtn* giftBtn() const { return m_BtnGift.get(); }
   TipsBtn* fightBtn() const { return m_BtnFight.get(); }
@@ -79,6 +81,7 @@ class LevelView : public Framework::UIView {
   std::unique_ptr<LevelViewPresenter> m_Presenter;
   std::unique_ptr<LevelScrollMap> m_LevelScrollMap;
   std::unique_ptr<StarEffectController> m_EffectController;
+  std::unique_ptr<GiftEffectController> m_GiftEffectController;
   std::function<bool()> m_PetFightCheck;
   eng::RoutineHandle m_ShowRoutine;
   bool m_RoutineRunning = false;

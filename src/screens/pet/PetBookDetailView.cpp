@@ -68,7 +68,7 @@ void PetBookDetailView::UpdateData() {
   m_ImageIcon.Load(m_PetCfg->FullIcon());
   m_TextProgress->SetText(eng::Format("{0:0.0}%", x * 100));
   m_TextLevel->SetText(eng::Format("Lv:{0}/{1}", pet ? pet->level : 0, data->GetMaxLevel()));
-  m_TextName->SetText(m_PetCfg->Name());
+  m_TextName->SetText(Framework::I18n::GetValue(m_PetCfg->Name()));
   if (x >= 1) {
     m_CtrlState->SetIndex(data->GetPetBookInfo(m_PetCfg->Id()) ? Received : Done);
     m_PetAnim->Play("Done");

@@ -40,6 +40,7 @@ class PetBookDetailView : public Framework::UIView {
   const cfg::PetConfigItem* petCfg() const { return m_PetCfg; }
   Framework::UIController* ctrlState() const { return m_CtrlState; }
   eng::Text* textLevel() const { return m_TextLevel; }
+  eng::Text* textName() const { return m_TextName; }
   Framework::UIListView<PetBookDetailItem>& list() { return *m_List; }
 
  protected:

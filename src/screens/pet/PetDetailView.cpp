@@ -169,7 +169,7 @@ void PetDetailView::UpdateInfo() {
   const cfg::PetConfigItem& row = *PetRows::Pet(pet->baseId);
   const cfg::PetSkillConfigItem& skill = *PetRows::Skill(row.Skill());
   if (m_TabTips[2]) m_TabTips[2]->gameObject().SetActive(false);
-  m_TextName->SetText(row.Name());
+  m_TextName->SetText(I18n::GetValue(row.Name()));
   m_TextQuality->SetText(PetData::GetPetQualityName(pet->quality));
   m_TextQualitySmall->SetText(PetData::GetPetQualityName(pet->quality));
   int speed = data->GetSkillSpeed(*pet);

@@ -101,6 +101,7 @@ class PetDetailView : public Framework::UIView {
   void OnEnergyDetailClick();
 
   int petId() const { return m_PetId; }
+  eng::Text* textName() const { return m_TextName; }
   bool isUpgrading() const { return m_IsUpgrading; }
   Framework::UIController* ctrlAwakeState() const { return m_CtrlAwakeState; }
   Framework::UIController* ctrlRecoveryState() const { return m_CtrlRecoveryState; }

@@ -9,50 +9,15 @@
 #include "engine/native/JavaClass.h"
 #include "engine/native/MainThreadQueue.h"
 #include "engine/script/ScriptDriver.h"
+#include "support/RecordingProxy.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using namespace eng;
 
-// Records every report with the thread it came on.
-class RecordingProxy : public JavaProxy {
- public:
-  struct Report {
-    std::string method;
-    JavaArgs args;
-    std::thread::id thread;
-  };
-  RecordingProxy(std::string interfaceName, std::vector<std::string> methods) : JavaProxy(std::move(interfaceName)) {
-    for (auto& m : methods)
-      Bind(m, [this, m](const JavaArgs& a) {
-        std::lock_guard lock(m_mutex);
-        m_reports.push_back({m, a, std::this_thread::get_id()});
-        return JavaValue{};
-      });
-  }
-  std::vector<Report> reports() {
-    std::lock_guard lock(m_mutex);
-    return m_reports;
-  }
-  std::vector<std::string> methods() {
-    std::vector<std::string> out;
-    for (auto& r : reports()) out.push_back(r.method);
-    return out;
-  }
-
- private:
-  std::mutex m_mutex;
-  std::vector<Report> m_reports;
-};
-
-bool WaitFor(const std::function<bool()>& done) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using test::RecordingProxy;
+using test::WaitFor;
 
 class FakeBridgeTest : public ::testing::Test {
  protected:
@@ -135,6 +100,7 @@ TEST(JavaProxyTest, CallsFromManyThreadsAtOnceAreSerialised) {
   EXPECT_TRUE(std::holds_alternative<std::monostate>(proxy->Invoke("notBound")));
 }
 
+// The desktop side's own mechanics, on a made-up class; the game's classes are answered in services.
 class DesktopSideTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -142,101 +108,109 @@ class DesktopSideTest : public ::testing::Test {
     // "not yet" check, short enough for quick tests.
     m_side->SetReplyDelay(0.05);
     JavaBridge::SetNativeSide(m_side);
+    // Sells "x.Shop" products when the buyer picks the first option; reports to the
+    // listener handed to the constructor.
+    m_side->MarkStoreClass("x.Shop");
+    m_side->On("x.Shop", "<init>", [this](const JavaArgs& a, std::int64_t) {
+      m_listener = std::get<std::shared_ptr<JavaProxy>>(a.at(0));
+      return JavaValue{};
+    });
+    m_side->On("x.Shop", "buy", [this](const JavaArgs& a, std::int64_t) {
+      std::string product = FromJava<std::string>(a.at(0));
+      m_side->Later([this, product] {
+        if (m_side->Ask("Buy " + product + "?", {"Yes", "No"}, 1) != 0) return m_side->Report(m_listener, "onRefused");
+        m_side->Own(product);
+        m_side->Report(m_listener, "onBought", MakeJavaArgs(product));
+      });
+      return JavaValue(true);
+    });
+    m_side->On("x.Shop", "owns", [this](const JavaArgs& a, std::int64_t) {
+      return JavaValue(m_side->Owns(FromJava<std::string>(a.at(0))));
+    });
+    m_side->OnAnyMethod("x.Pages", [](const std::string& method, const JavaArgs&) { return JavaValue(method); });
   }
   void TearDown() override { JavaBridge::SetNativeSide(nullptr); }
+  std::shared_ptr<RecordingProxy> NewListener() {
+    return std::make_shared<RecordingProxy>("x.IShopListener", std::vector<std::string>{"onBought", "onRefused"});
+  }
   std::shared_ptr<DesktopNativeSide> m_side = std::make_shared<DesktopNativeSide>();
-  JavaClass m_ads{"com.orlenwick.ad.AdManager"};
+  std::shared_ptr<JavaProxy> m_listener;
 };
 
-const std::vector<std::string> kRewardedMethods{"onRewardedAdLoaded", "onRewardedAdFailedToLoad",
-                                                "onRewardedAdFailedToShow", "onUserEarnedReward",
-                                                "onRewardedAdOpened", "onRewardedAdClosed"};
+TEST_F(DesktopSideTest, AnswersLaterFromItsOwnThreadAndGrantsOnlyWhenAsked) {
+  auto listener = NewListener();
+  auto shop = JavaClass("x.Shop").New(listener);
+  m_side->PushScriptedChoice(0);
+  EXPECT_TRUE(shop->Call<bool>("buy", "sword"));
+  EXPECT_TRUE(listener->reports().empty()) << "the answer comes later, never inside the call";
+  ASSERT_TRUE(WaitFor([&] { return listener->reports().size() == 1; }));
+  EXPECT_NE(listener->reports()[0].thread, std::this_thread::get_id());
+  // Unscripted, headless and without a chooser: the answer that grants nothing.
+  shop->Call<bool>("buy", "shield");
+  ASSERT_TRUE(WaitFor([&] { return listener->reports().size() == 2; }));
+  EXPECT_EQ(listener->methods(), (std::vector<std::string>{"onBought", "onRefused"}));
+  EXPECT_TRUE(shop->Call<bool>("owns", "sword"));
+  EXPECT_FALSE(shop->Call<bool>("owns", "shield"));
 
-TEST_F(DesktopSideTest, RewardedAdvertReportsFromItsOwnThreadAndAsksBeforeRewarding) {
-  struct Case { int choice; std::vector<std::string> reports; };
-  const Case cases[] = {
-      {0, {"onRewardedAdOpened", "onUserEarnedReward", "onRewardedAdClosed"}},
-      {1, {"onRewardedAdOpened", "onRewardedAdClosed"}},
-      {2, {"onRewardedAdFailedToShow"}},
-      {-1, {"onRewardedAdOpened", "onRewardedAdClosed"}},  // no scripted answer: no reward
-  };
-  int n = 0;
-  for (const Case& c : cases) {
-    std::string unit = "unit-" + std::to_string(n++);
-    auto proxy = std::make_shared<RecordingProxy>("com.orlenwick.ad.IAdRewardedListener", kRewardedMethods);
-    m_ads.CallStatic("createRewarded", unit, proxy);
-    EXPECT_FALSE(m_ads.CallStatic<bool>("isRewardedLoaded", unit));
-    m_ads.CallStatic("loadRewarded", unit);
-    EXPECT_TRUE(proxy->reports().empty()) << "the answer comes later, never inside the call";
-    ASSERT_TRUE(WaitFor([&] { return proxy->reports().size() == 1; }));
-    EXPECT_EQ(proxy->reports()[0].method, "onRewardedAdLoaded");
-    EXPECT_NE(proxy->reports()[0].thread, std::this_thread::get_id());
-    EXPECT_TRUE(m_ads.CallStatic<bool>("isRewardedLoaded", unit));
-
-    if (c.choice >= 0) m_side->PushScriptedChoice(c.choice);
-    m_ads.CallStatic("showRewarded", unit);
-    ASSERT_TRUE(WaitFor([&] { return proxy->reports().size() == 1 + c.reports.size(); })) << c.choice;
-    auto got = proxy->methods();
-    EXPECT_EQ(std::vector<std::string>(got.begin() + 1, got.end()), c.reports) << c.choice;
-  }
+  // A chooser answers; an answer out of range counts as the declining one.
+  m_side->SetChooser([](const std::string&, const std::vector<std::string>& options) {
+    return static_cast<int>(options.size());
+  });
+  shop->Call<bool>("buy", "bow");
+  ASSERT_TRUE(WaitFor([&] { return listener->reports().size() == 3; }));
+  EXPECT_EQ(listener->reports()[2].method, "onRefused");
 }
 
-TEST_F(DesktopSideTest, PurchaseIsGrantedOnlyWhenTheBuyerSaysSo) {
-  auto listener = std::make_shared<RecordingProxy>(
-      "com.orlenwick.iap.PurchasingListener",
-      std::vector<std::string>{"onProductPurchasedCallback", "onBillingErrorCallback"});
-  auto activity = JavaClass(DesktopNativeSide::kPlayerClass)
-                      .GetStatic<std::shared_ptr<JavaObject>>(DesktopNativeSide::kActivityField);
-  ASSERT_TRUE(activity);
-  auto billing = JavaClass("com.orlenwick.iap.InAppPurchasing").New(activity, listener);
-  billing->Call("create", "public-key");
-  EXPECT_FALSE(billing->Call<bool>("isPurchased", "diamond_1"));
-
+TEST_F(DesktopSideTest, TheStoreFileKeepsWhatWasSoldAcrossSides) {
+  test::TempDir dir;
+  const std::string file = (dir.path() / "store.txt").string();
+  m_side->SetStoreFile(file);
+  auto listener = NewListener();
+  auto shop = JavaClass("x.Shop").New(listener);
   m_side->PushScriptedChoice(0);
-  billing->Call<bool>("purchase", "diamond_1");
+  shop->Call<bool>("buy", "sword");
   ASSERT_TRUE(WaitFor([&] { return listener->reports().size() == 1; }));
-  billing->Call<bool>("purchase", "diamond_2");
-  ASSERT_TRUE(WaitFor([&] { return listener->reports().size() == 2; }));
-  auto r = listener->reports();
-  EXPECT_EQ(r[0].method, "onProductPurchasedCallback");
-  EXPECT_EQ(r[1].method, "onBillingErrorCallback");
-  EXPECT_EQ(r[1].args, MakeJavaArgs(1));
-  EXPECT_NE(r[1].thread, std::this_thread::get_id());
+
+  DesktopNativeSide restarted;
+  restarted.SetStoreFile(file);
+  EXPECT_TRUE(restarted.Owns("sword"));
+  restarted.Consume("sword");
+  DesktopNativeSide again;
+  again.SetStoreFile(file);
+  EXPECT_FALSE(again.Owns("sword"));
 }
 
 TEST_F(DesktopSideTest, ScriptsQueueTheAnswers) {
   App app;
   ScriptDriver driver;
-  ASSERT_TRUE(driver.LoadText("native-choice 0\nnative-choice 1\nframes 1\n"));
+  ASSERT_TRUE(driver.LoadText("native-choice 1\nnative-choice 0\nframes 1\n"));
   driver.Attach(app, testing::TempDir());
   for (int i = 0; i < 10 && !app.quitRequested(); ++i) app.Step();
   EXPECT_EQ(app.exitCode(), 0);
-  auto listener = std::make_shared<RecordingProxy>(
-      "com.orlenwick.iap.PurchasingListener",
-      std::vector<std::string>{"onProductPurchasedCallback", "onBillingErrorCallback"});
-  auto billing = JavaClass("com.orlenwick.iap.InAppPurchasing").New(nullptr, listener);
-  billing->Call<bool>("purchase", "diamond_1");
-  billing->Call<bool>("purchase", "diamond_2");
+  auto listener = NewListener();
+  auto shop = JavaClass("x.Shop").New(listener);
+  shop->Call<bool>("buy", "sword");
+  shop->Call<bool>("buy", "shield");
   ASSERT_TRUE(WaitFor([&] { return listener->reports().size() == 2; }));
-  EXPECT_EQ(listener->methods(), (std::vector<std::string>{"onProductPurchasedCallback", "onBillingErrorCallback"}));
+  EXPECT_EQ(listener->methods(), (std::vector<std::string>{"onRefused", "onBought"}));
 }
 
-TEST_F(DesktopSideTest, DeviceServicesAnswerAndUnknownCallsFail) {
-  auto listener = std::make_shared<RecordingProxy>("com.engine.util.IGetDeviceIdListener",
-                                                   std::vector<std::string>{"onDeviceIdCallback"});
-  JavaClass util("com.orlenwick.util.CommonUtil");
-  util.CallStatic("getDeviceId", listener);
-  ASSERT_TRUE(WaitFor([&] { return listener->reports().size() == 1; }));
-  EXPECT_EQ(FromJava<std::string>(listener->reports()[0].args.at(0)).size(), 32u);
-  EXPECT_EQ(util.CallStatic<std::string>("getDeviceModel"), "Desktop");
-  JavaClass("com.orlenwick.splash.SplashHandler").CallStatic("hideSplash");
-  JavaClass("com.orlenwick.email.EmailHandler").CallStatic("openEmail", "mailto:help@example.com");
-  auto bundle = JavaClass("android.os.Bundle").New();
-  bundle->Call("putString", "value", "");
-  JavaClass("com.orlenwick.analytics.Analytics").CallStatic("logEvent", "pet_born", bundle);
-  EXPECT_FALSE(JavaClass("com.orlenwick.util.StoreUtil").CallStatic<bool>("openStorePage"));
-  EXPECT_THROW(util.CallStatic("noSuchMethod"), JavaException);
+TEST_F(DesktopSideTest, AnswerersAddedLaterReachSidesThatExistAndUnknownCallsFail) {
+  // Added for the rest of the process: it must not refer to this test's locals.
+  static int installs = 0;
+  DesktopNativeSide::AddAnswerer("engine-test", [](DesktopNativeSide& side) {
+    ++installs;
+    side.On("x.Late", "ping", [](const JavaArgs&, std::int64_t) { return JavaValue(std::string("pong")); });
+  });
+  DesktopNativeSide::AddAnswerer("engine-test", [](DesktopNativeSide&) { FAIL() << "a second of one name"; });
+  const int before = installs;
+  EXPECT_EQ(JavaClass("x.Late").CallStatic<std::string>("ping"), "pong");
+  JavaClass("x.Late").CallStatic<std::string>("ping");
+  EXPECT_EQ(installs, before + 1) << "once a side";
+  EXPECT_EQ(JavaClass("x.Pages").CallStatic<std::string>("openAnything"), "openAnything");
+  EXPECT_THROW(JavaClass("x.Late").CallStatic("noSuchMethod"), JavaException);
   EXPECT_THROW(JavaClass("no.Such").New(), JavaException);
+  EXPECT_THROW(m_side->CallInstance("x.Shop", 999, "owns", MakeJavaArgs("sword")), JavaException);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/core/Engine.h"
 #include "framework/core/InterpreterManager.h"
@@ -28,7 +29,13 @@ namespace {
 struct StartUpTest : ::testing::Test {
   std::unique_ptr<eng::App> app = std::make_unique<eng::App>();
   fwtest::LogCapture log;
-  ~StartUpTest() override { app.reset(); }
+  // These tests read the start-up's log, which only a developer's run keeps.
+  StartUpTest() { eng::LaunchOptions::current().debug = true; }
+  ~StartUpTest() override {
+    app.reset();
+    eng::LaunchOptions::current().debug = false;
+    eng::Log::SetEnabled(true);
+  }
   Engine* MakeEngine() { return eng::GameObject::Create("Engine")->AddComponent<Engine>(); }
   // Asset files are read on a worker in real time: step frames until done or time is up.
   template <class F>
@@ -64,6 +71,24 @@ TEST_F(StartUpTest, CompiledEntryRunsInTheFrameTheSettingsArrive) {
   ASSERT_GT(watch->settingsFrame, 0);
   EXPECT_EQ(watch->entryFrame, watch->settingsFrame);
   EXPECT_TRUE(log.Contains("GameManager Start."));
+}
+
+// The packaged settings make a player's game: no log and no debug tools unless the
+// command line asks for them (--debug).
+TEST_F(StartUpTest, OnlyTheDebugOptionTurnsOnTheDevelopersTools) {
+  eng::LaunchOptions::current().assemblyMode = 0;
+  for (bool debug : {false, true}) {
+    app.reset();  // a fresh start-up, as a new run of the game
+    app = std::make_unique<eng::App>();
+    eng::LaunchOptions::current().debug = debug;
+    eng::Log::SetEnabled(true);
+    MakeEngine();
+    StepUntil([&] { return GameManager::HasInstance(); });
+    ASSERT_NE(Engine::appSettings(), nullptr);
+    EXPECT_EQ(Engine::appSettings()->isDebug, debug) << "--debug " << debug;
+    EXPECT_EQ(eng::Log::enabled(), debug) << "--debug " << debug;
+  }
+  eng::LaunchOptions::current().assemblyMode = -1;
 }
 
 TEST_F(StartUpTest, AMissingEntryTypeNamesTheType) {

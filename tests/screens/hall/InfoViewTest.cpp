@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "data/player/UserData.h"
@@ -8,6 +9,7 @@
 #include "framework/event/ResStateEvent.h"
 #include "screens/hall/InfoView.h"
 #include "screens/hall/TextTween.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/support/ScreensTest.h"
 
 using Game::InfoView;
@@ -160,6 +162,43 @@ TEST_F(InfoViewTest, AGainOfAnItemOffTheRowShowsItsCellAtTheRightEndForAMoment) 
   Push({Food, Coin});
   Step(80);
   EXPECT_EQ(bar->ShownIds(), (std::vector<int>{Food, Coin}));
+}
+
+// However many cells a screen asks for, each lies whole inside the 750-wide bar and none
+// covers another; past five a second row keeps the cells as wide as the hall's five.
+TEST_F(InfoViewTest, EverySetFitsTheBarWidthWithoutOverlap) {
+  ShowBar();
+  const std::vector<int> shop{Life, Diamond, Ticket, Coin, 100005, SmallFood, Energy, Food};
+  struct Case {
+    std::vector<int> ids;
+    int rows;
+  };
+  const Case cases[] = {{{Energy, Coin, Diamond}, 1}, {kMain, 1}, {{Life, Coin, Diamond, Ticket, Food}, 1},
+                        {{Life, Coin, Diamond, Ticket, Food, Time}, 2}, {shop, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ids.size());
+    Push(c.ids);
+    Step(2);
+    ASSERT_EQ(bar->ShownIds(), c.ids);
+    std::vector<eng::Rect> rects;
+    std::vector<float> tops;
+    for (int id : c.ids) {
+      auto* rt = static_cast<eng::RectTransform*>(bar->GetCell(id)->transform());
+      eng::Rect screen = static_cast<eng::RectTransform*>(rt->parent()->parent())->WorldRect();
+      eng::Rect r = rt->WorldRect();
+      EXPECT_GE(r.xMin(), screen.xMin() - 0.5f) << id;
+      EXPECT_LE(r.xMax(), screen.xMax() + 0.5f) << id;
+      EXPECT_GE(r.width, screen.width * 140 / 750) << id << ": a cell keeps room for its icon, value and plus";
+      for (const eng::Rect& o : rects)
+        EXPECT_FALSE(r.xMin() < o.xMax() - 0.5f && o.xMin() < r.xMax() - 0.5f && r.yMin() < o.yMax() - 0.5f &&
+                     o.yMin() < r.yMax() - 0.5f)
+            << id << " covers another cell";
+      rects.push_back(r);
+      if (std::find(tops.begin(), tops.end(), r.yMax()) == tops.end()) tops.push_back(r.yMax());
+    }
+    EXPECT_EQ(static_cast<int>(tops.size()), c.rows);
+    Back();
+  }
 }
 
 TEST_F(InfoViewTest, ChangesRollOnShownCellsAndLandAtOnceOnHiddenOnes) {

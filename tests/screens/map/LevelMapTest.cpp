@@ -3,6 +3,7 @@
 // position, clouds and fog, and the star rewards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "framework/event/GiftUpgradeEvent.h"
 #include "framework/module/HallLoader.h"
 #include "framework/module/ModuleOpenData.h"
+#include "screens/gift/GiftView.h"
 #include "screens/map/LevelBgLoader.h"
 #include "screens/map/LevelOpenData.h"
 #include "screens/map/LevelStarView.h"
@@ -380,6 +382,41 @@ TEST_F(LevelMapTest, TheGiftButtonCountsFilledSlotsAndCallsForBoxesNotYetOpening
   view->RefreshGiftBtn();
   EXPECT_FALSE(btn->tips()->gameObject().activeSelf()) << "unlocking, not yet done";
   EXPECT_EQ(btn->anim()->currentState(), "None");
+}
+
+// Storing a level's box from its dialog flies a copy of the box's icon from the dialog to
+// the map's gift button, where it goes; the button already counts the stored box.
+TEST_F(LevelMapTest, AStoredBoxFliesFromItsDialogToTheGiftButton) {
+  Game::LevelData::instance()->currentLevel = 5;
+  Game::LevelData::instance()->GetLevelInfo(3).gift = 400001;
+  Open(1);
+  auto bundle = std::make_shared<Game::Framework::Bundle>();
+  bundle->objectValue = &Game::LevelData::instance()->GetLevelInfo(3);
+  ui->Show("GiftView", bundle);
+  ASSERT_TRUE(ShownSoon("GiftView"));
+  Step(30);
+  auto* dialog = ui->GetView<Game::GiftView>("GiftView");
+  eng::Vector3 from = dialog->itemCur().GetImage()->position();
+  eng::Transform* effects = view->giftEffectController()->transform();
+  int before = effects->childCount();
+  dialog->OnStoreClick();
+  Step();
+  EXPECT_EQ(view->giftBtn()->text()->text(), "1/3");
+  ASSERT_EQ(effects->childCount(), before + 1) << "the icon's copy flies on the map's effect layer";
+  eng::Transform* flying = effects->GetChild(effects->childCount() - 1);
+  EXPECT_TRUE(flying->gameObject().activeInHierarchy());
+  EXPECT_NEAR(flying->position().x, from.x, 0.5f) << "it leaves from where the dialog showed the box";
+  EXPECT_NEAR(flying->position().y, from.y, 0.5f);
+  eng::Vector3 to = view->giftBtn()->transform()->position();
+  Step(30);  // 0.5 s: on its way, shrinking
+  EXPECT_LT(flying->localScale().x, 0.9f);
+  float start = std::hypot(from.x - to.x, from.y - to.y);
+  EXPECT_LT(std::hypot(flying->position().x - to.x, flying->position().y - to.y), start * 0.8f);
+  Step(30);
+  EXPECT_EQ(effects->childCount(), before) << "the copy goes when it lands";
+  auto sounds = Sounds();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Audio/reward"), sounds.end());
+  EXPECT_TRUE(dialog->itemCur().GetImage()->gameObject().activeSelf()) << "the dialog keeps its own icon";
 }
 
 class LevelStarViewTest : public LevelMapTest {

@@ -8,6 +8,7 @@
 #include "screens/pet/PetBookDetailView.h"
 #include "screens/pet/PetBookView.h"
 #include "screens/pet/PetChooseView.h"
+#include "screens/pet/PetDetailView.h"
 #include "screens/pet/PetClassView.h"
 #include "screens/pet/PetFightView.h"
 #include "screens/pet/PetScreensFixture.h"
@@ -186,6 +187,22 @@ TEST_F(PetList, TheBookRewardIsTakenOnceAfterTheTopLevel) {
   EXPECT_EQ(Res(kDiamond), row.RewardCounts()[1]);
   page->OnItemClick();
   EXPECT_EQ(Res(kCoin), row.RewardCounts()[0]) << "taken once";
+}
+
+// Pet names come from the language files like every other table text, and follow a switch.
+TEST_F(PetList, TheDetailAndBookPagesNameThePetInTheShownLanguage) {
+  const auto& row = Tables().PetConfig().Get(kCoinPet);
+  PetInfo* pet = NewPet(kCoinPet);
+  auto* detail = OpenFor<Game::PetDetailView>("PetDetailView", *pet);
+  auto bundle = std::make_shared<Game::Framework::Bundle>();
+  bundle->objectValue = &row;
+  auto* book = Open<Game::PetBookDetailView>("PetBookDetailView", bundle);
+  EXPECT_EQ(detail->textName()->text(), "Copper");
+  EXPECT_EQ(book->textName()->text(), "Copper");
+  UseLanguage("zh");
+  Step();
+  EXPECT_EQ(detail->textName()->text(), "铜豆");
+  EXPECT_EQ(book->textName()->text(), "铜豆");
 }
 
 TEST_F(PetList, BrokenPetRowsAreRefusedBeforeAnythingChanges) {
