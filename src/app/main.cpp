@@ -2,6 +2,7 @@
 // loads scene "Main" — whose Engine component starts the game — and runs the frame loop
 // until the window closes or the script ends.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,9 @@
 #include "framework/core/RandomSource.h"
 
 int main(int argc, char** argv) {
+  // Images are large blocks freed when a screen goes: a fixed threshold keeps them mapped on
+  // their own, so freeing one gives its pages back instead of leaving a hole in the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   app::CommandLine cl = app::CommandLine::Parse(argc, argv);
   if (cl.help) { std::fputs(app::CommandLine::Usage(), stdout); return 0; }
   if (!cl.error.empty()) {

@@ -1,7 +1,5 @@
 #include "engine/assets/AssetCatalogue.h"
 
-#include <SDL_image.h>
-
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -32,13 +30,7 @@ struct CacheEntry {
 
 using CacheKey = std::pair<std::type_index, std::string>;
 
-std::shared_ptr<Texture> DecodeTexture(const AssetFile& f) {
-  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size())), 1);
-  if (!s) return nullptr;
-  auto t = std::make_shared<Texture>(s);
-  t->name = f.address;
-  return t;
-}
+std::shared_ptr<Texture> DecodeTexture(const AssetFile& f) { return Texture::Decode(f.bytes, f.address, f.path); }
 
 // Reads files for asynchronous loads, one after another, off the main thread.
 class FileReader {
@@ -106,7 +98,8 @@ struct CatalogueState {
                                  return t ? Sprite::FromTexture(t, f.address) : nullptr;
                                }};
     loaders[typeid(AudioClip)] = {{".ogg", ".wav", ".mp3"}, [](const AssetFile& f) {
-                                    return std::make_shared<AudioClip>(f.address, f.bytes);
+                                    // Read again when first played: the silent device never plays.
+                                    return AudioClip::FromFile(f.address, f.path);
                                   }};
   }
 };

@@ -3,15 +3,18 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryLedger.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldRenderPass.h"
 
 namespace eng {
@@ -48,6 +51,7 @@ App::App(AppOptions options) : m_options(std::move(options)), m_routines(std::ma
 }
 
 App::~App() {
+  if (MemoryLedger::ReportWanted()) std::fprintf(stderr, "%s", MemoryLedger::Report().c_str());
   m_inFrame = false;
   RunHooks(Phase::Quit);
   onApplicationQuit.Invoke();
@@ -247,6 +251,9 @@ void App::Step() {
   if (steps == 5) m_fixedAccumulator = 0;
 
   Redraw();
+  // Images no screen has drawn for a while give their pixels back.
+  if (m_renderer) Texture::ReleaseIdle();
+  if (MemoryLedger::ReportWanted()) MemoryLedger::Sample();
 
   ProcessDestroys();
   ProcessSceneOps();

@@ -233,7 +233,7 @@ bool Renderer::DrawImage(Texture& texture, const Rect& src, const Vector2 c[4], 
   int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
   int sw = static_cast<int>(src.width), sh = static_cast<int>(src.height);
   int dw = static_cast<int>(std::lround(c[1].x - c[0].x)), dh = static_cast<int>(std::lround(c[3].y - c[0].y));
-  if (!texture.surface() || sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > texture.width() ||
+  if (!texture.valid() || sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > texture.width() ||
       sy + sh > texture.height()) {
     return false;
   }

@@ -49,7 +49,7 @@ TextRenderer::TextRenderer() {
 
 TextRenderer::~TextRenderer() {
   m_lines.clear();
-  for (auto& [k, f] : m_fonts) if (f) TTF_CloseFont(f);
+  for (auto& [k, f] : m_fonts) if (f.font) TTF_CloseFont(f.font);
 }
 
 std::string TextRenderer::DefaultFontPath() {
@@ -82,12 +82,28 @@ const std::string& TextRenderer::FallbackPath() {
 TTF_Font* TextRenderer::GetFont(const std::string& path, int size, int outline) {
   std::string key = path + "#" + std::to_string(size) + "#" + std::to_string(outline);
   auto it = m_fonts.find(key);
-  if (it != m_fonts.end()) return it->second;
+  if (it != m_fonts.end()) {
+    it->second.lastUse = ++m_fontUses;
+    return it->second.font;
+  }
+  if (m_fonts.size() >= kMaxOpenFonts) {
+    // The least recently used goes; callers hold at most two fonts, both just used.
+    auto oldest = m_fonts.begin();
+    for (auto i = m_fonts.begin(); i != m_fonts.end(); ++i)
+      if (i->second.lastUse < oldest->second.lastUse) oldest = i;
+    if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+    m_fonts.erase(oldest);
+  }
   TTF_Font* f = TTF_OpenFont(path.c_str(), size);
   if (!f) Log::Warning(Format("font '{0}' couldn't be opened: {1}", path, TTF_GetError()));
   else if (outline > 0) TTF_SetFontOutline(f, outline);
-  m_fonts[key] = f;
+  m_fonts[key] = {f, ++m_fontUses};
   return f;
+}
+
+TTF_Font* TextRenderer::Fallback(TTF_Font*& cached, int size, int outline) {
+  if (!cached) cached = GetFont(FallbackPath(), size, outline);
+  return cached;
 }
 
 int TextRenderer::LineHeight(const std::string& fontPath, int size) {
@@ -106,7 +122,7 @@ const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, cons
   Line line;
   line.lastUsedFrame = m_frame;
   TTF_Font* primary = GetFont(path, size, outline);
-  TTF_Font* fallback = GetFont(FallbackPath(), size, outline);
+  TTF_Font* fallback = nullptr;
   line.height = primary ? TTF_FontHeight(primary) : size;
   if (!utf8.empty() && primary) {
     // Runs of code points that one font draws.
@@ -115,7 +131,7 @@ const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, cons
     for (auto& cp : Decode(utf8)) {
       TTF_Font* f = primary;
       if (cp.cp > 0xFFFF || !TTF_GlyphIsProvided32(primary, cp.cp)) {
-        if (fallback && TTF_GlyphIsProvided32(fallback, cp.cp)) f = fallback;
+        if (TTF_Font* fb = Fallback(fallback, size, outline); fb && TTF_GlyphIsProvided32(fb, cp.cp)) f = fb;
       }
       if (runs.empty() || runs.back().font != f) runs.push_back({f, {}});
       runs.back().text.append(utf8, cp.begin, cp.end - cp.begin);
@@ -146,6 +162,7 @@ const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, cons
       line.width = width;
       line.height = height;
       line.texture = std::make_shared<Texture>(out);
+      line.texture->SetOwner(MemoryOwner::TextLines);
     }
     for (auto* s : parts) if (s) SDL_FreeSurface(s);
   }
@@ -163,7 +180,7 @@ int TextRenderer::MeasureWidth(const std::string& utf8, const std::string& fontP
   if (size <= 0) size = 1;
   TTF_Font* primary = GetFont(fontPath.empty() ? DefaultPath() : fontPath, size, 0);
   if (!primary) return 0;
-  TTF_Font* fallback = GetFont(FallbackPath(), size, 0);
+  TTF_Font* fallback = nullptr;
   int total = 0;
   TTF_Font* runFont = nullptr;
   std::string run;
@@ -175,7 +192,7 @@ int TextRenderer::MeasureWidth(const std::string& utf8, const std::string& fontP
   for (auto& cp : Decode(utf8)) {
     TTF_Font* f = primary;
     if (cp.cp > 0xFFFF || !TTF_GlyphIsProvided32(primary, cp.cp))
-      if (fallback && TTF_GlyphIsProvided32(fallback, cp.cp)) f = fallback;
+      if (TTF_Font* fb = Fallback(fallback, size, 0); fb && TTF_GlyphIsProvided32(fb, cp.cp)) f = fb;
     if (f != runFont) { flush(); runFont = f; }
     run.append(utf8, cp.begin, cp.end - cp.begin);
   }

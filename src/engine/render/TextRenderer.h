@@ -35,6 +35,9 @@ class TextRenderer {
   // Frees lines unused for a while; called by the renderer each frame.
   void BeginFrame();
   size_t cachedLines() const { return m_lines.size(); }
+  size_t openFonts() const { return m_fonts.size(); }
+  // Fonts open at once: each size is a face of its own, and fitting a text tries several.
+  static constexpr size_t kMaxOpenFonts = 24;
 
   static std::string DefaultFontPath();
   static std::string FallbackFontPath();
@@ -42,10 +45,17 @@ class TextRenderer {
  private:
   TextRenderer();
   TTF_Font* GetFont(const std::string& path, int size, int outline);
+  // The fallback font at the size, opened only once a text needs a glyph the primary lacks.
+  TTF_Font* Fallback(TTF_Font*& cached, int size, int outline);
   const std::string& DefaultPath();
   const std::string& FallbackPath();
   std::string m_defaultPath, m_fallbackPath;
-  std::unordered_map<std::string, TTF_Font*> m_fonts;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int64_t lastUse = 0;
+  };
+  std::unordered_map<std::string, OpenFont> m_fonts;
+  int64_t m_fontUses = 0;
   std::unordered_map<std::string, Line> m_lines;
   Line m_empty;
   int64_t m_frame = 0;

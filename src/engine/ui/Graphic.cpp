@@ -50,6 +50,7 @@ void Graphic::DrawMesh(Renderer& renderer, const VertexHelper& vh, Texture* text
     auto& v = vh.vertices();
     bool oneColor = true;
     for (size_t i = 4; i < v.size(); i += 4) oneColor = oneColor && v[i].color == v[0].color;
+    uint32_t solid = 0;
     if (texture && oneColor) {
       // One blit of the whole mesh, pre-composited at its size in pixels.
       float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
@@ -61,6 +62,20 @@ void Graphic::DrawMesh(Renderer& renderer, const VertexHelper& vh, Texture* text
       float px = std::round(bl.x), py = std::round(bl.y);
       int w = static_cast<int>(std::lround((x1 - x0) * m.a)), h = static_cast<int>(std::lround((y1 - y0) * m.d));
       if (w <= 0 || h <= 0) return;
+      if (texture->solid(solid)) {
+        // A one-colour image (a dimming mask with a hole) is fills, placed as its bake would be:
+        // baking it would keep a screen-sized copy, or several, for nothing.
+        Color c = Color::FromRGBA8(static_cast<uint8_t>(solid >> 16), static_cast<uint8_t>(solid >> 8),
+                                   static_cast<uint8_t>(solid), static_cast<uint8_t>(solid >> 24)) *
+                  v[0].color * multiply;
+        for (size_t i = 0; i + 3 < v.size(); i += 4) {
+          long qx0 = std::lround((v[i].position.x - x0) * m.a), qx1 = std::lround((v[i + 2].position.x - x0) * m.a);
+          long qy0 = std::lround((v[i].position.y - y0) * m.d), qy1 = std::lround((v[i + 2].position.y - y0) * m.d);
+          if (qx1 > qx0 && qy1 > qy0)
+            renderer.FillRect({px + qx0, py + qy0, static_cast<float>(qx1 - qx0), static_cast<float>(qy1 - qy0)}, c);
+        }
+        return;
+      }
       if (auto baked = UISystem::Get().bakery().Bake(vh, texture, m.a, m.d, w, h)) {
         Vector2 corners[4] = {{px, py}, {px + w, py}, {px + w, py + h}, {px, py + h}};
         renderer.DrawQuad(baked.get(), {0, 0, static_cast<float>(w), static_cast<float>(h)}, corners, v[0].color * multiply);

@@ -22,20 +22,21 @@ uint64_t Bits(float f) {
 }  // namespace
 
 std::shared_ptr<Texture> MeshBakery::Bake(const VertexHelper& vh, Texture* texture, float sx, float sy, int w, int h) {
-  if (!texture || !texture->surface() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  if (!texture || !texture->valid() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
   const auto& v = vh.vertices();
   if (v.empty()) return nullptr;
   float x0 = v[0].position.x, y0 = v[0].position.y;
   for (auto& p : v) { x0 = std::min(x0, p.position.x); y0 = std::min(y0, p.position.y); }
-  uint64_t key = Mix(reinterpret_cast<uintptr_t>(texture), static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h));
+  uint64_t key = Mix(texture->serial(), static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h));
   for (auto& p : v) {
     key = Mix(key, Bits((p.position.x - x0) * sx) << 32 | Bits((p.position.y - y0) * sy));
     key = Mix(key, Bits(p.uv.x) << 32 | Bits(p.uv.y));
   }
-  if (auto it = m_cache.find(key); it != m_cache.end()) return it->second;
-  if (m_cache.size() > 2048) m_cache.clear();
+  if (auto kept = m_cache.Find(key)) return kept;
 
+  const int64_t readBefore = texture->lastRead();
   SDL_Surface* src = texture->surface();
+  if (!src) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
@@ -57,9 +58,11 @@ std::shared_ptr<Texture> MeshBakery::Bake(const VertexHelper& vh, Texture* textu
     SDL_BlitScaled(src, &s, out, &d);
   }
   SDL_SetSurfaceBlendMode(src, mode);
+  const bool keep = texture->CopyMade(readBefore);
   auto baked = std::make_shared<Texture>(out);
   baked->name = "baked";
-  m_cache.emplace(key, baked);
+  baked->SetOwner(MemoryOwner::MeshBakes);
+  if (keep || m_cache.SeenBefore(key)) m_cache.Insert(key, baked);
   return baked;
 }
 

@@ -5,13 +5,11 @@
 // so the textures die with the app, before its renderer.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
+#include "engine/render/TextureLru.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace eng {
-
-class Texture;
 
 class MeshBakery {
  public:
@@ -19,9 +17,14 @@ class MeshBakery {
   // from texture; null when it cannot be baked.
   std::shared_ptr<Texture> Bake(const VertexHelper& vh, Texture* texture, float sx, float sy, int w, int h);
   size_t size() const { return m_cache.size(); }
+  int64_t bytes() const { return m_cache.bytes(); }
+
+  // Room for the baked images of one busy screen at the default window size; an image that
+  // a tween scales makes a new size every frame, and those go first.
+  static constexpr int64_t kBudgetBytes = 8ll << 20;
 
  private:
-  std::unordered_map<uint64_t, std::shared_ptr<Texture>> m_cache;
+  TextureLru<uint64_t> m_cache{kBudgetBytes};
 };
 
 }  // namespace eng

@@ -19,8 +19,11 @@ namespace eng {
 
 namespace {
 
+// Shapes made in code are small and kept; an image decoded from a file stays while something
+// shows it, so a screen left behind gives its pixels back.
 struct SpriteCache {
-  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> shapes;
+  std::map<std::string, std::weak_ptr<Sprite>, std::less<>> images;
   UiSprites::Loader loader;
 };
 
@@ -39,6 +42,7 @@ float RoundRectCoverage(float px, float py, float w, float h, float r) {
 std::shared_ptr<Sprite> MakeSprite(SDL_Surface* s, const char* name, float border) {
   auto tex = std::make_shared<Texture>(s);
   tex->name = name;
+  tex->SetOwner(MemoryOwner::GeneratedImages);
   auto sprite = Sprite::FromTexture(tex, name);
   sprite->border = {border, border, border, border};
   return sprite;
@@ -134,17 +138,25 @@ std::shared_ptr<Sprite> UiSprites::RoundedRect(int width, int height, int radius
 
 std::shared_ptr<Sprite> UiSprites::Load(std::string_view address) {
   auto& cache = Cache();
-  if (auto it = cache.sprites.find(address); it != cache.sprites.end()) return it->second;
+  const bool shape = address.starts_with("Builtin/");
+  if (shape) {
+    if (auto it = cache.shapes.find(address); it != cache.shapes.end()) return it->second;
+  } else if (auto it = cache.images.find(address); it != cache.images.end()) {
+    if (auto kept = it->second.lock()) return kept;
+  }
   std::shared_ptr<Sprite> sprite;
-  if (address.starts_with("Builtin/")) sprite = Shape(address.substr(8));
+  if (shape) sprite = Shape(address.substr(8));
   else if (cache.loader) sprite = cache.loader(address);
-  if (!sprite && !address.starts_with("Builtin/")) {
+  if (!sprite && !shape) {
     if (auto path = AssetPaths::Resolve(address, {".png", ".jpg"}))
       if (auto tex = Texture::Load(*path)) sprite = Sprite::FromTexture(tex, std::string(address));
     if (sprite)
       if (auto it = Slices().find(address); it != Slices().end()) sprite->border = it->second;
   }
-  if (sprite) cache.sprites.emplace(std::string(address), sprite);
+  if (sprite) {
+    if (shape) cache.shapes.emplace(std::string(address), sprite);
+    else cache.images.insert_or_assign(std::string(address), sprite);
+  }
   return sprite;
 }
 
@@ -154,8 +166,10 @@ std::shared_ptr<Texture> UiSprites::LoadTexture(std::string_view address) {
 }
 
 void UiSprites::SetLoader(Loader loader) { Cache().loader = std::move(loader); }
-void UiSprites::ClearCache() { Cache().sprites.clear(); }
-
+void UiSprites::ClearCache() {
+  Cache().shapes.clear();
+  Cache().images.clear();
+}
 std::shared_ptr<Sprite> LoadSpriteAsset(std::string_view address) { return UiSprites::Load(address); }
 std::shared_ptr<Texture> LoadTextureAsset(std::string_view address) { return UiSprites::LoadTexture(address); }
 
