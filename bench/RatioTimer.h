@@ -11,10 +11,14 @@
 class RatioTimer {
  public:
   template <class F>
-  void Subject(F&& f) { m_subject.push_back(Time(f)); }
+  void Subject(F&& f) {
+    m_subject.push_back(Time(f));
+  }
   // Call between PauseTiming and ResumeTiming.
   template <class F>
-  void Reference(F&& f) { m_reference.push_back(Time(f)); }
+  void Reference(F&& f) {
+    m_reference.push_back(Time(f));
+  }
 
   void Report(benchmark::State& state, double unitsPerSecond = 1e6, const char* unit = "us") {
     if (m_subject.empty() || m_reference.empty()) return;

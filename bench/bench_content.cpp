@@ -83,9 +83,12 @@ void BM_ContentCheckRoundTrip(benchmark::State& state) {
   std::string manifest = nlohmann::json{{"packageUrl", url}, {"version", "1.0.0"}}.dump();
   std::string index = nlohmann::json{{"files", nlohmann::json::array()}}.dump();
   std::string signature = key.SignHex(index);
-  server.Get("/Linux/version.manifest", [&](const httplib::Request&, httplib::Response& r) { r.set_content(manifest, "text/plain"); });
-  server.Get("/Linux/catalog.json", [&](const httplib::Request&, httplib::Response& r) { r.set_content(index, "text/plain"); });
-  server.Get("/Linux/catalog.sig", [&](const httplib::Request&, httplib::Response& r) { r.set_content(signature, "text/plain"); });
+  server.Get("/Linux/version.manifest",
+             [&](const httplib::Request&, httplib::Response& r) { r.set_content(manifest, "text/plain"); });
+  server.Get("/Linux/catalog.json",
+             [&](const httplib::Request&, httplib::Response& r) { r.set_content(index, "text/plain"); });
+  server.Get("/Linux/catalog.sig",
+             [&](const httplib::Request&, httplib::Response& r) { r.set_content(signature, "text/plain"); });
   std::thread thread([&] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::ofstream(packaged / "version.manifest") << manifest;
@@ -103,7 +106,8 @@ void BM_ContentCheckRoundTrip(benchmark::State& state) {
         app.Step();
         std::this_thread::yield();
       }
-      if (listener.last != static_cast<int>(AssetEvent::AlreadyUpToDate)) state.SkipWithError("check did not end up to date");
+      if (listener.last != static_cast<int>(AssetEvent::AlreadyUpToDate))
+        state.SkipWithError("check did not end up to date");
     }
     HotUpdateManager::instance()->SetListener(nullptr);
   }
@@ -120,7 +124,8 @@ BENCHMARK(BM_ContentCheckRoundTrip)->Unit(benchmark::kMillisecond);
 // A 5,000-key table read into its lookup map.
 void BM_LanguageTable5000Keys(benchmark::State& state) {
   nlohmann::json table = nlohmann::json::object();
-  for (int i = 0; i < 5000; ++i) table["键" + std::to_string(i)] = "Text number " + std::to_string(i) + " for the player";
+  for (int i = 0; i < 5000; ++i)
+    table["键" + std::to_string(i)] = "Text number " + std::to_string(i) + " for the player";
   auto text = std::make_shared<std::string>(table.dump());
   for (auto _ : state) {
     I18nLanguage language;

@@ -65,15 +65,19 @@ void BM_HeadlessFrame1000SpritesAnd100Texts(benchmark::State& state) {
     sr->sprite = sprite;
     sr->color = Color(0.3f + (i % 5) * 0.15f, 0.5f, 0.9f - (i % 5) * 0.15f);
   }
-  app.AddHook(Phase::Render, [&app] {
-    Renderer* r = app.renderer();
-    for (int i = 0; i < 100; ++i) {
-      const auto& line = r->text().RenderLine("Level " + std::to_string(i) + "  score", "", 22);
-      float y = 10.0f + i * 12.5f;
-      Vector2 c[4] = {{20, y}, {20.0f + line.width, y}, {20.0f + line.width, y + line.height}, {20, y + line.height}};
-      r->DrawQuad(line.texture.get(), Rect(0, 0, (float)line.width, (float)line.height), c, Color::white());
-    }
-  }, 100);
+  app.AddHook(
+      Phase::Render,
+      [&app] {
+        Renderer* r = app.renderer();
+        for (int i = 0; i < 100; ++i) {
+          const auto& line = r->text().RenderLine("Level " + std::to_string(i) + "  score", "", 22);
+          float y = 10.0f + i * 12.5f;
+          Vector2 c[4] = {
+              {20, y}, {20.0f + line.width, y}, {20.0f + line.width, y + line.height}, {20, y + line.height}};
+          r->DrawQuad(line.texture.get(), Rect(0, 0, (float)line.width, (float)line.height), c, Color::white());
+        }
+      },
+      100);
   app.Step();
   for (auto _ : state) app.Step();
 }

@@ -29,7 +29,8 @@ static void BM_ListFlingFrame(benchmark::State& state) {
     if (list.content()->localPosition().y > 1.2e6f) list.Repaint();
   }
   state.counters["cells"] = static_cast<double>(list.content()->transform().childCount() - 1);
-  state.counters["refills/frame"] = benchmark::Counter(static_cast<double>(adapter.updates), benchmark::Counter::kAvgIterations);
+  state.counters["refills/frame"] =
+      benchmark::Counter(static_cast<double>(adapter.updates), benchmark::Counter::kAvgIterations);
   eng::DestroyImmediate(root);
 }
 BENCHMARK(BM_ListFlingFrame);

@@ -47,7 +47,8 @@ eng::GameObject* StretchNode(const char* name, eng::Transform* parent) {
 
 void BM_InLevelFrameWhileAimingOnAFullBoard(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  std::string prefs = (std::filesystem::temp_directory_path() / ("bubbles_bench_level_" + std::to_string(::getpid()))).string();
+  std::string prefs =
+      (std::filesystem::temp_directory_path() / ("bubbles_bench_level_" + std::to_string(::getpid()))).string();
   std::filesystem::create_directories(prefs);
   eng::PlayerPrefs::Open(prefs);
   {
@@ -106,12 +107,15 @@ void BM_InLevelFrameWhileAimingOnAFullBoard(benchmark::State& state) {
     eng::Vector3 to = eng::Camera::main()->WorldToScreenPoint({2.5f, 0.5f, 0});
     // The platform feeds the pointer in the frame's input phase: pressed once, then swept.
     int frame = 0;
-    int hook = app.AddHook(eng::Phase::Input, [&] {
-      float t = static_cast<float>(frame % 120) / 119.0f;
-      eng::Vector2 at{from.x + (to.x - from.x) * t, from.y};
-      eng::Input::PointerMove(at);
-      if (frame++ == 0) eng::Input::PointerDown(at);
-    }, -1000);
+    int hook = app.AddHook(
+        eng::Phase::Input,
+        [&] {
+          float t = static_cast<float>(frame % 120) / 119.0f;
+          eng::Vector2 at{from.x + (to.x - from.x) * t, from.y};
+          eng::Input::PointerMove(at);
+          if (frame++ == 0) eng::Input::PointerDown(at);
+        },
+        -1000);
     app.Step();
     PlainFrame plain(app.renderer()->width(), app.renderer()->height());
     RatioTimer ratio;

@@ -15,8 +15,8 @@ const std::string kLevelDir = std::string(BUBBLES_SOURCE_DIR) + "/assets/LevelDa
 void BM_LoadAndValidateAllLevels(benchmark::State& state) {
   for (auto _ : state) {
     size_t problems = 0;
-    auto table = Game::LevelConfigData::ParsePassTypes(
-        Game::LevelConfigData::FileToString(kLevelDir + "/passType.xml"), "LevelData/passType");
+    auto table = Game::LevelConfigData::ParsePassTypes(Game::LevelConfigData::FileToString(kLevelDir + "/passType.xml"),
+                                                       "LevelData/passType");
     for (int level = 1; level <= Game::Framework::GameConst::LevelCount; ++level) {
       const std::string path = kLevelDir + "/guanqiaTable_" + std::to_string(level) + ".xml";
       Game::LevelConfig cfg =

@@ -22,8 +22,8 @@ void BM_PeakMemoryOverTheMainRoad(benchmark::State& state) {
   long peakKb = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(data);
-    std::vector<std::string> args = {BUBBLES_BINARY, "--headless", "--seed", "1", "--script", script,
-                                     "--data-dir", data.string(), "--shots", (data / "shots").string()};
+    std::vector<std::string> args = {BUBBLES_BINARY, "--headless", "--seed",      "1",       "--script",
+                                     script,         "--data-dir", data.string(), "--shots", (data / "shots").string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

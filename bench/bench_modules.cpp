@@ -10,11 +10,15 @@
 
 namespace {
 
-struct Mark { double realMs = 0, gameS = 0; int count = 0; };
+struct Mark {
+  double realMs = 0, gameS = 0;
+  int count = 0;
+};
 
 void BM_ModuleSwitches(benchmark::State& state) {
-  std::string command = std::string(BUBBLES_BINARY) + " --headless --compiled --script " + BUBBLES_SOURCE_DIR +
-                        "/bench/data/modules.script --data-dir /tmp/bubbles-bench-modules --shots /tmp/bubbles-bench-modules 2>/dev/null";
+  std::string command =
+      std::string(BUBBLES_BINARY) + " --headless --compiled --script " + BUBBLES_SOURCE_DIR +
+      "/bench/data/modules.script --data-dir /tmp/bubbles-bench-modules --shots /tmp/bubbles-bench-modules 2>/dev/null";
   std::map<std::string, Mark> marks;
   for (auto _ : state) {
     FILE* out = popen(command.c_str(), "r");

@@ -42,7 +42,8 @@ class PetWorld {
     eng::GameObject* engineObject = eng::GameObject::Create("Engine");
     Game::Framework::AddIdleEngine(engineObject);
     const auto& species = Game::Framework::ConfigDataManager::Instance().tables->PetConfig().DataList();
-    for (int i = 0; i < 100; ++i) Game::PetData::instance()->AddPet(species[static_cast<size_t>(i) % species.size()]->Id());
+    for (int i = 0; i < 100; ++i)
+      Game::PetData::instance()->AddPet(species[static_cast<size_t>(i) % species.size()]->Id());
     Game::PetData::instance()->AddEge(500001, 5);
   }
   ~PetWorld() {

@@ -126,9 +126,17 @@ void BM_ShotIntoAHoleOfAFullBoard(benchmark::State& state, ShotBoard kind) {
   map.ReleaseAllBubbles();
   eng::Log::SetEnabled(true);
 }
-BENCHMARK_CAPTURE(BM_ShotIntoAHoleOfAFullBoard, colours, ShotBoard::Random)->Arg(2)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ShotIntoAHoleOfAFullBoard, largest_group, ShotBoard::OneColour)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ShotIntoAHoleOfAFullBoard, full_board_drop, ShotBoard::HangingByOneColumn)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShotIntoAHoleOfAFullBoard, colours, ShotBoard::Random)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShotIntoAHoleOfAFullBoard, largest_group, ShotBoard::OneColour)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShotIntoAHoleOfAFullBoard, full_board_drop, ShotBoard::HangingByOneColumn)
+    ->Arg(5)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WavePlayersWith1200Events(benchmark::State& state) {
   eng::App app;

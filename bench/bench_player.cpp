@@ -17,7 +17,8 @@ namespace {
 
 class TempStore {
  public:
-  TempStore() : m_folder(std::filesystem::temp_directory_path() / ("bubbles_bench_player_" + std::to_string(::getpid()))) {
+  TempStore()
+      : m_folder(std::filesystem::temp_directory_path() / ("bubbles_bench_player_" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(m_folder);
     eng::PlayerPrefs::Open(m_folder.string());
     eng::PlayerPrefs::DeleteAll();

@@ -74,7 +74,10 @@ void TimeFrames(benchmark::State& state, StartedGame& game) {
 
 void BM_LoginFrame(benchmark::State& state) {
   StartedGame game;
-  if (!StartedGame::Shown("LoginView")) { state.SkipWithError("the login screen never showed"); return; }
+  if (!StartedGame::Shown("LoginView")) {
+    state.SkipWithError("the login screen never showed");
+    return;
+  }
   TimeFrames(state, game);
 }
 BENCHMARK(BM_LoginFrame)->Unit(benchmark::kMillisecond);
@@ -85,7 +88,10 @@ void BM_FourDialogsWithTheMask(benchmark::State& state) {
   for (const char* d : dialogs) UIManager::instance()->Show(d);
   game.app->StepFrames(60);
   for (const char* d : dialogs)
-    if (!StartedGame::Shown(d)) { state.SkipWithError((std::string(d) + " never showed").c_str()); return; }
+    if (!StartedGame::Shown(d)) {
+      state.SkipWithError((std::string(d) + " never showed").c_str());
+      return;
+    }
   TimeFrames(state, game);
 }
 BENCHMARK(BM_FourDialogsWithTheMask)->Unit(benchmark::kMillisecond);

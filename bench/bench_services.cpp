@@ -100,7 +100,8 @@ void BM_LoopbackDownload50MbFrameTimes(benchmark::State& state) {
       while (!r->IsDone()) {
         auto start = std::chrono::steady_clock::now();
         app.Step();
-        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        worst = std::max(worst,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
       if (!r->fileWritten()) state.SkipWithError(r->error().c_str());

@@ -18,7 +18,8 @@ void BM_ProcessStartToLogin(benchmark::State& state, const char* mode) {
   std::string data = "/tmp/bubbles-bench-startup";
   long peakKb = 0;
   for (auto _ : state) {
-    std::vector<std::string> args = {binary, "--headless", mode, "--script", script, "--data-dir", data, "--shots", data};
+    std::vector<std::string> args = {binary,       "--headless", mode,      "--script", script,
+                                     "--data-dir", data,         "--shots", data};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

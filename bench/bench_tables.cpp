@@ -51,7 +51,8 @@ BENCHMARK(BM_BuildCommittedTables)->Unit(benchmark::kMillisecond);
 void BM_BuildTenfoldTables(benchmark::State& state) {
   static const fs::path dir = fs::temp_directory_path() / "bubbles_bench_tables_x10";
   static const bool written = [] {
-    std::string command = "python3 \"" BUBBLES_SOURCE_DIR "/tools/tables/generate.py\" --scale 10 --no-texts --out \"" + dir.string() + "\"";
+    std::string command = "python3 \"" BUBBLES_SOURCE_DIR "/tools/tables/generate.py\" --scale 10 --no-texts --out \"" +
+                          dir.string() + "\"";
     return std::system(command.c_str()) == 0;
   }();
   if (!written) {

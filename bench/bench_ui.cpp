@@ -74,8 +74,15 @@ static void BM_UiParts(benchmark::State& state) {
     switch (state.range(0)) {
       case 0: ui.UpdateLayout(); break;
       case 1: benchmark::DoNotOptimize(ui.RaycastAll({360, 640})); break;
-      case 2: r.BeginFrame(); ui.Draw(r); r.EndFrame(); break;
-      default: r.BeginFrame(); r.EndFrame(); break;
+      case 2:
+        r.BeginFrame();
+        ui.Draw(r);
+        r.EndFrame();
+        break;
+      default:
+        r.BeginFrame();
+        r.EndFrame();
+        break;
     }
   }
 }

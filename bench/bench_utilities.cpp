@@ -39,7 +39,9 @@ namespace {
 using namespace Game::Utilities;
 
 struct QuietLog {
-  QuietLog() { eng::Log::SetSink([](eng::LogLevel, const std::string&) {}); }
+  QuietLog() {
+    eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
+  }
 };
 
 class Counter : public ISocketServer {
@@ -116,13 +118,13 @@ void ByteRing(benchmark::State& state) {
 BENCHMARK(ByteRing)->ArgName("chunk")->Arg(1024)->Arg(8192)->Arg(65536);
 
 std::string CsvTable(int rows) {
-  std::string text = "id,level,speed,weight,wild,name,count,rate,flag,note\r\n"
-                     "string,int,float,double,bool,string,int,double,bool,string\r\n";
+  std::string text =
+      "id,level,speed,weight,wild,name,count,rate,flag,note\r\n"
+      "string,int,float,double,bool,string,int,double,bool,string\r\n";
   for (int r = 0; r < rows; ++r) {
     text += "row" + std::to_string(r) + "," + std::to_string(r % 120) + "," + std::to_string(r % 17) + ".25," +
             std::to_string(r) + ".125," + (r % 2 ? "True" : "False") + ",pet" + std::to_string(r % 20) + "," +
-            std::to_string(r * 3) + ",0." + std::to_string(r % 1000) + "," + (r % 3 ? "true" : "FALSE") +
-            ",note\r\n";
+            std::to_string(r * 3) + ",0." + std::to_string(r % 1000) + "," + (r % 3 ? "true" : "FALSE") + ",note\r\n";
   }
   return text;
 }
@@ -141,8 +143,8 @@ void CsvParse(benchmark::State& state) {
   }
   std::filesystem::remove(path);
   state.SetBytesProcessed(static_cast<long>(state.iterations()) * static_cast<long>(text.size()));
-  state.counters["MB/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(text.size()) / 1e6,
-                                              benchmark::Counter::kIsRate);
+  state.counters["MB/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(text.size()) / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(CsvParse)->Unit(benchmark::kMillisecond);
 

@@ -37,7 +37,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= argc) { c.error = std::string(a) + " needs a value"; return; }
+      if (i + 1 >= argc) {
+        c.error = std::string(a) + " needs a value";
+        return;
+      }
       out = argv[++i];
     };
     if (a == "--headless") c.headless = true;
@@ -70,7 +73,11 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       int w = x == std::string::npos ? 0 : std::atoi(v.substr(0, x).c_str());
       int h = x == std::string::npos ? 0 : std::atoi(v.substr(x + 1).c_str());
       if (w < 100 || h < 100) c.error = "--size wants WIDTHxHEIGHT, for example 720x1280";
-      else { c.width = w; c.height = h; c.sizeGiven = true; }
+      else {
+        c.width = w;
+        c.height = h;
+        c.sizeGiven = true;
+      }
     } else {
       c.error = "unknown option " + std::string(a);
     }

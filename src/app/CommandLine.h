@@ -20,7 +20,8 @@ struct CommandLine {
   int width = 720;
   int height = 1280;
   int frames = 0;
-  int assemblyMode = -1;  // -1 as the settings say, 0 compiled, 1 interpreted  // quit after this many frames (0: run until closed)
+  int assemblyMode =
+      -1;  // -1 as the settings say, 0 compiled, 1 interpreted  // quit after this many frames (0: run until closed)
   std::optional<uint32_t> seed;  // fixes every level's random draws (scenarios)
   std::string error;
 

@@ -12,7 +12,8 @@ namespace app {
 std::optional<eng::PixelSize> WindowSize::Stored() {
   std::string text = eng::PlayerPrefs::GetString(kKey, "");
   int w = 0, h = 0;
-  if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 16384 || h > 16384) return std::nullopt;
+  if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 16384 || h > 16384)
+    return std::nullopt;
   return eng::PixelSize{w, h};
 }
 

@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
   // their own, so freeing one gives its pages back instead of leaving a hole in the heap.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   app::CommandLine cl = app::CommandLine::Parse(argc, argv);
-  if (cl.help) { std::fputs(app::CommandLine::Usage(), stdout); return 0; }
+  if (cl.help) {
+    std::fputs(app::CommandLine::Usage(), stdout);
+    return 0;
+  }
   if (!cl.error.empty()) {
     std::fprintf(stderr, "bubbles: %s\n%s", cl.error.c_str(), app::CommandLine::Usage());
     return 2;

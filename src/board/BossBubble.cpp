@@ -54,7 +54,8 @@ BubbleEventPtr BossBubble::OnFireEnd(BubbleMap& m) {
       auto show = [t = eng::Handle<eng::Transform>(t)] {
         if (t) t->gameObject().SetActive(true);
       };
-      if (m.bubbleEffectController) m.bubbleEffectController->PlayEffect(false, EffectType::RandomFog, t->position(), show);
+      if (m.bubbleEffectController)
+        m.bubbleEffectController->PlayEffect(false, EffectType::RandomFog, t->position(), show);
       else show();
     }
   };

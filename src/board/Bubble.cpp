@@ -131,10 +131,8 @@ BubbleEventPtr Bubble::OnSameColor(BubbleMap& m) {
 BubbleEventPtr Bubble::MakeOwnEvent(BubbleMap& m) {
   BubbleEventPtr e = MakeBubbleEvent();
   // The grid's own pointer moves into the event: no count to touch.
-  if (m.GetBubble(m_point) == this)
-    e->subject = std::move(m.m_bubbles[m_point.x][m_point.y]);
-  else
-    e->subject = shared_from_this();
+  if (m.GetBubble(m_point) == this) e->subject = std::move(m.m_bubbles[m_point.x][m_point.y]);
+  else e->subject = shared_from_this();
   return e;
 }
 
@@ -150,8 +148,8 @@ void Bubble::StartFallFromGrid(BubbleMap& m, bool postClear) {
   if (m_collisionEnterBrige) {
     std::weak_ptr<Bubble> weak = weak_from_this();
     std::weak_ptr<int> board = m.GetLifeToken();
-    m_collisionEnterBrige->onCollisionEnter2D = eng::Action<const eng::Collision2D&>(
-        [weak, board, &m](const eng::Collision2D& c) {
+    m_collisionEnterBrige->onCollisionEnter2D =
+        eng::Action<const eng::Collision2D&>([weak, board, &m](const eng::Collision2D& c) {
           auto b = weak.lock();
           if (!b || board.expired() || !c.gameObject || c.gameObject->name() != "Ground") return;
           b->OnGround(m);
@@ -162,10 +160,8 @@ void Bubble::StartFallFromGrid(BubbleMap& m, bool postClear) {
 
 BubbleEventPtr Bubble::MakeFallEvent(BubbleMap& m, bool postClear) {
   BubbleEventPtr e = MakeOwnEvent(m);
-  if (postClear)
-    e->action = [b = this, map = &m] { b->StartFallFromGrid(*map, true); };
-  else
-    e->action = [b = this, map = &m] { b->StartFallFromGrid(*map, false); };
+  if (postClear) e->action = [b = this, map = &m] { b->StartFallFromGrid(*map, true); };
+  else e->action = [b = this, map = &m] { b->StartFallFromGrid(*map, false); };
   // Chains are only placed when a level loads, so a cell without one now has none when the
   // next action would run.
   const Vector2Int cell = m_point;

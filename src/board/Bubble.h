@@ -19,7 +19,9 @@ class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace eng
 
-namespace Game::Framework { class Collision2DAdapter; }
+namespace Game::Framework {
+class Collision2DAdapter;
+}
 
 namespace Game {
 
@@ -113,7 +115,9 @@ class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_fr
  protected:
   // This bubble's own shared pointer, as its kind (for the actions of the kinds).
   template <class T>
-  std::shared_ptr<T> Self() { return std::static_pointer_cast<T>(shared_from_this()); }
+  std::shared_ptr<T> Self() {
+    return std::static_pointer_cast<T>(shared_from_this());
+  }
   // The shared pieces of the reactions.
   void RemoveFromGrid(BubbleMap& bubbleMap);
   // Where effects and scores show: the scene object, or the rest position of the cell.

@@ -74,7 +74,9 @@ struct EventAllocator {
     FreeBlocks<sizeof(T)>::Give(p);
   }
   template <class U>
-  bool operator==(const EventAllocator<U>&) const { return true; }
+  bool operator==(const EventAllocator<U>&) const {
+    return true;
+  }
 };
 
 }  // namespace

@@ -55,7 +55,8 @@ class BubbleFactory {
  private:
   void RegisterAll();
   void PrepareTemplates(const std::vector<int>& bubbleTypes);
-  template <class T> void Register(int id);
+  template <class T>
+  void Register(int id);
 
   std::map<int, std::unique_ptr<BubbleGenerator>> m_bubbleGeneratorDict;
   std::vector<int> m_order;

@@ -294,9 +294,7 @@ void BubbleMap::RegisterScoreEvent(const eng::Action<int>& callback) {
     m_mapScoreEvents.push_back(callback);
 }
 
-void BubbleMap::UnRegisterScoreEvent(const eng::Action<int>& callback) {
-  std::erase(m_mapScoreEvents, callback);
-}
+void BubbleMap::UnRegisterScoreEvent(const eng::Action<int>& callback) { std::erase(m_mapScoreEvents, callback); }
 
 void BubbleMap::PostScoreEvent(int score) {
   auto listeners = m_mapScoreEvents;  // a listener may unregister itself

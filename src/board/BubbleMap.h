@@ -19,7 +19,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
-namespace eng { class Transform; }
+namespace eng {
+class Transform;
+}
 
 namespace Game {
 
@@ -162,7 +164,9 @@ class BubbleMap {
   Bubble* GetBubble(Vector2Int p) const { return IsOnBoard(p.x, p.y) ? m_bubbles[p.x][p.y].get() : nullptr; }
   Chain* GetChain(Vector2Int p) const { return IsOnBoard(p.x, p.y) ? m_chains[p.x][p.y] : nullptr; }
   BubblePtr TakeBubble(Vector2Int p);
-  void ClearChain(Vector2Int p) { if (IsOnBoard(p.x, p.y)) m_chains[p.x][p.y] = nullptr; }
+  void ClearChain(Vector2Int p) {
+    if (IsOnBoard(p.x, p.y)) m_chains[p.x][p.y] = nullptr;
+  }
   // Joinable for colour searches: no chain, or a lock chain.
   bool IsJoinable(int row, int col) const;
 
@@ -174,7 +178,9 @@ class BubbleMap {
   bool IsBottomExit() const { return m_bottomExit; }
   std::vector<eng::Vector3> GetMovePathPositions();
   std::vector<eng::Vector3> GetFireMovePathPositions() { return GetMovePathPositions(); }
-  void ClearMovePathPositions() { if (m_linePositions) m_linePositions->clear(); }
+  void ClearMovePathPositions() {
+    if (m_linePositions) m_linePositions->clear();
+  }
   void OnCalculateBubbleFinalPointWithTransparent();
   void OnCalculateFireBubbleFinalPoint();
   void SetCurrentBubbleFire(bool isFire) { m_isCurrentBubbleFire = isFire; }
@@ -219,8 +225,8 @@ class BubbleMap {
   bool CheckReboundBubble(Bubble* hit, eng::Vector3 E, eng::Vector3 P, std::vector<eng::Vector3>& list);
   // The faces of the mirror at its cell's rest position, extended over the aligned mirrors
   // of its kind (the farthest in each direction sets the end).
-  void GetReboundLine(const ReboundBubble& mirror, eng::Vector3& line1P1, eng::Vector3& line1P2,
-                      eng::Vector3& line2P1, eng::Vector3& line2P2) const;
+  void GetReboundLine(const ReboundBubble& mirror, eng::Vector3& line1P1, eng::Vector3& line1P2, eng::Vector3& line2P1,
+                      eng::Vector3& line2P2) const;
 
   // Path collision queries, on the cells' rest positions. distance is how far along the
   // path the flying bubble first touches the cell's bubble; level play fills bubbleEvent.
@@ -257,7 +263,8 @@ class BubbleMap {
     int value;
     constexpr explicit ColorId(int v) : value(v) {}
   };
-  Rings GetEqualBubblePointsWithLength(Vector2Int point, ColorId color, std::vector<Vector2Int>& equalBubblePoints) const;
+  Rings GetEqualBubblePointsWithLength(Vector2Int point, ColorId color,
+                                       std::vector<Vector2Int>& equalBubblePoints) const;
   std::vector<Vector2Int> GetEqualBubblePoints(Vector2Int point) const;
   // The on-board cells next to a group and outside it, once for each group cell they touch,
   // in the group's order and each cell's neighbour order.
@@ -286,14 +293,18 @@ class BubbleMap {
   int GetBubbleEventCount() const { return m_bubbleEventCount; }
   void AddBubbleEventCount() { ++m_bubbleEventCount; }
   // Never below zero.
-  void DelBubbleEventCount() { if (m_bubbleEventCount > 0) --m_bubbleEventCount; }
+  void DelBubbleEventCount() {
+    if (m_bubbleEventCount > 0) --m_bubbleEventCount;
+  }
   // Expires when the count is set again or the board is gone; a running event holds it to
   // know whether its count-down still belongs to this board and turn.
   std::weak_ptr<int> GetBubbleEventEpoch() const { return m_eventEpoch; }
   // Expires only with the board: what outlives a turn (a bubble still falling) holds it.
   std::weak_ptr<int> GetLifeToken() const { return m_lifeToken; }
 
-  void PlaySfx(const std::string& clip) const { if (m_playSfx) m_playSfx(clip); }
+  void PlaySfx(const std::string& clip) const {
+    if (m_playSfx) m_playSfx(clip);
+  }
   // One play per clip per frame however often it is asked (the audio overlay); without
   // an overlay player, a plain play.
   std::function<void(const std::string&)> m_playSfxOverlay;

@@ -87,8 +87,8 @@ bool BubbleMap::CheckReboundBubble(Bubble* hit, V3 E, V3 P, std::vector<V3>& lis
     const bool odd = row & 1;
     const bool leftEdge = odd ? col == 0 : col <= 1;
     const bool rightEdge = odd ? col == 10 : col >= 10;
-    const bool keepFace = mirror->m_bubbleType == BubbleType::BUBBLE_REBOUND_H &&
-                          ((leftEdge && c1 <= c2) || (rightEdge && c1 > c2));
+    const bool keepFace =
+        mirror->m_bubbleType == BubbleType::BUBBLE_REBOUND_H && ((leftEdge && c1 <= c2) || (rightEdge && c1 > c2));
     if (!keepFace || !X) {
       if (c1 > c2) {
         la = f1b;

@@ -19,9 +19,7 @@ BubbleScoreController::BubbleScoreController(eng::Transform* transform) : m_tran
   };
 }
 
-int BubbleScoreController::StyleColor(int color) const {
-  return (color <= 0 || color > 5) ? m_random(1, 5) : color;
-}
+int BubbleScoreController::StyleColor(int color) const { return (color <= 0 || color > 5) ? m_random(1, 5) : color; }
 
 BubbleScoreHandler* BubbleScoreController::handler(int color) const {
   auto it = m_effectHandlers.find(color);

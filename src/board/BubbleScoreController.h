@@ -9,7 +9,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
-namespace eng { class Transform; }
+namespace eng {
+class Transform;
+}
 
 namespace Game {
 

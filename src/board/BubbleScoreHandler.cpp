@@ -3,8 +3,7 @@
 namespace Game {
 
 BubbleScoreHandler::BubbleScoreHandler(eng::GameObject* source, int initCount)
-    : m_source(source),
-      m_scorePool([this] { return OnGetEffect(); }, [this](BubbleScore* s) { OnReleaseEffect(s); }) {
+    : m_source(source), m_scorePool([this] { return OnGetEffect(); }, [this](BubbleScore* s) { OnReleaseEffect(s); }) {
   if (source) source->SetActive(false);
   std::vector<BubbleScore*> made;
   for (int i = 0; i < initCount; ++i) made.push_back(m_scorePool.Get());

@@ -16,7 +16,8 @@ CalculateThread::CalculateThread() {
   if (eng::App* app = eng::App::TryCurrent()) {
     app->onApplicationQuit.Add(ENG_METHOD(this, OnQuit));
     m_quitHandlerAdded = true;
-    m_drainHook = app->AddHook(eng::Phase::Update, [this] { DrainErrors(); }, -100);
+    m_drainHook = app->AddHook(
+        eng::Phase::Update, [this] { DrainErrors(); }, -100);
   }
   m_isRunning = true;
   m_thread = std::thread([this] { ThreadRun(); });

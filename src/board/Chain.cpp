@@ -8,9 +8,7 @@
 
 namespace Game {
 
-void Chain::OnInit() {
-  m_Body = transform() ? transform()->Find("Body") : nullptr;
-}
+void Chain::OnInit() { m_Body = transform() ? transform()->Find("Body") : nullptr; }
 
 BubbleEventPtr Chain::OnDrop(BubbleMap& m) {
   m.ClearChain(m_point);

@@ -34,8 +34,8 @@ class ChainFactory {
   // The loader that was set, or the template files.
   ChainPool::TemplateLoader Loader();
 
-  std::unique_ptr<ChainPool> m_lockTwoPool, m_lockOnePool, m_lockAngleUpPool, m_lockAngleDownPool,
-      m_chainConnectPool, m_chainEndPool;
+  std::unique_ptr<ChainPool> m_lockTwoPool, m_lockOnePool, m_lockAngleUpPool, m_lockAngleDownPool, m_chainConnectPool,
+      m_chainEndPool;
   std::map<int, ChainPool*> m_chainPoolDict;
   ChainPool::TemplateLoader m_loader;
   TemplateShelf m_shelf;

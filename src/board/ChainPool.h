@@ -47,7 +47,8 @@ class ChainPoolOf final : public ChainPool {
     eng::GameObject* src = nullptr;
     if (prefab) {
       src = eng::GameObject::Instantiate(*prefab, m_Root.get());
-      if (!src->transform().Find("Body")) eng::Log::ErrorF("chain template Prefab/Bubble/{0} lacks Body", m_TemplateName);
+      if (!src->transform().Find("Body"))
+        eng::Log::ErrorF("chain template Prefab/Bubble/{0} lacks Body", m_TemplateName);
     } else {
       eng::Log::WarningF("chain template Prefab/Bubble/{0} is missing", m_TemplateName);
       // A stand-in with the "Body" child the chains turn.

@@ -25,9 +25,18 @@ BubbleEventPtr ConnectChain::OnUnLock(BubbleMap& m) {
     if (child) e->nextEvents.push_back(std::move(child));
   };
   switch (m_chainType) {
-    case 2300: add(OnUnLockChainRightUp(m)); add(OnUnLockChainLeftDown(m)); break;
-    case 2200: add(OnUnLockChainLeftUp(m)); add(OnUnLockChainRightDown(m)); break;
-    case 2100: add(OnUnLockChainLeft(m)); add(OnUnLockChainRight(m)); break;
+    case 2300:
+      add(OnUnLockChainRightUp(m));
+      add(OnUnLockChainLeftDown(m));
+      break;
+    case 2200:
+      add(OnUnLockChainLeftUp(m));
+      add(OnUnLockChainRightDown(m));
+      break;
+    case 2100:
+      add(OnUnLockChainLeft(m));
+      add(OnUnLockChainRight(m));
+      break;
     default: break;
   }
   return e;

@@ -28,8 +28,7 @@ void DotPolyLine::LineDot::SetColor(int color) {
 }
 
 DotPolyLine::DotPolyLine(eng::Transform* transform)
-    : m_transform(transform),
-      m_dotPool([this] { return OnGetDot(); }, [this](LineDot* d) { OnReleaseDot(d); }) {
+    : m_transform(transform), m_dotPool([this] { return OnGetDot(); }, [this](LineDot* d) { OnReleaseDot(d); }) {
   eng::Transform* src = transform ? transform->Find("LinePoint") : nullptr;
   if (src) {
     m_dotSource = &src->gameObject();

@@ -21,8 +21,8 @@ BubbleEventPtr DragonBubble::Free(BubbleMap& m, bool popped) {
     eng::Vector3 pos = self->WorldPosition(m);
     self->ReleaseEntity(m);
     self->PlayEffects(m, EffectType::PopDragon);
-    int score = popped ? BubbleScoreDefine::GetExploreScore(m.comboCount)
-                       : BubbleScoreDefine::GetDropScore(m.comboCount);
+    int score =
+        popped ? BubbleScoreDefine::GetExploreScore(m.comboCount) : BubbleScoreDefine::GetDropScore(m.comboCount);
     self->PostAndShowScore(m, score);
     auto saved = [&m] { m.PostMapEvent(MapEventType::DRAGON_SAVE); };
     if (m.bubbleEffectController) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the board uses of the launcher: its aim particle and the node its bubbles sit under.
-namespace eng { class Transform; }
+namespace eng {
+class Transform;
+}
 
 namespace Game {
 

@@ -13,9 +13,7 @@ class LeftUpArrowBubble : public ArrowBubble {
     m_isActive = true;
     direction = 2;
   }
-  std::vector<Vector2Int> LinePoints(Vector2Int from) const override {
-    return Diagonal(from, false);
-  }
+  std::vector<Vector2Int> LinePoints(Vector2Int from) const override { return Diagonal(from, false); }
   float EffectAngle() const override { return 30; }
   int NextType() const override { return 16; }
 };

@@ -40,8 +40,8 @@ pugi::xml_document Parse(std::string_view text, std::string_view what, std::stri
   // Cells and settings are plain numbers: no end-of-line or attribute normalisation needed.
   pugi::xml_parse_result ok = doc.load_buffer(text.data(), text.size(), pugi::parse_minimal | pugi::parse_escapes);
   if (!ok)
-    throw LevelDataError(eng::Format("{0} {1}: {2} at offset {3}", what, source, ok.description(),
-                                     static_cast<long long>(ok.offset)));
+    throw LevelDataError(
+        eng::Format("{0} {1}: {2} at offset {3}", what, source, ok.description(), static_cast<long long>(ok.offset)));
   if (!doc.document_element()) throw LevelDataError(eng::Format("{0} {1}: no root element", what, source));
   return doc;
 }
@@ -73,14 +73,15 @@ LevelConfigData::PassTypes LevelConfigData::ParsePassTypes(std::string_view text
       throw LevelDataError(eng::Format("pass-type table {0}: entry {1} has no level attribute", source, index));
     std::optional<int> level = ParseInt(levelAttr.value());
     if (!level)
-      throw LevelDataError(eng::Format("pass-type table {0}: entry {1}: level \"{2}\" is not an integer", source,
-                                       index, Quote(levelAttr.value())));
+      throw LevelDataError(eng::Format("pass-type table {0}: entry {1}: level \"{2}\" is not an integer", source, index,
+                                       Quote(levelAttr.value())));
     std::optional<int> passType = ParseInt(node.text().get());
     if (!passType)
       throw LevelDataError(eng::Format("pass-type table {0}: level {1}: pass type \"{2}\" is not an integer", source,
                                        *level, Quote(node.text().get())));
     for (auto& [l, p] : table)
-      if (l == *level) throw LevelDataError(eng::Format("pass-type table {0}: level {1} is listed twice", source, *level));
+      if (l == *level)
+        throw LevelDataError(eng::Format("pass-type table {0}: level {1} is listed twice", source, *level));
     table.emplace_back(*level, *passType);
   }
   return table;
@@ -167,12 +168,13 @@ LevelConfig LevelConfigData::ParseLevelData(std::string_view text, int level, st
               eng::Format("level layout {0}: row {1}: more than {2} cells", source, row, BubbleMap::ColCount));
         std::optional<int> value = ParseInt(c.text().get());
         if (!value)
-          throw LevelDataError(eng::Format("level layout {0}: row {1} cell {2}: \"{3}\" is not an integer", source,
-                                           row, cell, Quote(c.text().get())));
+          throw LevelDataError(eng::Format("level layout {0}: row {1} cell {2}: \"{3}\" is not an integer", source, row,
+                                           cell, Quote(c.text().get())));
         // Rows are counted from 1 here: row 2 is the grid's row 1, an odd row of 11 cells.
         if (cell == BubbleMap::ColCount && row % 2 == 0 && *value != 0)
-          throw LevelDataError(eng::Format("level layout {0}: row {1} cell {2}: a shifted row holds 11 cells, found {3}",
-                                           source, row, cell, *value));
+          throw LevelDataError(
+              eng::Format("level layout {0}: row {1} cell {2}: a shifted row holds 11 cells, found {3}", source, row,
+                          cell, *value));
         bubbles.push_back(*value % 100);
         chains.push_back(*value - *value % 100);
       }

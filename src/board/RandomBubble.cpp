@@ -63,15 +63,14 @@ BubbleEventPtr RandomBubble::OnFireEnd(BubbleMap& m) {
   m_randomColors = &m.GetLevelAllColors();
   const std::vector<int>& colors = DrawableColors(*m_randomColors);
   const int next = colors[m.Random(0, static_cast<int>(colors.size()))];  // a fresh draw every shot
-  m_color = next;  // the next aim and match already see it
+  m_color = next;                                                         // the next aim and match already see it
   auto self = std::static_pointer_cast<RandomBubble>(shared_from_this());
   auto e = MakeBubbleEvent();
   e->action = [self, &m, next] {
     auto swap = [self, next] { self->ShowLook(next); };
     if (m.bubbleEffectController)
       m.bubbleEffectController->PlayEffect(false, EffectType::RandomFog, self->WorldPosition(m), swap);
-    else
-      swap();
+    else swap();
   };
   return e;
 }

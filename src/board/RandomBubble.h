@@ -6,7 +6,9 @@
 
 #include "board/ColorBubble.h"
 
-namespace eng { class Transform; }
+namespace eng {
+class Transform;
+}
 
 namespace Game {
 

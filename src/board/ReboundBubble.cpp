@@ -13,9 +13,7 @@ void ReboundBubble::OnInit() {
   if (m_body) m_body->SetLocalEulerAngles({0, 0, BodyAngle()});
 }
 
-eng::Vector3 ReboundBubble::LocalCentre() const {
-  return transform() ? transform()->localPosition() : eng::Vector3{};
-}
+eng::Vector3 ReboundBubble::LocalCentre() const { return transform() ? transform()->localPosition() : eng::Vector3{}; }
 
 void ReboundBubble::DoOnGround(BubbleMap& m) { Shatter(m, EffectType::Rebound, -1); }
 

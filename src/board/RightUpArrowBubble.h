@@ -13,9 +13,7 @@ class RightUpArrowBubble : public ArrowBubble {
     m_isActive = true;
     direction = 3;
   }
-  std::vector<Vector2Int> LinePoints(Vector2Int from) const override {
-    return Diagonal(from, true);
-  }
+  std::vector<Vector2Int> LinePoints(Vector2Int from) const override { return Diagonal(from, true); }
   float EffectAngle() const override { return -30; }
   int NextType() const override { return 14; }
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Spine: no colour; it pierces a shot that lands next to it and pops nothing (level play stabs the shot), leaves by falling or breaking and shatters on the ground at once.
+// Spine: no colour; it pierces a shot that lands next to it and pops nothing (level play stabs the shot), leaves by
+// falling or breaking and shatters on the ground at once.
 #include "board/Bubble.h"
 #include "board/EffectType.h"
 

@@ -14,7 +14,8 @@ void ConfirmView::OnInit() {
     if (auto* b = t->gameObject().GetComponent<eng::Button>()) b->onClick.AddListener([this] { OnCancel(); });
 }
 
-void ConfirmView::Show(const std::string& sign, std::function<void()> okCallback, std::function<void()> cancelCallback) {
+void ConfirmView::Show(const std::string& sign, std::function<void()> okCallback,
+                       std::function<void()> cancelCallback) {
   UIChildView::Show();
   if (eng::Text* t = m_textSign.get()) t->SetText(Framework::I18n::GetValue(sign));
   m_okCallback = std::move(okCallback);

@@ -192,7 +192,8 @@ void EditBoard::DeleteBubble(int row, int col) {
   Vector2Int around[6];
   int n = BubbleMap::SurroundPoints(boss, around);
   for (int i = 0; i < n; ++i)
-    if (Bubble* b = GetBubble(around[i].x, around[i].y); b && b->m_bubbleType == kBossBody) Release(around[i].x, around[i].y);
+    if (Bubble* b = GetBubble(around[i].x, around[i].y); b && b->m_bubbleType == kBossBody)
+      Release(around[i].x, around[i].y);
 }
 
 void EditBoard::DeleteRow(int row) {

@@ -52,8 +52,8 @@ class GameEditView : public Framework::UIView {
 
   ~GameEditView() override;
 
-  std::function<void()> OnPlayClick, OnSaveClick, OnQuitClick, OnPathClick, OnAddOneClick, OnAddTenClick,
-      OnDelOneClick, OnDelTenClick, OnScreenClick;
+  std::function<void()> OnPlayClick, OnSaveClick, OnQuitClick, OnPathClick, OnAddOneClick, OnAddTenClick, OnDelOneClick,
+      OnDelTenClick, OnScreenClick;
   std::function<void(int)> OnEmitCountChange, OnStar1Change, OnStar2Change, OnStar3Change, OnPassTypeChange;
 
   // "Level: {0}".

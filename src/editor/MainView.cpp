@@ -21,7 +21,8 @@ void MainView::OnInit() {
   m_level = Find<eng::InputField>(transform(), "Content/Level");
   m_textSign = Find<eng::Text>(transform(), "Content/Sign");
   SetSign("");
-  if (auto* b = Find<eng::Button>(transform(), "Content/Path")) b->onClick.AddListener([this] {
+  if (auto* b = Find<eng::Button>(transform(), "Content/Path"))
+    b->onClick.AddListener([this] {
       if (OnPathClick) OnPathClick();
     });
   if (auto* b = Find<eng::Button>(transform(), "Content/StartEdit")) b->onClick.AddListener([this] { OnStartClick(); });

@@ -6,7 +6,8 @@
 namespace Game {
 
 void ScreenView::OnInit() {
-  if (eng::Transform* t = transform()->Find("Content/Dropdown")) m_dropDown = t->gameObject().GetComponent<eng::Dropdown>();
+  if (eng::Transform* t = transform()->Find("Content/Dropdown"))
+    m_dropDown = t->gameObject().GetComponent<eng::Dropdown>();
   if (eng::Transform* t = transform()->Find("Content/Confirm"))
     if (auto* b = t->gameObject().GetComponent<eng::Button>())
       b->onClick.AddListener([this] {

@@ -16,7 +16,8 @@ AddOrDelEffectHandler::AddOrDelEffectHandler(eng::Transform* source)
     : m_addOrDelSource(source),
       m_addOrDelPool(
           [this] {
-            eng::GameObject* copy = eng::GameObject::Instantiate(m_addOrDelSource->gameObject(), m_addOrDelSource->parent());
+            eng::GameObject* copy =
+                eng::GameObject::Instantiate(m_addOrDelSource->gameObject(), m_addOrDelSource->parent());
             copy->transform().SetLocalScale({1, 1, 1});
             return eng::Handle<eng::GameObject>(copy);
           },

@@ -1,5 +1,6 @@
 #pragma once
-// Levels 10 and up: the colours of small open groups near the bottom, re-picked once or twice against the waiting colours.
+// Levels 10 and up: the colours of small open groups near the bottom, re-picked once or twice against the waiting
+// colours.
 #include "play/EmitAdapter.h"
 
 namespace Game {

@@ -12,8 +12,7 @@
 
 namespace Game {
 
-AnimationEffectHandler::AnimationEffectHandler(eng::Transform* source, int initCount)
-    : m_source(source) {
+AnimationEffectHandler::AnimationEffectHandler(eng::Transform* source, int initCount) : m_source(source) {
   source->gameObject().SetActive(false);
   std::vector<eng::GameObject*> ahead;
   for (int i = 0; i < initCount; ++i) ahead.push_back(Get());
@@ -75,9 +74,12 @@ void AnimationEffectHandler::Run(eng::GameObject* effect, std::function<void()> 
     std::erase_if(m_playing, [&](const Playing& p) { return p.end == endSlot; });
     run();
   };
-  EffectTimeline::Route(*effect, [alive, mid = std::move(mid)] {
-    if (!alive.expired() && mid) mid();
-  }, finish);
+  EffectTimeline::Route(
+      *effect,
+      [alive, mid = std::move(mid)] {
+        if (!alive.expired() && mid) mid();
+      },
+      finish);
   EffectTimeline::StartStandIn(*effect, standInLength);
 }
 
@@ -98,7 +100,9 @@ void AnimationEffectHandler::PlayEffect(eng::Transform* root, eng::Vector3 local
   e->transform().SetLocalPosition(local);
   e->transform().SetLocalEulerAngles(rotation);
   eng::Handle<eng::GameObject> h(e);
-  Run(e, std::move(mid), [this, h] { if (h) Give(h.get()); });
+  Run(e, std::move(mid), [this, h] {
+    if (h) Give(h.get());
+  });
 }
 
 void AnimationEffectHandler::PlayMoveEffect(eng::Transform* root, eng::Vector3 from, eng::Vector3 to,

@@ -11,7 +11,9 @@
 #include "engine/core/Object.h"
 #include "play/BubbleEffectHandler.h"
 
-namespace eng { class GameObject; }
+namespace eng {
+class GameObject;
+}
 
 namespace Game {
 
@@ -33,8 +35,7 @@ class AnimationEffectHandler : public BubbleEffectHandler {
   void Give(eng::GameObject* effect);
   // Starts the effect and routes its "mid" and "end" events to the callbacks; end runs
   // once, at the "end" event or when the handler goes.
-  void Run(eng::GameObject* effect, std::function<void()> mid, std::function<void()> end,
-           float standInLength = 0.5f);
+  void Run(eng::GameObject* effect, std::function<void()> mid, std::function<void()> end, float standInLength = 0.5f);
   // A new copy of the template was made (kinds that prepare their copies override it).
   virtual void OnMade(eng::GameObject* effect) { (void)effect; }
 

@@ -4,7 +4,9 @@
 
 #include "engine/core/Math.h"
 
-namespace eng { class Transform; }
+namespace eng {
+class Transform;
+}
 
 namespace Game {
 
@@ -17,7 +19,7 @@ class BubbleEffectHandler {
   }
   // The moving form (a quaternion-free overload would clash with the mid form).
   virtual void PlayMoveEffect(eng::Transform* effectRoot, eng::Vector3 formLocalPosition, eng::Vector3 toLocalPosition,
-                          std::function<void()> endCallback) {
+                              std::function<void()> endCallback) {
     (void)effectRoot, (void)formLocalPosition, (void)toLocalPosition, (void)endCallback;
   }
   virtual void PlayEffect(eng::Transform* effectRoot, eng::Vector3 localPosition, eng::Vector3 rotation,

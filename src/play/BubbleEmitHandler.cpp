@@ -101,8 +101,7 @@ eng::Routine BubbleEmitHandler::PlayBubbleEvents(std::vector<BubbleEventPtr> eve
   }
 }
 
-eng::Routine BubbleEmitHandler::PlayWaitBubbleEvents(std::vector<BubbleEventPtr> events, EndFlagPtr flag,
-                                                     bool same) {
+eng::Routine BubbleEmitHandler::PlayWaitBubbleEvents(std::vector<BubbleEventPtr> events, EndFlagPtr flag, bool same) {
   for (auto& e : events) {
     if (!e) continue;
     e->Play();
@@ -114,8 +113,8 @@ eng::Routine BubbleEmitHandler::PlayWaitBubbleEvents(std::vector<BubbleEventPtr>
   co_await eng::NextFrame{};
 }
 
-eng::Routine BubbleEmitHandler::PlayNextBubbleEvents(std::vector<BubbleEventPtr> events, float wait,
-                                                     EndFlagPtr flag, bool same) {
+eng::Routine BubbleEmitHandler::PlayNextBubbleEvents(std::vector<BubbleEventPtr> events, float wait, EndFlagPtr flag,
+                                                     bool same) {
   co_await eng::WaitForSeconds{wait};
   for (auto& e : events) {
     if (!e) continue;
@@ -282,8 +281,7 @@ eng::Routine BubbleEmitHandler::PlayLeftBubbleEvents(BubbleMap& map) {
   }
 }
 
-void BubbleEmitHandler::Handle(BubbleMap& map, BubblePtr shot, std::function<void()> data,
-                               std::function<void()> end) {
+void BubbleEmitHandler::Handle(BubbleMap& map, BubblePtr shot, std::function<void()> data, std::function<void()> end) {
   m_dataCallback = std::move(data);
   m_handleCallback = std::move(end);
   std::vector<eng::Vector3> path = FindFlightPath(map);
@@ -348,7 +346,8 @@ eng::Routine BubbleEmitHandler::FinishShot(BubbleMap& map, bool isOver) {
     co_await std::move(landedOrLate);
     if (!landed()) {
       auto moves = std::move(m_bonusMoves);
-      for (auto& m : moves) if (m && m->IsActive()) m->Complete();
+      for (auto& m : moves)
+        if (m && m->IsActive()) m->Complete();
       if (falls) falls->LandAll();
     }
   }

@@ -46,10 +46,9 @@ class BubbleEmitHandler : public Framework::BaseObject {
   static void ExecuteNextEvents(const std::vector<BubbleEventPtr>& bubbleEvents);
 
   eng::Routine PlayBubbleEvents(std::vector<BubbleEventPtr> bubbleEvents, EndFlagPtr overFlag, bool isInSameTime);
-  eng::Routine PlayWaitBubbleEvents(std::vector<BubbleEventPtr> bubbleEvents, EndFlagPtr overFlag,
+  eng::Routine PlayWaitBubbleEvents(std::vector<BubbleEventPtr> bubbleEvents, EndFlagPtr overFlag, bool isInSameTime);
+  eng::Routine PlayNextBubbleEvents(std::vector<BubbleEventPtr> bubbleEvents, float effectWaitTime, EndFlagPtr overFlag,
                                     bool isInSameTime);
-  eng::Routine PlayNextBubbleEvents(std::vector<BubbleEventPtr> bubbleEvents, float effectWaitTime,
-                                    EndFlagPtr overFlag, bool isInSameTime);
   eng::Routine PlayLeftBubbleEvents(BubbleMap& bubbleMap);
 
   // Starts a routine in the level's scope.
@@ -58,8 +57,8 @@ class BubbleEmitHandler : public Framework::BaseObject {
  protected:
   // What every kind decides last, once its own reactions are on the grid.
   struct ShotEnding {
-    std::vector<BubbleEventPtr> endEvents;  // end-of-shot reactions
-    bool isOver = false;                    // the level's goal is met
+    std::vector<BubbleEventPtr> endEvents;        // end-of-shot reactions
+    bool isOver = false;                          // the level's goal is met
     std::vector<BubbleEventPtr> finalDropEvents;  // the clearance of a won grid
   };
 

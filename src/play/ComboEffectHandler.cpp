@@ -9,7 +9,9 @@
 
 namespace Game {
 
-ComboEffectHandler::ComboEffectHandler(eng::Transform* t) : m_transform(t), m_popup(&t->gameObject()) { t->gameObject().SetActive(false); }
+ComboEffectHandler::ComboEffectHandler(eng::Transform* t) : m_transform(t), m_popup(&t->gameObject()) {
+  t->gameObject().SetActive(false);
+}
 
 ComboEffectHandler::~ComboEffectHandler() {
   if (m_popup) m_popup->SetActive(false);
@@ -26,7 +28,9 @@ void ComboEffectHandler::PlayCombo(eng::Vector3 local, int count) {
   root->SetLocalPosition(local);
   eng::GameObject& popup = root->gameObject();
   eng::Handle<eng::GameObject> h(&popup);
-  EffectTimeline::Route(popup, nullptr, [h] { if (h) h->SetActive(false); });
+  EffectTimeline::Route(popup, nullptr, [h] {
+    if (h) h->SetActive(false);
+  });
   // Showing restarts its animation, whose "end" hides it.
   popup.SetActive(true);
   eng::Tweens::Kill(&popup);

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
-namespace eng { class Transform; }
+namespace eng {
+class Transform;
+}
 
 namespace Game {
 

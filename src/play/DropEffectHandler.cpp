@@ -50,7 +50,9 @@ void DropEffectHandler::Show(const eng::Handle<eng::Transform>& node, eng::Trans
   eng::Tweens::Kill(&g);
   eng::Handle<eng::GameObject> h(&g);
   // OnComplete: the banner's "end" hides it.
-  EffectTimeline::Route(g, nullptr, [h] { if (h) h->SetActive(false); });
+  EffectTimeline::Route(g, nullptr, [h] {
+    if (h) h->SetActive(false);
+  });
   EffectTimeline::StartStandIn(g, 1.0f);
 }
 

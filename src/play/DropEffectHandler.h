@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
-namespace eng { class Transform; }
+namespace eng {
+class Transform;
+}
 
 namespace Game {
 

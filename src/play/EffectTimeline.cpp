@@ -32,8 +32,12 @@ void EffectTimeline::StartStandIn(eng::GameObject& effect, float length) {
   if (HasClip(effect)) return;
   eng::Handle<Framework::AnimationEventAdapter> h(effect.GetOrAddComponent<Framework::AnimationEventAdapter>());
   auto seq = eng::Tweens::Sequence();
-  seq->InsertCallback(length / 2, [h] { if (h) h->InvokeEvent("mid"); });
-  seq->InsertCallback(length, [h] { if (h) h->InvokeEvent("end"); });
+  seq->InsertCallback(length / 2, [h] {
+    if (h) h->InvokeEvent("mid");
+  });
+  seq->InsertCallback(length, [h] {
+    if (h) h->InvokeEvent("end");
+  });
   seq->SetTarget(eng::Handle<eng::Object>(&effect));
   LevelScope::Own(seq);
 }

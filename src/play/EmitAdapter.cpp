@@ -12,7 +12,7 @@ namespace Game {
 std::vector<int> EmitAdapter::GetPreSetBubbleTypes(int level) const {
   static const std::map<int, std::vector<int>> kPresets = {
       {1, {5, 1, 3, 5}}, {2, {5, 1, 3, 1}}, {3, {3, 3, 5}}, {4, {3, 5, 4, 1}}, {5, {5, 3, 5}},
-      {11, {5}},         {21, {5}},         {56, {3}},      {121, {3}},       {71, {4}},
+      {11, {5}},         {21, {5}},         {56, {3}},      {121, {3}},        {71, {4}},
       {151, {4}},        {91, {1}},         {181, {3, 5}},  {191, {2}},
   };
   auto it = kPresets.find(level);

@@ -10,7 +10,10 @@
 #include "engine/core/Routine.h"
 #include "engine/motion/Tween.h"
 
-namespace eng { class Transform; class GameObject; }
+namespace eng {
+class Transform;
+class GameObject;
+}
 
 namespace Game {
 

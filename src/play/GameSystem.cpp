@@ -237,7 +237,8 @@ void GameSystem::BuildBoard() {
   m_bubbleMap->SetFlyEndPosition(&eng::GameObject::Create("DragonFlyEnd", m_effectContainer.get())->transform());
   m_bubbleMap->SetStarEndPosition(&eng::GameObject::Create("StarFlyEnd", m_effectContainer.get())->transform());
   auto* contentRect = dynamic_cast<eng::RectTransform*>(m_bubbleContent.get());
-  m_bubbleMap->SetBubbleContent(m_bubbleContent.get(), contentRect ? contentRect->rect().height : kDefaultContentHeight);
+  m_bubbleMap->SetBubbleContent(m_bubbleContent.get(),
+                                contentRect ? contentRect->rect().height : kDefaultContentHeight);
   m_bubbleMap->bubbleFactory = m_bubbleFactory.get();
   m_bubbleMap->chainFactory = m_chainFactory.get();
   m_bubbleMap->bubbleEffectController = m_effectController.get();
@@ -311,7 +312,8 @@ void GameSystem::Deactivate() {
   }
   WireBoardListeners(false);
   GameData::instance()->bubbleSkillId.onDataChange.Remove(ENG_METHOD(this, OnBubbleSkillChange));
-  if (Framework::UpdateManager::HasInstance()) Framework::UpdateManager::instance()->RemoveUpdate(ENG_METHOD(this, OnUpdate));
+  if (Framework::UpdateManager::HasInstance())
+    Framework::UpdateManager::instance()->RemoveUpdate(ENG_METHOD(this, OnUpdate));
   if (BubbleResHandler::sink() == &m_resourceSink) BubbleResHandler::SetSink(nullptr);
   UnRegisterAd();
   HideLevelDialogs();
@@ -329,7 +331,8 @@ void GameSystem::WireBoardListeners(bool add) {
   if (!map) return;
   namespace M = MapEventType;
   if (!add) {
-    for (int id : {M::BUBBLE_ADD, M::BUBBLE_DEL, M::DRAGON_SAVE, M::ACTIVE_CLEAR, M::BOSS_KILL}) map->UnRegisterMapEvent(id);
+    for (int id : {M::BUBBLE_ADD, M::BUBBLE_DEL, M::DRAGON_SAVE, M::ACTIVE_CLEAR, M::BOSS_KILL})
+      map->UnRegisterMapEvent(id);
     map->UnRegisterScoreEvent(ENG_METHOD(this, OnScoreAddEvent));
     return;
   }
@@ -409,11 +412,12 @@ void GameSystem::StartShowBubbles() {
   m_bubbleContainer->SetLocalPosition({0, 0, 0});
   m_currentMaxRow = m_bubbleMap->RecaculateMaxRow();
   m_scope->PostDelay(0.02f, eng::Action<>([this] {
-    eng::Vector3 target = m_bubbleMap->GetBubbleContainerPosition(m_currentMaxRow);
-    m_bubbleShowProcess = LevelScope::Own(eng::DOLocalMove(*m_bubbleContainer, target, target.y / 15.0f)
-                                              ->SetEase(eng::Ease::Linear)
-                                              ->OnComplete(ENG_METHOD(this, OnBubbleShowEnd)));
-  }));
+                       eng::Vector3 target = m_bubbleMap->GetBubbleContainerPosition(m_currentMaxRow);
+                       m_bubbleShowProcess =
+                           LevelScope::Own(eng::DOLocalMove(*m_bubbleContainer, target, target.y / 15.0f)
+                                               ->SetEase(eng::Ease::Linear)
+                                               ->OnComplete(ENG_METHOD(this, OnBubbleShowEnd)));
+                     }));
 }
 
 void GameSystem::OnBubbleShowEnd() {
@@ -422,9 +426,10 @@ void GameSystem::OnBubbleShowEnd() {
   m_bubbleShowProcess = nullptr;
   // The banner calls back on its own object; a restart meanwhile makes that call stale.
   int serial = m_startSerial;
-  if (m_passConditionView) m_passConditionView->Show([this, serial] {
-    if (serial == m_startSerial) OnPassConditionEnd();
-  });
+  if (m_passConditionView)
+    m_passConditionView->Show([this, serial] {
+      if (serial == m_startSerial) OnPassConditionEnd();
+    });
   else m_scope->PostDelay(PassConditionView::kSeconds, ENG_METHOD(this, OnPassConditionEnd));
 }
 
@@ -557,6 +562,5 @@ void GameSystem::OnLevelLoadFailed() {
   GameData::instance()->isWin = false;
   GoBackToMap();
 }
-
 
 }  // namespace Game

@@ -21,7 +21,10 @@
 #include "play/LevelResourceSink.h"
 #include "play/ShotContext.h"
 
-namespace eng { class GameObject; class Transform; }
+namespace eng {
+class GameObject;
+class Transform;
+}
 
 namespace Game {
 

@@ -146,7 +146,8 @@ void GameSystem::CheckPlayInterstitial(bool isPassCurrentLast, eng::Action<> cal
     return;
   }
   const std::string now = std::to_string(eng::DateTime::Now().Ticks());
-  if (eng::PlayerPrefs::GetString(KEY_INTERSTITIAL_AD_TIME).empty()) eng::PlayerPrefs::SetString(KEY_INTERSTITIAL_AD_TIME, now);
+  if (eng::PlayerPrefs::GetString(KEY_INTERSTITIAL_AD_TIME).empty())
+    eng::PlayerPrefs::SetString(KEY_INTERSTITIAL_AD_TIME, now);
   const int score = eng::PlayerPrefs::GetInt(KEY_AD_SCORE, 0);
   const int level = GameData::instance()->level;
   const int first = Framework::GameConst::INTERSTITIAL_AD_LEVEL;

@@ -52,11 +52,13 @@ eng::Routine GameSystem::DoShowGuideProcess() {
 eng::Action<> GameSystem::GuideCallback(void (GameSystem::*step)(), const char* name) {
   auto done = std::make_shared<bool>(false);
   int serial = m_startSerial;
-  return eng::Action<>([this, serial, done, step] {
-    if (*done || s_current != this || serial != m_startSerial) return;
-    *done = true;
-    (this->*step)();
-  }, name);
+  return eng::Action<>(
+      [this, serial, done, step] {
+        if (*done || s_current != this || serial != m_startSerial) return;
+        *done = true;
+        (this->*step)();
+      },
+      name);
 }
 
 // The tutorial overlays open through the screen bridge, as the UI guides do.

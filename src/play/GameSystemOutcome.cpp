@@ -124,9 +124,9 @@ void GameSystem::OnWinEffectEnd(bool isPassCurrentLast) {
 
 void GameSystem::OnWinClose(bool isPassCurrentLast) {
   CheckPlayInterstitial(isPassCurrentLast, Guarded<>([this, isPassCurrentLast] {
-    OnNextLevel(isPassCurrentLast);
-    if (m_winView) m_winView->Close();
-  }));
+                          OnNextLevel(isPassCurrentLast);
+                          if (m_winView) m_winView->Close();
+                        }));
 }
 
 void GameSystem::OnNextLevel(bool isPassCurrentLast) {

@@ -50,9 +50,11 @@ void GameSystem::OnSkillBubbleChoose(int skillId) {
     auto bundle = std::make_shared<Framework::Bundle>();
     bundle->intValue = skillId;
     // The screen outlives the level: a close after leaving must not reach this controller.
-    bundle->callback = eng::Action<>([this] {
-      if (s_current == this) OnSkillBubbleBuySuccess();
-    }, "OnSkillBubbleBuySuccess");
+    bundle->callback = eng::Action<>(
+        [this] {
+          if (s_current == this) OnSkillBubbleBuySuccess();
+        },
+        "OnSkillBubbleBuySuccess");
     if (Framework::UIManager* ui = Views()) ui->Show("BubbleExchangeView", bundle);
     SetInfoPanel(m_gameView, false);
     return;

@@ -162,7 +162,8 @@ void GameSystem::CalculateEmitResult(const BubblePtr& emitBubble) {
     OnEmitEnd();
     return;
   }
-  handler->Handle(*m_bubbleMap, emitBubble, [this] { OnHandleDataCallback(); }, [this] { OnHandleCallback(); });
+  handler->Handle(
+      *m_bubbleMap, emitBubble, [this] { OnHandleDataCallback(); }, [this] { OnHandleCallback(); });
 }
 
 void GameSystem::OnHandleDataCallback() {
@@ -181,14 +182,15 @@ void GameSystem::OnHandleCallback() {
   float fraction = std::clamp(static_cast<float>(std::abs(m_currentMaxRow - rows - 1)) / 5.0f, 0.0f, 1.0f);
   float duration = 0.2f + (0.4f - 0.2f) * fraction;
   m_currentMaxRow = rows;
-  m_scrollTween = LevelScope::Own(
-      eng::DOLocalMove(*m_bubbleContainer, m_bubbleMap->GetBubbleContainerPosition(rows), duration)
-          ->SetEase(eng::Ease::Linear)
-          ->OnComplete(eng::Action<>([this] {
-            m_scrollTween = nullptr;
-            if (eng::Transform* p = m_emitController->GetEmitPoint()) m_bubbleMap->SetEmitPointPosition(p->position());
-            OnEmitEnd();
-          })));
+  m_scrollTween =
+      LevelScope::Own(eng::DOLocalMove(*m_bubbleContainer, m_bubbleMap->GetBubbleContainerPosition(rows), duration)
+                          ->SetEase(eng::Ease::Linear)
+                          ->OnComplete(eng::Action<>([this] {
+                            m_scrollTween = nullptr;
+                            if (eng::Transform* p = m_emitController->GetEmitPoint())
+                              m_bubbleMap->SetEmitPointPosition(p->position());
+                            OnEmitEnd();
+                          })));
 }
 
 void GameSystem::OnEmitEnd() {

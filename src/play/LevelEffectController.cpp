@@ -92,8 +92,7 @@ void LevelEffectController::PlayEffect(bool isStatic, int type, eng::Vector3 pos
   m_effectHandlers.at(type)->PlayEffect(root, local, rotation);
 }
 
-void LevelEffectController::PlayEffect(eng::Transform* root, int type, eng::Vector3 position,
-                                       eng::Vector3 rotation) {
+void LevelEffectController::PlayEffect(eng::Transform* root, int type, eng::Vector3 position, eng::Vector3 rotation) {
   if (!root) return;
   eng::Vector3 local = ToLocal(root, position);
   if (m_onPlay) m_onPlay(type, local);

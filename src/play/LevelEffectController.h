@@ -15,7 +15,9 @@
 #include "play/DropEffectHandler.h"
 #include "play/StarEffectHandler.h"
 
-namespace eng { class Transform; }
+namespace eng {
+class Transform;
+}
 
 namespace Game {
 

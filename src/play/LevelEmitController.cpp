@@ -14,7 +14,9 @@ LevelEmitController::LevelEmitController(eng::Transform* container, LevelScope* 
     : m_emitContainer(container), m_scope(scope) {
   m_controllerView = std::make_unique<EmitControllerView>(container, scope);
   m_controllerView->OnChangeEmitBubble = [this] { OnChangeEmitBubble(); };
-  m_controllerView->m_playSfx = [this](const std::string& s) { if (m_playSfx) m_playSfx(s); };
+  m_controllerView->m_playSfx = [this](const std::string& s) {
+    if (m_playSfx) m_playSfx(s);
+  };
 }
 
 LevelEmitController::~LevelEmitController() = default;
@@ -243,7 +245,10 @@ void LevelEmitController::ForceChangeBubble(int color) {
       ++it;
     }
   }
-  struct Entry { BubblePtr* bubble; Slot slot; };
+  struct Entry {
+    BubblePtr* bubble;
+    Slot slot;
+  };
   for (Entry e : {Entry{&m_currentEmitBubble, Slot::Current}, Entry{&m_prepareEmitBubble, Slot::Prepare},
                   Entry{&m_thirdEmitBubble, Slot::Third}}) {
     BubblePtr& b = *e.bubble;

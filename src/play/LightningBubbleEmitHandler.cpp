@@ -5,8 +5,7 @@
 
 namespace Game {
 
-eng::Routine LightningBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> path, BubbleMap& map,
-                                                       BubblePtr shot) {
+eng::Routine LightningBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> path, BubbleMap& map, BubblePtr shot) {
   const Vector2Int F = map.m_finalPoint;
   bool scoring = false;
   std::vector<CollideInfo> collideInfos = BurnTransparent(map, path);

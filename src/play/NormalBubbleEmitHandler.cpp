@@ -10,8 +10,7 @@
 
 namespace Game {
 
-eng::Routine NormalBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> path, BubbleMap& map,
-                                                    BubblePtr shot) {
+eng::Routine NormalBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> path, BubbleMap& map, BubblePtr shot) {
   const Vector2Int F = map.m_finalPoint;
   const bool bottomExit = map.IsBottomExit();
   std::vector<std::vector<BubbleEventPtr>> sameColorEventGroups;

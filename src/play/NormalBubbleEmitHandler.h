@@ -21,6 +21,7 @@ class NormalBubbleEmitHandler : public BubbleEmitHandler {
   // Whether a shot settling in row 98, column 6 without a group is stabbed there too;
   // kept for layouts authored with that rule, and nothing else refers to that cell.
   bool m_stabCell98x6 = true;
+
  protected:
   eng::Routine DecideAndPlay(std::vector<eng::Vector3> pathPositions, BubbleMap& bubbleMap,
                              BubblePtr emitBubble) override;

@@ -7,8 +7,7 @@
 
 namespace Game {
 
-eng::Routine RainbowBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> path, BubbleMap& map,
-                                                     BubblePtr shot) {
+eng::Routine RainbowBubbleEmitHandler::DecideAndPlay(std::vector<eng::Vector3> path, BubbleMap& map, BubblePtr shot) {
   const Vector2Int F = map.m_finalPoint;
   const bool bottomExit = map.IsBottomExit();
   bool scoring = false;

@@ -25,7 +25,8 @@ void ReboundBubbleEffectHandler::OnMade(eng::GameObject* object) {
   }
 }
 
-const ReboundBubbleEffectHandler::ReboundBubbleEffect* ReboundBubbleEffectHandler::effect(eng::GameObject* object) const {
+const ReboundBubbleEffectHandler::ReboundBubbleEffect* ReboundBubbleEffectHandler::effect(
+    eng::GameObject* object) const {
   auto it = m_effects.find(object);
   return it == m_effects.end() ? nullptr : &it->second;
 }
@@ -66,11 +67,14 @@ void ReboundBubbleEffectHandler::PlayEffect(eng::Transform* root, eng::Vector3 l
     body->AddForce({side * PlayRandom::Range(20.0f, 150.0f), PlayRandom::Range(10.0f, 350.0f)});
   }
   eng::Handle<eng::GameObject> h(object);
-  Run(object, nullptr, [this, h] {
-    if (!h) return;
-    Gather(m_effects[h.get()]);
-    Give(h.get());
-  }, Length);
+  Run(
+      object, nullptr,
+      [this, h] {
+        if (!h) return;
+        Gather(m_effects[h.get()]);
+        Give(h.get());
+      },
+      Length);
 }
 
 }  // namespace Game

@@ -11,7 +11,9 @@
 #include "framework/pool/TfObject.h"
 #include "play/AnimationEffectHandler.h"
 
-namespace eng { class SkeletonAnimation; }
+namespace eng {
+class SkeletonAnimation;
+}
 
 namespace Game {
 

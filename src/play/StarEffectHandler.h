@@ -9,7 +9,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
-namespace eng { class GameObject; class Transform; }
+namespace eng {
+class GameObject;
+class Transform;
+}
 
 namespace Game {
 

@@ -89,8 +89,8 @@ Outcome PlayAndKill(const test::TempDir& dir, double delay) {
     // What is stored does not depend on the picture's size, and a small picture keeps the
     // 21 runs short under the sanitizers.
     execl(BUBBLES_BINARY, BUBBLES_BINARY, "--headless", "--seed", "1", "--size", "188x334", "--script",
-          BUBBLES_TEST_DATA_DIR "/play-through.script", "--data-dir", data.c_str(), "--shots",
-          dir.str().c_str(), "--prefs-log", log.c_str(), static_cast<char*>(nullptr));
+          BUBBLES_TEST_DATA_DIR "/play-through.script", "--data-dir", data.c_str(), "--shots", dir.str().c_str(),
+          "--prefs-log", log.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   Outcome run;
@@ -126,7 +126,8 @@ void CheckStore(const test::TempDir& dir) {
   for (const Request& r : log) {
     if (r.kind == 'D') {
       // A clear of everything: every key seen so far is absent afterwards.
-      for (const auto& k : keys) (r.frame == last ? lastFrame[k].push_back(std::nullopt) : void(settled[k] = std::nullopt));
+      for (const auto& k : keys)
+        (r.frame == last ? lastFrame[k].push_back(std::nullopt) : void(settled[k] = std::nullopt));
       continue;
     }
     keys.insert(r.key);
@@ -189,8 +190,9 @@ TEST(KillDuringPlayTest, EveryRequestedValueUpToTheFrameBeforeTheKillIsStored) {
       CheckStore(*dirs[i]);
     }
     // The game starts again on what the first kill of each batch left.
-    auto restart = test::RunCommand(std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ") + BUBBLES_BINARY +
-                                    " --headless --size 188x334 --frames 90 --data-dir " + (dirs[0]->path() / "data").string());
+    auto restart =
+        test::RunCommand(std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ") + BUBBLES_BINARY +
+                         " --headless --size 188x334 --frames 90 --data-dir " + (dirs[0]->path() / "data").string());
     EXPECT_EQ(restart.status, 0) << restart.output.substr(0, 2000);
   }
 }

@@ -71,14 +71,15 @@ test::CommandResult RunGame(const std::string& display, const test::TempDir& dir
   // The X11 and D-Bus libraries SDL loads for a window keep some allocations past exit;
   // leaks of the game's own code are checked by the headless scenarios.
   return test::RunCommand("DISPLAY=" + display + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                          std::string(BUBBLES_BINARY) + " --window " + options + " --script " + file.string() + " --data-dir " +
-                          (dir.path() / "data").string() + " --shots " + dir.str());
+                          std::string(BUBBLES_BINARY) + " --window " + options + " --script " + file.string() +
+                          " --data-dir " + (dir.path() / "data").string() + " --shots " + dir.str());
 }
 
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(kXvfb)) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb); the window is not tested";
+    if (!std::filesystem::exists(kXvfb))
+      GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb); the window is not tested";
   }
 };
 
@@ -90,17 +91,17 @@ TEST_F(WindowTest, FitsAFullHdDisplayResizesWithBarsAndMapsAClick) {
   // 562 x 1000 with bars of 219 pixels left and right: window pixel (500, 675) is the design
   // point (375, 900).
   test::CommandResult first = RunGame(display.name(), dir,
-                      "frames 5\n"
-                      "expect-window 607 1080\n"
-                      "expect-window-fits\n"
-                      "window-size 1000 1000\n"
-                      "expect-window 1000 1000\n"
-                      "frames 3\n"
-                      "expect-window-fits\n"
-                      "click-window 500 675\n"
-                      "expect-pointer 375 900\n"
-                      "screenshot resized\n"
-                      "frames 2\n");
+                                      "frames 5\n"
+                                      "expect-window 607 1080\n"
+                                      "expect-window-fits\n"
+                                      "window-size 1000 1000\n"
+                                      "expect-window 1000 1000\n"
+                                      "frames 3\n"
+                                      "expect-window-fits\n"
+                                      "click-window 500 675\n"
+                                      "expect-pointer 375 900\n"
+                                      "screenshot resized\n"
+                                      "frames 2\n");
   EXPECT_EQ(first.status, 0) << first.output;
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "resized.png"));
   // The player's size is kept for the next start.

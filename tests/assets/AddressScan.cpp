@@ -27,7 +27,8 @@ bool Wanted(const std::string& value) {
   return !value.empty() && value.back() != '/' && AddressScan::UnderContentFolder(value);
 }
 
-void WalkJson(const nlohmann::json& j, const std::string& key, const std::string& where, std::set<AddressScan::Ref>& out) {
+void WalkJson(const nlohmann::json& j, const std::string& key, const std::string& where,
+              std::set<AddressScan::Ref>& out) {
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) WalkJson(it.value(), it.key(), where, out);
   } else if (j.is_array()) {
@@ -57,7 +58,8 @@ const std::vector<std::string>& AllAddresses() {
     for (const auto& root : eng::AssetPaths::roots()) {
       std::error_code ec;
       if (!fs::is_directory(root, ec)) continue;
-      for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
+           it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         fs::path rel = fs::relative(it->path(), root, ec);
         v.push_back(rel.generic_string());
@@ -102,7 +104,8 @@ void AddressScan::FromXml(const std::string& text, const std::string& where, std
         // "Builtin/..." sprites are shapes the UI toolkit draws itself, not files.
         bool named = (name.find("sprite") != std::string::npos || name.find("clip") != std::string::npos) &&
                      v.find('/') != std::string::npos && v.rfind("Builtin/", 0) != 0;
-        if (Wanted(v) || (named && !v.empty() && v.back() != '/')) out->insert({v, *where + " <" + node.name() + " " + a.name() + ">"});
+        if (Wanted(v) || (named && !v.empty() && v.back() != '/'))
+          out->insert({v, *where + " <" + node.name() + " " + a.name() + ">"});
       }
       return true;
     }
@@ -156,7 +159,8 @@ void AddressScan::FromSource(const std::string& text, const std::string& where, 
 void AddressScan::FromTree(const fs::path& dir, std::set<Ref>& out) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return;
-  for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     const fs::path& p = it->path();
     const std::string ext = p.extension().string();

@@ -42,26 +42,68 @@ std::vector<std::string> ReadList(const char* name) {
 
 // Addresses that screens, reactions and loaders play or show by a fixed name.
 const char* const kNamedByGame[] = {
-    "Audio/bg_main", "Audio/game/musicNei", "Audio/game/pop", "Audio/game/bingBOB", "Audio/game/shot",
-    "Audio/game/spurtBOB", "Audio/game/switchBOB", "Audio/game/combo0", "Audio/game/combo1", "Audio/game/combo2",
-    "Audio/game/combo3", "Audio/game/getXX", "Audio/game/no_clear", "Audio/game/no_clear_1", "Audio/game/lightning",
-    "Audio/game/bomb", "Audio/game/chain_unlock", "Audio/game/item_game_active", "Audio/game/star_get",
-    "Audio/game/star_one", "Audio/game/star_two", "Audio/game/star_three", "Audio/game/win", "Audio/game/winGirl",
-    "Audio/game/lose", "Audio/game/ready_go", "Audio/game/SE_Good", "Audio/game/SE_Great", "Audio/game/SE_Excellent",
-    "Audio/game/ground_broken", "Audio/hall/coin_get", "Audio/hall/coin_get_small", "Audio/hall/life_get",
-    "Audio/hall/reward_get", "Audio/hall/star_get", "Audio/hall/unlock", "Audio/hall/item_active",
-    "Audio/pet_upgrade", "Audio/purchase_success", "Audio/reward", "Audio/upgrade",
-    "Texture/PetDetail/class_coin", "Texture/PetDetail/class_diamond", "Texture/PetDetail/class_food",
-    "Texture/PetDetail/class_energy", "Texture/PetDetail/class_time", "Texture/PetDetail/class_all",
-    "Texture/PetDetail/class_born", "Texture/PetDetail/class_advance", "Texture/PetDetail/class_rest",
-    "Texture/PetDetail/class_upgrade", "Texture/PetDetail/quality_{0}",
-    "Font/DejaVuSans.ttf", "Font/DejaVuSans-Bold.ttf", "Font/WenQuanYiMicroHei.ttc",
+    "Audio/bg_main",
+    "Audio/game/musicNei",
+    "Audio/game/pop",
+    "Audio/game/bingBOB",
+    "Audio/game/shot",
+    "Audio/game/spurtBOB",
+    "Audio/game/switchBOB",
+    "Audio/game/combo0",
+    "Audio/game/combo1",
+    "Audio/game/combo2",
+    "Audio/game/combo3",
+    "Audio/game/getXX",
+    "Audio/game/no_clear",
+    "Audio/game/no_clear_1",
+    "Audio/game/lightning",
+    "Audio/game/bomb",
+    "Audio/game/chain_unlock",
+    "Audio/game/item_game_active",
+    "Audio/game/star_get",
+    "Audio/game/star_one",
+    "Audio/game/star_two",
+    "Audio/game/star_three",
+    "Audio/game/win",
+    "Audio/game/winGirl",
+    "Audio/game/lose",
+    "Audio/game/ready_go",
+    "Audio/game/SE_Good",
+    "Audio/game/SE_Great",
+    "Audio/game/SE_Excellent",
+    "Audio/game/ground_broken",
+    "Audio/hall/coin_get",
+    "Audio/hall/coin_get_small",
+    "Audio/hall/life_get",
+    "Audio/hall/reward_get",
+    "Audio/hall/star_get",
+    "Audio/hall/unlock",
+    "Audio/hall/item_active",
+    "Audio/pet_upgrade",
+    "Audio/purchase_success",
+    "Audio/reward",
+    "Audio/upgrade",
+    "Texture/PetDetail/class_coin",
+    "Texture/PetDetail/class_diamond",
+    "Texture/PetDetail/class_food",
+    "Texture/PetDetail/class_energy",
+    "Texture/PetDetail/class_time",
+    "Texture/PetDetail/class_all",
+    "Texture/PetDetail/class_born",
+    "Texture/PetDetail/class_advance",
+    "Texture/PetDetail/class_rest",
+    "Texture/PetDetail/class_upgrade",
+    "Texture/PetDetail/quality_{0}",
+    "Font/DejaVuSans.ttf",
+    "Font/DejaVuSans-Bold.ttf",
+    "Font/WenQuanYiMicroHei.ttc",
 };
 
 TEST(AssetAddress, EveryAddressTheGameNamesByFixedNameResolves) {
   for (const char* a : kNamedByGame) EXPECT_TRUE(AddressScan::Resolves(a)) << a;
   // The quality icon exists for every tier, not just for one.
-  for (int q = 0; q <= 5; ++q) EXPECT_TRUE(AddressScan::Resolves("Texture/PetDetail/quality_" + std::to_string(q))) << q;
+  for (int q = 0; q <= 5; ++q)
+    EXPECT_TRUE(AddressScan::Resolves("Texture/PetDetail/quality_" + std::to_string(q))) << q;
 }
 
 TEST(AssetAddress, EveryAddressInTablesTemplatesAndCodeResolves) {
@@ -100,11 +142,17 @@ TEST(AssetAddress, SpritesLoadWithTheirExpectedSize) {
     const char* suffix;
     int w, h;
   };
-  const Size expected[] = {
-      {"Sprites/Bubble/BossBubble", "", 384, 384}, {"Sprites/Bubble/", "", 128, 128}, {"Sprites/Chain/", "", 128, 128},
-      {"Sprites/Aim/", "", 32, 32}, {"Sprites/Background/", "", 750, 1334}, {"Sprites/Map/Chapter", "", 750, 1334},
-      {"Texture/Pet/", "_big", 256, 256}, {"Texture/Pet/", "_full", 384, 384}, {"Texture/Pet/", "", 128, 128},
-      {"Texture/PetDetail/", "", 64, 64}, {"Texture/", "", 128, 128}};
+  const Size expected[] = {{"Sprites/Bubble/BossBubble", "", 384, 384},
+                           {"Sprites/Bubble/", "", 128, 128},
+                           {"Sprites/Chain/", "", 128, 128},
+                           {"Sprites/Aim/", "", 32, 32},
+                           {"Sprites/Background/", "", 750, 1334},
+                           {"Sprites/Map/Chapter", "", 750, 1334},
+                           {"Texture/Pet/", "_big", 256, 256},
+                           {"Texture/Pet/", "_full", 384, 384},
+                           {"Texture/Pet/", "", 128, 128},
+                           {"Texture/PetDetail/", "", 64, 64},
+                           {"Texture/", "", 128, 128}};
   for (const auto& a : ReadList("sprites.txt")) {
     auto path = eng::AssetPaths::Resolve(a, {".png"});
     ASSERT_TRUE(path) << a;
@@ -114,7 +162,9 @@ TEST(AssetAddress, SpritesLoadWithTheirExpectedSize) {
     EXPECT_LE(tex->height(), 1334) << a;
     for (const auto& e : expected) {
       const std::string suffix = e.suffix;
-      if (a.rfind(e.prefix, 0) != 0 || a.size() < suffix.size() || a.compare(a.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+      if (a.rfind(e.prefix, 0) != 0 || a.size() < suffix.size() ||
+          a.compare(a.size() - suffix.size(), suffix.size(), suffix) != 0)
+        continue;
       EXPECT_EQ(std::make_pair(tex->width(), tex->height()), std::make_pair(e.w, e.h)) << a;
       break;
     }
@@ -223,11 +273,13 @@ TEST(AddressScanReader, FindsAddressesInTablesTemplatesAndCodeAndReportsTheMissi
                           "Thing.cpp", refs);
   std::map<std::string, bool> found;
   for (const auto& r : refs) found[r.address] = AddressScan::Resolves(r.address);
-  const std::map<std::string, bool> want{
-      {"Texture/Item/coin", true}, {"Audio/x is not a name", false}, {"Sprites/Missing/Skill", false},
-      {"Audio/game/pop", true}, {"Sprites/UI/Panel", true}, {"Audio/notes", false}, {"Sprites/Missing/Frame", false}, {"Audio/ui/click", true},
-      {"Audio/game/bomb", true}, {"Texture/PetDetail/quality_{0}", true}, {"Sprites/Nowhere/{0}_s", false},
-      {"Sprites/UI/Star", true}, {"Audio/ui/close", true}};
+  const std::map<std::string, bool> want{{"Texture/Item/coin", true},      {"Audio/x is not a name", false},
+                                         {"Sprites/Missing/Skill", false}, {"Audio/game/pop", true},
+                                         {"Sprites/UI/Panel", true},       {"Audio/notes", false},
+                                         {"Sprites/Missing/Frame", false}, {"Audio/ui/click", true},
+                                         {"Audio/game/bomb", true},        {"Texture/PetDetail/quality_{0}", true},
+                                         {"Sprites/Nowhere/{0}_s", false}, {"Sprites/UI/Star", true},
+                                         {"Audio/ui/close", true}};
   EXPECT_EQ(found, want);
 
   std::set<AddressScan::Ref> broken;

@@ -25,7 +25,10 @@
 namespace board_test {
 
 struct RecordingEffects : Game::BubbleEffectController {
-  struct Played { int type; eng::Vector3 position; };
+  struct Played {
+    int type;
+    eng::Vector3 position;
+  };
   std::vector<Played> played;
   std::vector<std::function<void()>> pendingEnds;
   void PlayEffect(bool, int type, eng::Vector3 p, eng::Vector3) override { played.push_back({type, p}); }
@@ -44,7 +47,8 @@ struct RecordingEffects : Game::BubbleEffectController {
   void FinishAll() {
     auto ends = std::move(pendingEnds);
     pendingEnds.clear();
-    for (auto& e : ends) if (e) e();
+    for (auto& e : ends)
+      if (e) e();
   }
   int Count(int type) const {
     int n = 0;

@@ -70,9 +70,8 @@ TEST_F(BubbleFall, PlainKindsScoreAPauseAfterTheGroundAndShatteringKindsAtOnce) 
     float pause;
     int effect;
   };
-  const Case cases[] = {{1, 0.35f, Game::EffectType::Pop},
-                        {29, 0.0f, Game::EffectType::Rebound},
-                        {20, 0.0f, Game::EffectType::PopStone}};
+  const Case cases[] = {
+      {1, 0.35f, Game::EffectType::Pop}, {29, 0.0f, Game::EffectType::Rebound}, {20, 0.0f, Game::EffectType::PopStone}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     Place({{0, 5, c.type}});

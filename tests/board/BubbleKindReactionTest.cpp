@@ -26,7 +26,9 @@ using Cells = std::vector<Vector2Int>;
 using KindTest = ReactionFixture;
 
 // Rows of plain blue bubbles, every cell filled.
-std::vector<std::vector<int>> FullRows(int rows) { return std::vector<std::vector<int>>(rows, std::vector<int>(12, 1)); }
+std::vector<std::vector<int>> FullRows(int rows) {
+  return std::vector<std::vector<int>>(rows, std::vector<int>(12, 1));
+}
 
 struct LineCase {
   const char* name;
@@ -57,13 +59,20 @@ TEST_P(LineStrikes, StrikeTheirLineNearestFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, LineStrikes,
     ::testing::Values(
-        LineCase{"LightningInColumn0", 13, {4, 0}, {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 10}, {4, 11}}},
-        LineCase{"LightningInColumn5", 13, {4, 5}, {{4, 6}, {4, 4}, {4, 7}, {4, 3}, {4, 8}, {4, 2}, {4, 9}, {4, 1}, {4, 10}, {4, 0}, {4, 11}}},
-        LineCase{"LightningInAnOddRow", 13, {3, 9}, {{3, 10}, {3, 8}, {3, 7}, {3, 6}, {3, 5}, {3, 4}, {3, 3}, {3, 2}, {3, 1}, {3, 0}}},
-        LineCase{"RightArrowAtTheRightEdge", 14, {4, 11}, {}},
-        LineCase{"LeftArrowAtTheLeftEdge", 15, {4, 0}, {}},
-        LineCase{"RightUpArrowInRow0", 16, {0, 4}, {}},
-        LineCase{"RightArrow", 14, {2, 8}, {{2, 9}, {2, 10}, {2, 11}}},
+        LineCase{"LightningInColumn0",
+                 13,
+                 {4, 0},
+                 {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 10}, {4, 11}}},
+        LineCase{"LightningInColumn5",
+                 13,
+                 {4, 5},
+                 {{4, 6}, {4, 4}, {4, 7}, {4, 3}, {4, 8}, {4, 2}, {4, 9}, {4, 1}, {4, 10}, {4, 0}, {4, 11}}},
+        LineCase{"LightningInAnOddRow",
+                 13,
+                 {3, 9},
+                 {{3, 10}, {3, 8}, {3, 7}, {3, 6}, {3, 5}, {3, 4}, {3, 3}, {3, 2}, {3, 1}, {3, 0}}},
+        LineCase{"RightArrowAtTheRightEdge", 14, {4, 11}, {}}, LineCase{"LeftArrowAtTheLeftEdge", 15, {4, 0}, {}},
+        LineCase{"RightUpArrowInRow0", 16, {0, 4}, {}}, LineCase{"RightArrow", 14, {2, 8}, {{2, 9}, {2, 10}, {2, 11}}},
         LineCase{"LeftArrow", 15, {2, 2}, {{2, 1}, {2, 0}}},
         LineCase{"RightUpArrow", 16, {5, 3}, {{4, 4}, {3, 4}, {2, 5}, {1, 5}, {0, 6}}},
         LineCase{"LeftUpArrow", 17, {4, 3}, {{3, 2}, {2, 2}, {1, 1}, {0, 1}}},
@@ -71,8 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KindTest, LightningPassesOverWhatCannotBreakAndSetsOffAnArrow) {
-  Place({{2, 0, 13}, {2, 1, BubbleType::BUBBLE_REBOUND_H}, {2, 2, 1 + ChainType::CHAIN_MID_LEFT_RIGHT},
-         {2, 4, BubbleType::BUBBLE_JIANTOU_RIGHTUP}, {1, 4, 3}, {2, 6, BubbleType::BUBBLE_STONE}});
+  Place({{2, 0, 13},
+         {2, 1, BubbleType::BUBBLE_REBOUND_H},
+         {2, 2, 1 + ChainType::CHAIN_MID_LEFT_RIGHT},
+         {2, 4, BubbleType::BUBBLE_JIANTOU_RIGHTUP},
+         {1, 4, 3},
+         {2, 6, BubbleType::BUBBLE_STONE}});
   auto e = map->GetBubble({2, 0})->OnLightning(*map);
   ExecuteNextEvents({e});
   // Only what reacts is a child: the mirror and the held bubble stay.
@@ -104,7 +117,7 @@ TEST_F(KindTest, ABombBlastReachingABombBlastsInTurn) {
   EXPECT_EQ(first->nextEvents.size(), 18u);  // both rings, the held bubble's null included
   for (const auto& ring : map->GetSurroundPointsWithCircle({4, 6}, 2))
     for (Vector2Int p : ring) EXPECT_EQ(map->GetBubble(p), nullptr) << p.x << "," << p.y;
-  EXPECT_EQ(TypeAt(4, 2), 1);  // held by its link
+  EXPECT_EQ(TypeAt(4, 2), 1);                        // held by its link
   EXPECT_EQ(Posted(MapEventType::ACTIVE_CLEAR), 2);  // one per blast, before anything plays
   PlayWaves({first});
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Audio/game/bomb"), 2);

@@ -46,7 +46,7 @@ TEST_F(AimTest, WallReboundOnAnEmptyBoardWorkedByHand) {
   auto move = map->GetMovePathPositions();
   ASSERT_EQ(move.size(), 4u);
   ExpectNear(move[3], {0.9375f, -0.3125f});
-  EXPECT_FALSE(map->CanHandle());  // the path is taken
+  EXPECT_FALSE(map->CanHandle());                     // the path is taken
   EXPECT_EQ(map->GetMovePathPositions().size(), 1u);  // the landing position alone
 }
 
@@ -130,8 +130,7 @@ TEST_F(AimTest, AHitBubbleIsMarkedAndTheShotLandsNextToIt) {
   EXPECT_EQ(L.x, 4);  // just under the wall
   eng::Vector3 marker = map->m_colliderPointSign->localPosition();
   bool besideAHit = false;
-  for (Vector2Int n : map->GetSurroundPoints(L))
-    besideAHit |= map->GetBubble(n) && map->GetBubblePosition(n) == marker;
+  for (Vector2Int n : map->GetSurroundPoints(L)) besideAHit |= map->GetBubble(n) && map->GetBubblePosition(n) == marker;
   EXPECT_TRUE(besideAHit);
 }
 

@@ -140,10 +140,10 @@ TEST_F(GroupsTest, CircleRingsIgnoreContentAndComeBackToTheCentre) {
 TEST_F(GroupsTest, ColoursForTheLauncher) {
   std::vector<std::vector<int>> rows(4, std::vector<int>(12, 0));
   rows[0] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-  rows[1][0] = 8;   // red dragon
-  rows[2][0] = 3;   // red
-  rows[2][1] = 3;   // red: a pair that is open below
-  rows[3][5] = 1;   // lone blue, open below: no group
+  rows[1][0] = 8;  // red dragon
+  rows[2][0] = 3;  // red
+  rows[2][1] = 3;  // red: a pair that is open below
+  rows[3][5] = 1;  // lone blue, open below: no group
   rows[3][6] = BubbleType::BUBBLE_STONE;
   Build(rows);
   EXPECT_EQ(map->GetAllBubbleColors(), (std::vector<int>{2, 3, 1}));
@@ -196,7 +196,6 @@ TEST_F(GroupsTest, RandomBoardsAgreeWithAPlainBreadthFirstSearch) {
   }
 }
 
-
 // Deep, winding boards with clouds: held is what shares a group with row 0 or with a cloud
 // no lower than the lowest row, unless the group is clouds only; loose cells are listed
 // down to the row under the lowest one.
@@ -210,7 +209,8 @@ TEST_F(GroupsTest, DeepBoardsWithCloudsAgreeWithAPlainGroupSearch) {
     std::vector<std::vector<int>> grid(rowCount, std::vector<int>(12, 0));
     for (int r = 0; r < rowCount; ++r)
       for (int c = 0; c < (r % 2 == 0 ? 12 : 11); ++c)
-        if (static_cast<int>(rng() % 100) < fill) grid[r][c] = rng() % cloudOneIn == 0 ? CLOUD : 1 + static_cast<int>(rng() % 5);
+        if (static_cast<int>(rng() % 100) < fill)
+          grid[r][c] = rng() % cloudOneIn == 0 ? CLOUD : 1 + static_cast<int>(rng() % 5);
     Build(grid);
     const int maxRow = trial % 3 == 0 ? static_cast<int>(rng() % rowCount) : rowCount - 1;
     map->m_currentMaxRow = maxRow;

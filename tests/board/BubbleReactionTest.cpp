@@ -68,9 +68,9 @@ struct ResCase {
 
 TEST(BubbleResHandlerTest, PlainColoursEarnTheirResourceScaledByLevel) {
   const ResCase cases[] = {
-      {3, 1, 50, 100008, 5},  {3, 11, 50, 100008, 10}, {3, 25, 65, 100008, 19}, {1, 1, 30, 100005, 3},
-      {2, 1, 50, 100004, 5},  {4, 1, 50, 100007, 5},   {5, 1, 50, 100000, 5},
-      {8, 1, 50, 0, 0},  // a dragon scores but earns nothing
+      {3, 1, 50, 100008, 5}, {3, 11, 50, 100008, 10}, {3, 25, 65, 100008, 19},
+      {1, 1, 30, 100005, 3}, {2, 1, 50, 100004, 5},   {4, 1, 50, 100007, 5},
+      {5, 1, 50, 100000, 5}, {8, 1, 50, 0, 0},  // a dragon scores but earns nothing
   };
   eng::App app;
   BubbleFactory factory;
@@ -263,7 +263,9 @@ TEST_F(ReactionTest, ADragonIsFreedByAnyRemoval) {
 
 TEST_F(ReactionTest, CloudReactions) {
   const int CLOUD = BubbleType::BUBBLE_CLOUD;
-  Place({{0, 0, CLOUD}, {0, 2, CLOUD + ChainType::CHAIN_MID_LEFT_RIGHT}, {0, 4, CLOUD + ChainType::LOCK_LEFT_ONE},
+  Place({{0, 0, CLOUD},
+         {0, 2, CLOUD + ChainType::CHAIN_MID_LEFT_RIGHT},
+         {0, 4, CLOUD + ChainType::LOCK_LEFT_ONE},
          {0, 6, CLOUD + ChainType::LOCK_LEFT_ONE}});
   auto touched = map->GetBubble({0, 0})->OnCollide(*map);
   ASSERT_NE(touched, nullptr);
@@ -310,7 +312,7 @@ TEST_F(ReactionTest, AShakeMovesAwayFromTheShotAndLeavesTheGridAlone) {
   Bubble::s_pathTween = nullptr;
   EXPECT_EQ(map->GetLeftBubbleCount(), 2);
   ASSERT_EQ(paths.size(), 2u);
-  EXPECT_NEAR(paths[0][1].y - paths[0][0].y, 0.18f, 1e-5);  // the shot itself: straight up first
+  EXPECT_NEAR(paths[0][1].y - paths[0][0].y, 0.18f, 1e-5);    // the shot itself: straight up first
   EXPECT_NEAR(paths[1][1].x - paths[1][0].x, -0.144f, 1e-5);  // the neighbour: away to the left
 }
 

@@ -67,7 +67,8 @@ TEST(BubbleTemplates, ATemplateLackingAPartTheBindingFindsIsAnErrorNamingIt) {
        "bubble template Prefab/Bubble/StoneBubble lacks CircleCollider2D"},
       {"FireBubble", R"(<Object name="FireBubble"><Rigidbody2D/><CircleCollider2D/></Object>)",
        "bubble template Prefab/Bubble/FireBubble lacks Collision2DAdapter"},
-      {"ReboundBubble", R"(<Object name="ReboundBubble"><Rigidbody2D/><CircleCollider2D/><Collision2DAdapter/></Object>)",
+      {"ReboundBubble",
+       R"(<Object name="ReboundBubble"><Rigidbody2D/><CircleCollider2D/><Collision2DAdapter/></Object>)",
        "bubble template Prefab/Bubble/ReboundBubble lacks Body"},
       {"RandomBubble",
        R"(<Object name="RandomBubble"><Rigidbody2D/><CircleCollider2D/><Collision2DAdapter/>

@@ -55,11 +55,11 @@ TEST(BubbleFactoryTest, EveryKindIsRegisteredUnderItsId) {
   });
   LogCapture log;
   factory.InitFactoryBubblesNow();
-  const KindCase kinds[] = {{1, "BlueBubble", 1, true},        {5, "YellowBubble", 5, true},
-                            {8, "DragonRedBubble", 3, true},    {13, "LightningBubble", 0, true},
-                            {19, "RandomBubble", -1, true},     {20, "StoneBubble", 0, false},
-                            {26, "CloudBubble", 0, false},      {29, "ReboundBubble", 0, false},
-                            {31, "ReboundBubble", 0, false},    {32, "TransparentBubble", 0, false}};
+  const KindCase kinds[] = {{1, "BlueBubble", 1, true},      {5, "YellowBubble", 5, true},
+                            {8, "DragonRedBubble", 3, true}, {13, "LightningBubble", 0, true},
+                            {19, "RandomBubble", -1, true},  {20, "StoneBubble", 0, false},
+                            {26, "CloudBubble", 0, false},   {29, "ReboundBubble", 0, false},
+                            {31, "ReboundBubble", 0, false}, {32, "TransparentBubble", 0, false}};
   for (const KindCase& k : kinds) {
     BubblePtr b = factory.GenerateBubble(k.id);
     ASSERT_NE(b, nullptr) << k.id;

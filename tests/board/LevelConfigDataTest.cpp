@@ -127,9 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, BrokenLayouts,
     ::testing::Values(
         BrokenCase{"TooManyRows", ManyRows(101), "more than 100 rows"},
-        BrokenCase{"TooManyCells", "<person><guanqiaTable>" + std::string() +
-                                       "<a>1</a><a>1</a><a>1</a><a>1</a><a>1</a><a>1</a><a>1</a><a>1</a><a>1</a>"
-                                       "<a>1</a><a>1</a><a>1</a><a>1</a></guanqiaTable></person>",
+        BrokenCase{"TooManyCells",
+                   "<person><guanqiaTable>" + std::string() +
+                       "<a>1</a><a>1</a><a>1</a><a>1</a><a>1</a><a>1</a><a>1</a><a>1</a><a>1</a>"
+                       "<a>1</a><a>1</a><a>1</a><a>1</a></guanqiaTable></person>",
                    "row 1: more than 12 cells"},
         BrokenCase{"TwelfthCellOfAShiftedRow",
                    "<person><guanqiaTable><a>1</a></guanqiaTable><guanqiaTable><a>0</a><a>0</a><a>0</a><a>0</a>"
@@ -155,8 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelConfigDataTest, AShiftedRowMayEndWithAZeroTwelfthCell) {
   std::string text = "<person><guanqiaTable><a>1</a></guanqiaTable><guanqiaTable>";
   for (int i = 0; i < 11; ++i) text += "<a>2</a>";
-  text += "<a>0</a></guanqiaTable><gameinfo><passType>1</passType><fasheqiu>30</fasheqiu><yixing>1</yixing>"
-          "<erxing>2</erxing><sanxing>3</sanxing></gameinfo></person>";
+  text +=
+      "<a>0</a></guanqiaTable><gameinfo><passType>1</passType><fasheqiu>30</fasheqiu><yixing>1</yixing>"
+      "<erxing>2</erxing><sanxing>3</sanxing></gameinfo></person>";
   LevelConfig cfg = LevelConfigData::ParseLevelData(text, 1, "t");
   EXPECT_EQ(cfg.bubbleInfos[1].size(), 12u);
 }
@@ -216,8 +218,8 @@ TEST_F(LevelConfigDataTest, SavingWritesThePassTypesFirstAndKeepsOneEntryPerLeve
   fs::create_directories(dir / "LevelData" / "guanqiaTable_6.xml" / "blocker");
   cfg.level = 6;
   EXPECT_ANY_THROW(LevelConfigData::SaveLevelData(cfg));
-  table = LevelConfigData::ParsePassTypes(
-      LevelConfigData::FileToString((dir / "LevelData" / "passType.xml").string()), "written");
+  table = LevelConfigData::ParsePassTypes(LevelConfigData::FileToString((dir / "LevelData" / "passType.xml").string()),
+                                          "written");
   EXPECT_EQ(table, (LevelConfigData::PassTypes{{5, 2}, {6, 2}}));
   EXPECT_FALSE(fs::exists(dir / "LevelData" / "guanqiaTable_6.xml.tmp"));
 }

@@ -53,8 +53,8 @@ class LevelContent : public BoardFixture {
 TEST_F(LevelContent, EveryLayoutLoadsBuildsAndKeepsTheRules) {
   Game::LevelConfigData::PassTypes table;
   try {
-    table = Game::LevelConfigData::ParsePassTypes(
-        Game::LevelConfigData::FileToString(kLevelDir + "/passType.xml"), "LevelData/passType");
+    table = Game::LevelConfigData::ParsePassTypes(Game::LevelConfigData::FileToString(kLevelDir + "/passType.xml"),
+                                                  "LevelData/passType");
   } catch (const std::exception& e) {
     FAIL() << "pass-type table: " << e.what();
   }
@@ -143,7 +143,15 @@ TEST_F(LevelContent, BrokenLayoutsAreCaughtByRule) {
       {"unknown chain", 160, {}, {{0, 0, 3000}}, 1, 20, {100, 200, 300}, false, "chain"},
       {"boss on row 1", 1000, {{1, 5, 27}}, {}, 2, 20, {100, 200, 300}, false, "boss"},
       {"boss next to bubbles", 1000, {{2, 5, 27}}, {}, 2, 20, {100, 200, 300}, false, "boss"},
-      {"random bubbles without a plain colour", 130, {{0, 0, 19}, {0, 1, 19}}, {}, 1, 20, {100, 200, 300}, true, "random"},
+      {"random bubbles without a plain colour",
+       130,
+       {{0, 0, 19}, {0, 1, 19}},
+       {},
+       1,
+       20,
+       {100, 200, 300},
+       true,
+       "random"},
       {"guide cell without its bomb", 6, {}, {}, 1, 20, {100, 200, 300}, false, "guide"},
       {"preset colour missing", 1, {}, {}, 1, 20, {100, 200, 300}, false, "preset"},
   };

@@ -55,11 +55,18 @@ TEST_F(MirrorTest, MirrorLinesAreTheEdgesOfATurnedSquare) {
 
 TEST_F(MirrorTest, AlignedMirrorsOfAKindActAsOneMirror) {
   // Horizontal mirrors with a plain bubble and a mirror of another kind in the row.
-  Place({{4, 2, H}, {4, 5, 1}, {4, 8, H}, {4, 10, LU},
+  Place({{4, 2, H},
+         {4, 5, 1},
+         {4, 8, H},
+         {4, 10, LU},
          // Left-up mirrors along the rising diagonal through (5, 3).
-         {4, 4, LU}, {5, 3, LU}, {6, 3, LU},
+         {4, 4, LU},
+         {5, 3, LU},
+         {6, 3, LU},
          // Right-up mirrors along the falling diagonal through (8, 6).
-         {7, 5, RU}, {8, 6, RU}, {9, 6, RU}});
+         {7, 5, RU},
+         {8, 6, RU},
+         {9, 6, RU}});
   eng::Vector3 a, b, c, d;
   for (Vector2Int p : {Vector2Int{4, 2}, Vector2Int{4, 8}}) {
     map->GetReboundLine(Mirror(p), a, b, c, d);
@@ -131,18 +138,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Rebounds,
     ::testing::Values(
         // Beyond the hit mirror's own face, but on the face of the long mirror: the face.
-        ReboundCase{"LongMirrorFace", {{4, 2, H}, {4, 5, 1}, {4, 8, H}}, {4, 8}, {0, -20, 0}, {0.5f, -3.1025f, 0},
-                    {0.5f, -3.1025f, 0}, {0.5f, -16.8975f}},
+        ReboundCase{"LongMirrorFace",
+                    {{4, 2, H}, {4, 5, 1}, {4, 8, H}},
+                    {4, 8},
+                    {0, -20, 0},
+                    {0.5f, -3.1025f, 0},
+                    {0.5f, -3.1025f, 0},
+                    {0.5f, -16.8975f}},
         // The same shot at the lone mirror meets it beyond its end: the nearer cap (left).
-        ReboundCase{"EndCap", {{4, 8, H}}, {4, 8}, {0, -20, 0}, {0.5f, -3.1025f, 0}, {0.9375f, 11.6828f, 0},
-                    {-0.5f, 16.8975f}},
+        ReboundCase{
+            "EndCap", {{4, 8, H}}, {4, 8}, {0, -20, 0}, {0.5f, -3.1025f, 0}, {0.9375f, 11.6828f, 0}, {-0.5f, 16.8975f}},
         // At the left edge of its row with the start nearer the left cap: the face, the
         // meeting point pulled back inside the wall.
-        ReboundCase{"EdgeMirrorKeepsItsFace", {{4, 0, H}}, {4, 0}, {-3.4375f, -20, 0}, {-4.2f, -3.1025f, 0},
-                    {-3.4365f, -3.1025f, 0}, {-0.7625f, -16.8975f}},
+        ReboundCase{"EdgeMirrorKeepsItsFace",
+                    {{4, 0, H}},
+                    {4, 0},
+                    {-3.4375f, -20, 0},
+                    {-4.2f, -3.1025f, 0},
+                    {-3.4365f, -3.1025f, 0},
+                    {-0.7625f, -16.8975f}},
         // A start inside the band reflects from the start itself, off the nearer cap.
-        ReboundCase{"StartInsideTheBand", {{4, 5, H}}, {4, 5}, {0.2f, -2.6f, 0}, {1.2f, -5.6f, 0}, {0.2f, -2.6f, 0},
-                    {-1, -3}}),
+        ReboundCase{
+            "StartInsideTheBand", {{4, 5, H}}, {4, 5}, {0.2f, -2.6f, 0}, {1.2f, -5.6f, 0}, {0.2f, -2.6f, 0}, {-1, -3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DegenerateCase {

@@ -33,17 +33,17 @@ TEST_P(CollideLine, TouchesWhereTheFlyingBubbleFirstMeetsTheCell) {
   EXPECT_NEAR(d, c.distance, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CollideLine,
-    ::testing::Values(LineCase{"ExactlyTheWidthAwayIsNoHit", 0.375f, {0.375f, 5, 0}, false, 0},
-                      LineCase{"BesideTheSegment", 0.375f, {0.3f, 5, 0}, true, 5 - 0.548293f},
-                      LineCase{"NearTheStart", 0.375f, {0.2f, 0.3f, 0}, true, 0},
-                      LineCase{"JustBehindTheStart", 0.375f, {0, -0.5f, 0}, true, 0},
-                      LineCase{"TooFarBehindTheStart", 0.375f, {0, -0.7f, 0}, false, 0},
-                      LineCase{"JustBeyondTheEnd", 0.375f, {0, 10.5f, 0}, true, 9.875f},
-                      LineCase{"FullWidthHalfACellAway", 0.625f, {0.3125f, 5, 0}, true, 5 - 0.541266f},
-                      LineCase{"FullWidthTwoCellsAway", 0.625f, {1.25f, 5, 0}, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CollideLine,
+                         ::testing::Values(LineCase{"ExactlyTheWidthAwayIsNoHit", 0.375f, {0.375f, 5, 0}, false, 0},
+                                           LineCase{"BesideTheSegment", 0.375f, {0.3f, 5, 0}, true, 5 - 0.548293f},
+                                           LineCase{"NearTheStart", 0.375f, {0.2f, 0.3f, 0}, true, 0},
+                                           LineCase{"JustBehindTheStart", 0.375f, {0, -0.5f, 0}, true, 0},
+                                           LineCase{"TooFarBehindTheStart", 0.375f, {0, -0.7f, 0}, false, 0},
+                                           LineCase{"JustBeyondTheEnd", 0.375f, {0, 10.5f, 0}, true, 9.875f},
+                                           LineCase{
+                                               "FullWidthHalfACellAway", 0.625f, {0.3125f, 5, 0}, true, 5 - 0.541266f},
+                                           LineCase{"FullWidthTwoCellsAway", 0.625f, {1.25f, 5, 0}, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CollidePathTest, DistancesAddUpAlongABouncedPath) {
   const std::vector<V3> path{{0, 0, 0}, {0, 10, 0}, {5, 10, 0}};
@@ -122,7 +122,8 @@ TEST_P(TransparentPass, AShotFliesOnlyThroughTransparentBubblesItCanBurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, TransparentPass,
-                         ::testing::Values(PassCase{"Free", 0, true}, PassCase{"UnderALock", ChainType::LOCK_LEFT_ONE, true},
+                         ::testing::Values(PassCase{"Free", 0, true},
+                                           PassCase{"UnderALock", ChainType::LOCK_LEFT_ONE, true},
                                            PassCase{"UnderALink", ChainType::CHAIN_MID_LEFT_RIGHT, false},
                                            PassCase{"UnderAnEnd", ChainType::CHAIN_END_LEFT, false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -40,13 +40,20 @@ TEST_F(PathAgreement, BoardQueryMatchesTheCellByCellTest) {
   std::vector<std::vector<int>> rows(60, std::vector<int>(12, 1));
   for (int r = 0; r < 60; r += 7) rows[r][(r * 5) % 12] = 0;  // a few holes
   Build(rows);
-  struct Shot { float x, slope, endY; int legs; };
-  const Shot shots[] = {{0, 0, -20, 1},      {0.1f, 0.3f, -25, 8}, {-1, -2.5f, -5, 30},
-                        {2, 1.0f, -33.3f, 40}, {0, 0.05f, -1, 3},  {-3, 8.f, -15, 80}};
+  struct Shot {
+    float x, slope, endY;
+    int legs;
+  };
+  const Shot shots[] = {{0, 0, -20, 1},        {0.1f, 0.3f, -25, 8}, {-1, -2.5f, -5, 30},
+                        {2, 1.0f, -33.3f, 40}, {0, 0.05f, -1, 3},    {-3, 8.f, -15, 80}};
   size_t touched = 0;
   for (const Shot& s : shots) {
     const std::vector<V3> path = ZigZag(s.x, s.slope, s.endY, s.legs);
-    struct Query { float cw; int minRow; std::vector<BubbleMap::CollideInfo> actual; };
+    struct Query {
+      float cw;
+      int minRow;
+      std::vector<BubbleMap::CollideInfo> actual;
+    };
     const Query queries[] = {
         {Bubble::Width * Bubble::COLLIDE_WITH_PERCENT, 30, map->GetTransparentPathColliderPoints(30, path)},
         {Bubble::Width * Bubble::COLLIDE_WITH_PERCENT, 0, map->GetTransparentPathColliderPoints(0, path)}};

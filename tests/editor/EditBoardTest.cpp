@@ -53,8 +53,8 @@ TEST(EditBoardTest, ABossNeedsSixFreeCellsOnTheBoard) {
     int row, col;
     bool placed;
   };
-  const Case cases[] = {{1, 5, false},  {2, 0, false},  {2, 11, false}, {3, 10, false}, {3, 0, false},
-                        {99, 5, false}, {98, 5, true},  {2, 1, true},   {3, 9, true}};
+  const Case cases[] = {{1, 5, false},  {2, 0, false}, {2, 11, false}, {3, 10, false}, {3, 0, false},
+                        {99, 5, false}, {98, 5, true}, {2, 1, true},   {3, 9, true}};
   for (const Case& c : cases) {
     EditorFixture f;
     f.board->PlaceBubble(c.row, c.col, EditBoard::kBoss);
@@ -149,7 +149,11 @@ TEST(EditBoardTest, SaveRefusesWhatItWouldLoseOrCorrupt) {
     const char* refusal;
   };
   const Case cases[] = {
-      {"dragon in clear-all", [](EditorFixture& f) { f.Fill({{0, 0}}, 6); }, Record(1), "editor_save_clear_dragon"},
+      {"dragon in clear-all",
+       [](EditorFixture& f) {
+         f.Fill({{0, 0}}, 6);
+       },
+       Record(1), "editor_save_clear_dragon"},
       {"dragon before boss in clear-all",
        [](EditorFixture& f) {
          f.Fill({{0, 0}}, 7);
@@ -162,14 +166,46 @@ TEST(EditBoardTest, SaveRefusesWhatItWouldLoseOrCorrupt) {
          f.Fill({{5, 0}}, 8);
        },
        Record(0), "editor_save_dragon_boss"},
-      {"dragon in kill-boss", [](EditorFixture& f) { f.Fill({{0, 0}}, 9); }, Record(2), "editor_save_boss_dragon"},
-      {"no dragon", [](EditorFixture& f) { f.Fill({{0, 0}}); }, Record(0), "editor_save_need_dragon"},
-      {"no boss", [](EditorFixture& f) { f.Fill({{0, 0}}); }, Record(2), "editor_save_need_boss"},
-      {"no shots", [](EditorFixture& f) { f.Fill({{0, 0}}); }, Record(1, 0), "editor_save_need_shots"},
-      {"negative shots", [](EditorFixture& f) { f.Fill({{0, 0}}); }, Record(1, -3), "editor_save_need_shots"},
-      {"stars not rising", [](EditorFixture& f) { f.Fill({{0, 0}}); }, Record(1, 20, 300, 200, 400), "editor_save_stars"},
-      {"stars equal", [](EditorFixture& f) { f.Fill({{0, 0}}); }, Record(1, 20, 100, 100, 400), "editor_save_stars"},
-      {"one star at zero", [](EditorFixture& f) { f.Fill({{0, 0}}); }, Record(1, 20, 0, 200, 400), "editor_save_stars"},
+      {"dragon in kill-boss",
+       [](EditorFixture& f) {
+         f.Fill({{0, 0}}, 9);
+       },
+       Record(2), "editor_save_boss_dragon"},
+      {"no dragon",
+       [](EditorFixture& f) {
+         f.Fill({{0, 0}});
+       },
+       Record(0), "editor_save_need_dragon"},
+      {"no boss",
+       [](EditorFixture& f) {
+         f.Fill({{0, 0}});
+       },
+       Record(2), "editor_save_need_boss"},
+      {"no shots",
+       [](EditorFixture& f) {
+         f.Fill({{0, 0}});
+       },
+       Record(1, 0), "editor_save_need_shots"},
+      {"negative shots",
+       [](EditorFixture& f) {
+         f.Fill({{0, 0}});
+       },
+       Record(1, -3), "editor_save_need_shots"},
+      {"stars not rising",
+       [](EditorFixture& f) {
+         f.Fill({{0, 0}});
+       },
+       Record(1, 20, 300, 200, 400), "editor_save_stars"},
+      {"stars equal",
+       [](EditorFixture& f) {
+         f.Fill({{0, 0}});
+       },
+       Record(1, 20, 100, 100, 400), "editor_save_stars"},
+      {"one star at zero",
+       [](EditorFixture& f) {
+         f.Fill({{0, 0}});
+       },
+       Record(1, 20, 0, 200, 400), "editor_save_stars"},
       {"chain on an empty cell",
        [](EditorFixture& f) {
          f.Fill({{0, 0}, {1, 1}});

@@ -15,9 +15,16 @@ TEST(GameEditViewTest, OnlyWholeNumbersPassFromTheFields) {
     const char* text;
     std::optional<int> value;
   };
-  const Case cases[] = {{"30", 30},          {"-5", -5},          {"+7", 7},           {"0", 0},
-                        {"", std::nullopt},  {"-", std::nullopt}, {"+", std::nullopt}, {"12a", std::nullopt},
-                        {"1e3", std::nullopt}, {"99999999999", std::nullopt}};
+  const Case cases[] = {{"30", 30},
+                        {"-5", -5},
+                        {"+7", 7},
+                        {"0", 0},
+                        {"", std::nullopt},
+                        {"-", std::nullopt},
+                        {"+", std::nullopt},
+                        {"12a", std::nullopt},
+                        {"1e3", std::nullopt},
+                        {"99999999999", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(GameEditView::ParseWhole(c.text), c.value) << '"' << c.text << '"';
 }
 

@@ -32,12 +32,14 @@ TEST(IncludeLayers, UpwardIncludeIsNamedAndCrossingsPass) {
   Write(src / "data/Level.h", "#pragma once\n#include \"board/LevelConfig.h\"\n");
   Write(src / "play/Turn.cpp", "#include \"screens/level/GameView.h\"\n");
   Write(src / "engine/core/Log.h", "#pragma once\n// #include \"board/Grid.h\" is only a comment\n");
-  Write(src / "services/ad/Provider.cpp", "#include \"services/ad/Provider.h\"\n\n  #  include \"data/system/Ads.h\"\n");
+  Write(src / "services/ad/Provider.cpp",
+        "#include \"services/ad/Provider.h\"\n\n  #  include \"data/system/Ads.h\"\n");
   Write(src / "screens/Loading.h", "#include \"framework/module/ModuleLoader.h\"\n");
 
   const auto breaks = layers::FindBreaks(src);
   ASSERT_EQ(breaks.size(), 2u);
-  EXPECT_EQ(breaks[0].Describe(), "src/screens/Loading.h:1: includes \"framework/module/ModuleLoader.h\" from a higher layer");
+  EXPECT_EQ(breaks[0].Describe(),
+            "src/screens/Loading.h:1: includes \"framework/module/ModuleLoader.h\" from a higher layer");
   EXPECT_EQ(breaks[1].Describe(), "src/services/ad/Provider.cpp:3: includes \"data/system/Ads.h\" from a higher layer");
 }
 
@@ -56,12 +58,23 @@ TEST(IncludeLayers, TheEngineNamesNoJavaClass) {
 }
 
 TEST(IncludeLayers, LayersTable) {
-  struct Case { const char* path; int layer; };
+  struct Case {
+    const char* path;
+    int layer;
+  };
   const Case cases[] = {
-      {"engine/render/Renderer.h", 0}, {"framework/ui/UIView.h", 1}, {"framework/module/GameModule.h", 7},
-      {"services/iap/InAppPurchasing.h", 2}, {"utilities/net/Circlebytes.h", 2}, {"data/player/UserData.h", 3},
-      {"board/BubbleMap.h", 4}, {"play/GameSystem.h", 5}, {"screens/hall/HallView.h", 6},
-      {"editor/GameEditView.h", 6}, {"app/CommandLine.h", 7}, {"SDL.h", -1},
+      {"engine/render/Renderer.h", 0},
+      {"framework/ui/UIView.h", 1},
+      {"framework/module/GameModule.h", 7},
+      {"services/iap/InAppPurchasing.h", 2},
+      {"utilities/net/Circlebytes.h", 2},
+      {"data/player/UserData.h", 3},
+      {"board/BubbleMap.h", 4},
+      {"play/GameSystem.h", 5},
+      {"screens/hall/HallView.h", 6},
+      {"editor/GameEditView.h", 6},
+      {"app/CommandLine.h", 7},
+      {"SDL.h", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(layers::LayerOf(c.path), c.layer) << c.path;
 }

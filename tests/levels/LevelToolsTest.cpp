@@ -23,7 +23,7 @@ TEST(LevelTools, CommittedLayoutsKeepEveryContentRule) {
 }
 
 TEST(LevelTools, GeneratorAndContentTestsPass) {
-  CommandResult run =
-      RunCommand("LEVEL_BOT=" + std::string(BUBBLES_LEVEL_BOT) + " /usr/bin/python3 -B -m unittest discover -s " + kTools);
+  CommandResult run = RunCommand("LEVEL_BOT=" + std::string(BUBBLES_LEVEL_BOT) +
+                                 " /usr/bin/python3 -B -m unittest discover -s " + kTools);
   EXPECT_EQ(run.status, 0) << run.output;
 }

@@ -25,10 +25,10 @@ namespace {
 using board_test::LogCapture;
 namespace Ids = Game::EffectIds;
 
-const int kRegistered[] = {Ids::Bomb1,     Ids::Pop,       Ids::PopIce,      Ids::Lightning, Ids::Arrow,
-                           Ids::StarDrop,  Ids::PopDragon, Ids::PopBomb,     Ids::PopLightning, Ids::PopChain,
-                           Ids::RandomFog, Ids::BubbleShake, Ids::PopSpine,  Ids::DirtFade,  Ids::PopLight,
-                           Ids::PopStone,  Ids::DragonFly, Ids::Cloud,       Ids::Rebound};
+const int kRegistered[] = {Ids::Bomb1,     Ids::Pop,         Ids::PopIce,   Ids::Lightning,    Ids::Arrow,
+                           Ids::StarDrop,  Ids::PopDragon,   Ids::PopBomb,  Ids::PopLightning, Ids::PopChain,
+                           Ids::RandomFog, Ids::BubbleShake, Ids::PopSpine, Ids::DirtFade,     Ids::PopLight,
+                           Ids::PopStone,  Ids::DragonFly,   Ids::Cloud,    Ids::Rebound};
 
 class BoardEffects : public ::testing::Test {
  protected:

@@ -76,15 +76,14 @@ TEST_P(EventWaves, GenerationsFollowAtTheirPace) {
   EXPECT_NEAR(raised, c.emptyFlag, kFrame + 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Players, EventWaves,
-    ::testing::Values(
-        // Fixed 0.05 s between generations, whatever the events' own waits.
-        WaveCase{"waves", Player::Waves, 0.3f, {0, 0.05f, 0.10f}, 0},
-        // Each child chain follows its parent after the parent's wait.
-        WaveCase{"wait", Player::Wait, 0.1f, {0, 0.10f, 0.15f}, 0.4f},
-        WaveCase{"next", Player::Next, 0.05f, {0.1f, 0.15f, 0.20f}, 0.1f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Players, EventWaves,
+                         ::testing::Values(
+                             // Fixed 0.05 s between generations, whatever the events' own waits.
+                             WaveCase{"waves", Player::Waves, 0.3f, {0, 0.05f, 0.10f}, 0},
+                             // Each child chain follows its parent after the parent's wait.
+                             WaveCase{"wait", Player::Wait, 0.1f, {0, 0.10f, 0.15f}, 0.4f},
+                             WaveCase{"next", Player::Next, 0.05f, {0.1f, 0.15f, 0.20f}, 0.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayFixture, ExecuteNextEventsRunsEachNextActionOnceAcrossGenerations) {
   std::vector<int> order;
@@ -153,8 +152,10 @@ TEST_F(PlayFixture, EffectsAreMadeAheadAndReusedFromTheirPools) {
 }
 
 TEST(DropEffectHandler, BannerByCount) {
-  struct { int n; const char* banner; } cases[] = {{5, "Good"}, {10, "Good"}, {11, "Great"}, {15, "Great"},
-                                                   {16, "Excellent"}};
+  struct {
+    int n;
+    const char* banner;
+  } cases[] = {{5, "Good"}, {10, "Good"}, {11, "Great"}, {15, "Great"}, {16, "Excellent"}};
   for (auto c : cases) EXPECT_STREQ(Game::DropEffectHandler::BannerOf(c.n), c.banner) << c.n;
 }
 

@@ -32,7 +32,8 @@ class GameScene : public ::testing::Test {
     ASSERT_NE(root, nullptr);
   }
   eng::GameObject* Ball(eng::Vector3 at, eng::Vector2 push) {
-    eng::GameObject* ball = eng::GameObject::Create("Ball", &root->transform().Find("Content/DropContainer")->transform());
+    eng::GameObject* ball =
+        eng::GameObject::Create("Ball", &root->transform().Find("Content/DropContainer")->transform());
     ball->transform().SetPosition(at);
     auto* body = ball->AddComponent<eng::Rigidbody2D>();
     ball->AddComponent<eng::CircleCollider2D>()->SetRadius(0.3f);

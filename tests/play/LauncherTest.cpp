@@ -50,7 +50,9 @@ class Launcher : public PlayFixture {
 TEST_F(Launcher, LevelOnePresetComesFirstOverThreeShots) {
   MixedBoard();
   Start(1, 10);
-  struct Step { int current, prepared; };
+  struct Step {
+    int current, prepared;
+  };
   const Step expected[] = {{5, 1}, {1, 3}, {3, 5}};
   for (const Step& s : expected) {
     EXPECT_EQ(TypeOf(launcher->m_currentEmitBubble), s.current);
@@ -213,8 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"easyFallsBackToSeen", 9, {{0, 0, 4}}, 4, 0, {0}, 4},
         ColourCase{"easyEmptyIsUniform", 9, {}, 0, 0, {3}, 3},
         // Advance: nothing on the board and no level colours: 1, 5, 3, 4.
-        ColourCase{"advanceDefaults", 10, {}, 0, 0, {1}, 5},
-        ColourCase{"advanceNeverPurple", 10, {}, 0, 0, {9}, 4},
+        ColourCase{"advanceDefaults", 10, {}, 0, 0, {1}, 5}, ColourCase{"advanceNeverPurple", 10, {}, 0, 0, {9}, 4},
         // Current only: a pick equal to it is drawn again, twice at most.
         ColourCase{"advanceRepicksTwice", 10, {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}}, 1, 0, {0, 0, 2}, 3},
         ColourCase{"advanceThirdPickStands", 10, {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}}, 1, 0, {0, 0, 0}, 1},

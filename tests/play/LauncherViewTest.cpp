@@ -7,11 +7,19 @@ using LauncherView = PlayFixture;
 
 TEST_F(LauncherView, LightFollowsTheColourAndSkillTypesTurnItOff) {
   auto& view = *launcher->m_controllerView;
-  struct { int type; bool on; eng::Color color; } cases[] = {
-      {1, true, eng::Color::FromRGBA8(0, 245, 255)},   {2, true, eng::Color::FromRGBA8(170, 0, 255)},
-      {3, true, eng::Color::FromRGBA8(255, 28, 28)},   {4, true, eng::Color::FromRGBA8(12, 255, 0)},
-      {5, true, eng::Color::FromRGBA8(255, 235, 4)},   {13, false, {}}, {22, false, {}}, {24, false, {}},
-      {25, false, {}}};
+  struct {
+    int type;
+    bool on;
+    eng::Color color;
+  } cases[] = {{1, true, eng::Color::FromRGBA8(0, 245, 255)},
+               {2, true, eng::Color::FromRGBA8(170, 0, 255)},
+               {3, true, eng::Color::FromRGBA8(255, 28, 28)},
+               {4, true, eng::Color::FromRGBA8(12, 255, 0)},
+               {5, true, eng::Color::FromRGBA8(255, 235, 4)},
+               {13, false, {}},
+               {22, false, {}},
+               {24, false, {}},
+               {25, false, {}}};
   for (auto c : cases) {
     view.ShowBubbleLight(c.type);
     EXPECT_EQ(view.IsLightOn(), c.on) << c.type;

@@ -51,9 +51,9 @@ class LevelFixture : public datatest::DataTest {
     eng::SceneManager::LoadScene("Scene/Game", eng::LoadSceneMode::Additive);
     Step();
     ui = Game::Framework::UIManager::instance();
-    const std::vector<std::string> views = {"GameView", "PassConditionView", "QuitConfirmView",
-                                            "CancelPropsView", "LoseView", "WinView",
-                                            "WinEffectView", "BuyToContinueView", "GuideView"};
+    const std::vector<std::string> views = {"GameView",        "PassConditionView", "QuitConfirmView",
+                                            "CancelPropsView", "LoseView",          "WinView",
+                                            "WinEffectView",   "BuyToContinueView", "GuideView"};
     ui->LoadViewsAsync(views);
     // The templates are read off the main thread: under load that takes real time.
     auto loaded = [&] {
@@ -69,7 +69,8 @@ class LevelFixture : public datatest::DataTest {
     ui->Show("GameView");
     // The in-level screen's UI guides wait for the player; most tests play past them.
     SetInLevelGuidesDone(true);
-    m_inputHook = app().AddHook(eng::Phase::Input, [this] { FeedInput(); }, -1000);
+    m_inputHook = app().AddHook(
+        eng::Phase::Input, [this] { FeedInput(); }, -1000);
   }
 
   void TearDown() override {
@@ -141,9 +142,21 @@ class LevelFixture : public datatest::DataTest {
   }
 
   // Pointer steps, each taking effect in the next frame's input phase.
-  void Press(eng::Vector2 p) { m_pending.push_back([p] { eng::Input::PointerMove(p); eng::Input::PointerDown(p); }); }
-  void Move(eng::Vector2 p) { m_pending.push_back([p] { eng::Input::PointerMove(p); }); }
-  void Release(eng::Vector2 p) { m_pending.push_back([p] { eng::Input::PointerMove(p); eng::Input::PointerUp(p); }); }
+  void Press(eng::Vector2 p) {
+    m_pending.push_back([p] {
+      eng::Input::PointerMove(p);
+      eng::Input::PointerDown(p);
+    });
+  }
+  void Move(eng::Vector2 p) {
+    m_pending.push_back([p] { eng::Input::PointerMove(p); });
+  }
+  void Release(eng::Vector2 p) {
+    m_pending.push_back([p] {
+      eng::Input::PointerMove(p);
+      eng::Input::PointerUp(p);
+    });
+  }
   void BackKey() {
     m_pending.push_back([] { eng::Input::KeyDown(eng::KeyCode::Escape); });
     m_pending.push_back([] { eng::Input::KeyUp(eng::KeyCode::Escape); });

@@ -43,7 +43,8 @@ class LevelOutcomeTest : public play_test::LevelFixture {
     // Adverts load when asked and stay loaded until shown, as the network does.
     for (const char* kind : {"Rewarded", "Interstitial"}) {
       std::string k = kind;
-      fake->SetAnswer(kAd, "is" + k + "Loaded", [this, k](const eng::NativeCall&) { return eng::JavaValue(Loaded(k).load()); });
+      fake->SetAnswer(kAd, "is" + k + "Loaded",
+                      [this, k](const eng::NativeCall&) { return eng::JavaValue(Loaded(k).load()); });
       fake->SetAnswer(kAd, "show" + k, [this, k](const eng::NativeCall&) {
         Loaded(k) = false;
         return eng::JavaValue{};
@@ -68,7 +69,9 @@ class LevelOutcomeTest : public play_test::LevelFixture {
     Game::GameAnalytics::SetClient(nullptr);
   }
 
-  std::atomic<bool>& Loaded(const std::string& kind) { return kind == "Rewarded" ? rewardedLoaded : interstitialLoaded; }
+  std::atomic<bool>& Loaded(const std::string& kind) {
+    return kind == "Rewarded" ? rewardedLoaded : interstitialLoaded;
+  }
 
   // A report of the native side, delivered on the main thread a frame later.
   void Report(const char* listener, const std::string& method) {
@@ -139,8 +142,8 @@ TEST_F(LevelOutcomeTest, WinPaysOutAndRecordsTheBestResult) {
       {"newest level, first win", 1, false, false, 0, 0, 0, 2, 2, -5 + 2, 2, 400002, true, true},
       {"three stars give five lives", 1, false, false, 0, 0, 0, 3, 2, -5 + 5, 3, 400003, true, true},
       {"an older level, better", 7, false, false, 10, 1, 0, 3, 7, -5 + 5, 2, 400003, true, false},
-      {"lower score: no record, the gift still follows", 7, false, false, 999999, 3, 400003, 1, 7, -5 + 2, 0,
-       400001, false, false},
+      {"lower score: no record, the gift still follows", 7, false, false, 999999, 3, 400003, 1, 7, -5 + 2, 0, 400001,
+       false, false},
       {"infinite at the first shot, cleared before the win", 7, true, false, 0, 0, 0, 1, 7, 0, 1, 400001, true, false},
       {"finite at the first shot, infinite at the win", 7, false, true, 0, 0, 0, 1, 7, -5 + 2, 1, 400001, true, false},
   };
@@ -462,9 +465,9 @@ TEST_F(LevelOutcomeTest, InterstitialRule) {
     int scoreAfter;
   };
   const Case cases[] = {
-      {14, true, 200, false, true, false, 200},  {15, true, 0, false, true, true, 0},
-      {20, false, 100, false, true, true, 0},    {20, false, 99, false, true, false, 99},
-      {15, false, 0, false, true, false, 0},     {20, false, 150, true, true, false, 0},
+      {14, true, 200, false, true, false, 200}, {15, true, 0, false, true, true, 0},
+      {20, false, 100, false, true, true, 0},   {20, false, 99, false, true, false, 99},
+      {15, false, 0, false, true, false, 0},    {20, false, 150, true, true, false, 0},
       {20, false, 150, false, false, false, 0},
   };
   Play(1);
@@ -521,8 +524,10 @@ TEST_F(LevelOutcomeTest, FailedLoadsRetrySixTimesThenStop) {
     const char* load;
     const char* failed;
     std::function<int()> count;
-  } units[] = {{kRewardedListener, "loadRewarded", "onRewardedAdFailedToLoad", [&] { return system->loadAdVideoCount(); }},
-               {kInterstitialListener, "loadInterstitial", "onAdFailedToLoad", [&] { return system->loadAdInterstitialCount(); }}};
+  } units[] = {
+      {kRewardedListener, "loadRewarded", "onRewardedAdFailedToLoad", [&] { return system->loadAdVideoCount(); }},
+      {kInterstitialListener, "loadInterstitial", "onAdFailedToLoad",
+       [&] { return system->loadAdInterstitialCount(); }}};
   for (const auto& u : units) {
     SCOPED_TRACE(u.load);
     int loads = CallCount(u.load);
@@ -565,8 +570,14 @@ TEST_F(LevelOutcomeTest, LeavingTakesBackTheLevelsAdvertHandlersOnly) {
 // continues for free, takes no advert (an advert continue or restart succeeds at once)
 // and shows no interstitial: every stored value of the player is as it was.
 TEST_F(LevelOutcomeTest, EditorTestPlayLeavesThePlayersDataAlone) {
-  const char* keys[] = {"life", "diamond", "starCount", Game::LevelData::KeyCurrentLevel, Game::LevelData::KeyLevelInfo,
-                        GameSystem::KEY_AD_SCORE, GameSystem::KEY_FIRST_CONTINUE_SHOW, GameSystem::KEY_INTERSTITIAL_AD_TIME};
+  const char* keys[] = {"life",
+                        "diamond",
+                        "starCount",
+                        Game::LevelData::KeyCurrentLevel,
+                        Game::LevelData::KeyLevelInfo,
+                        GameSystem::KEY_AD_SCORE,
+                        GameSystem::KEY_FIRST_CONTINUE_SHOW,
+                        GameSystem::KEY_INTERSTITIAL_AD_TIME};
   user->diamond = 7;
   user->life = 30;  // at the cap: the lives timer adds none meanwhile
   eng::PlayerPrefs::SetInt(GameSystem::KEY_AD_SCORE, 120);

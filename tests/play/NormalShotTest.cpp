@@ -239,10 +239,10 @@ TEST_F(NormalShot, IceBesideThePoppedGroupThawsIntoTheShotsColourAndIceElsewhere
 TEST_F(NormalShot, TransparentOnThePathBurnsWhenThePassingShotReachesIt) {
   // A transparent bubble straight below the landing cell.
   Place({{0, 5, R}, {0, 6, R}, {0, 0, B}, {3, 5, 32}});
-  auto shot = Shoot({0, 0, 0}, B);  // straight up the middle
-  EXPECT_EQ(finalPoint.x, 4);  // the aim shown to the player stops at it
+  auto shot = Shoot({0, 0, 0}, B);                   // straight up the middle
+  EXPECT_EQ(finalPoint.x, 4);                        // the aim shown to the player stops at it
   ASSERT_EQ(map->m_finalPoint, (Vector2Int{1, 5}));  // the shot passes through
-  EXPECT_EQ(TypeAt(3, 5), 0);  // burnt in the calculation
+  EXPECT_EQ(TypeAt(3, 5), 0);                        // burnt in the calculation
   EXPECT_EQ(TypeAt(1, 5), B);
   EXPECT_TRUE(TimesOf(Game::EffectIds::Pop).empty());
   RunToEnd();

@@ -150,8 +150,15 @@ class PlayFixture : public ::testing::Test {
     dataCalls = endCalls = 0;
     dataTime = endTime = -1;
     handlers.GetBubbleAdapter(type)->Handle(
-        *map, shot, [this] { ++dataCalls; dataTime = eng::Time::time(); },
-        [this] { ++endCalls; endTime = eng::Time::time(); });
+        *map, shot,
+        [this] {
+          ++dataCalls;
+          dataTime = eng::Time::time();
+        },
+        [this] {
+          ++endCalls;
+          endTime = eng::Time::time();
+        });
     shotTime = eng::Time::time();
     return shot;
   }
@@ -163,7 +170,8 @@ class PlayFixture : public ::testing::Test {
 
   std::vector<float> TimesOf(int type) const {
     std::vector<float> out;
-    for (auto& p : plays) if (p.type == type) out.push_back(p.time);
+    for (auto& p : plays)
+      if (p.type == type) out.push_back(p.time);
     return out;
   }
   int SoundCount(const std::string& s) const {

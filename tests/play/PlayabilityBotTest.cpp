@@ -79,8 +79,8 @@ TEST_P(PlayabilityBot, WinsWithinItsShotsAndEarnsItsStars) {
                std::to_string(o.stars) + " stars, " + std::to_string(o.bubblesLeft) + " left;";
     }
     const int seeds = t.lastSeed - t.firstSeed + 1;
-    std::printf("level %3d: %d of %d won within %d shots, median stars %d\n", level,
-                static_cast<int>(winShots.size()), seeds, cfg.fireBubbleCount, Median(stars));
+    std::printf("level %3d: %d of %d won within %d shots, median stars %d\n", level, static_cast<int>(winShots.size()),
+                seeds, cfg.fireBubbleCount, Median(stars));
     EXPECT_GE(static_cast<int>(winShots.size()), static_cast<int>(std::ceil(t.winShare * seeds)))
         << "level " << level << " (" << cfg.fireBubbleCount << " shots):" << plays;
     if (winShots.empty()) continue;

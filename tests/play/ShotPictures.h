@@ -115,7 +115,8 @@ struct ShotRig {
     shot->transform()->SetParent(container, true);
     launcher.Fire();
     handlers.GetBubbleAdapter(shot->m_bubbleType)
-        ->Handle(map, shot, [this] { launcher.PrepareNextBubble(map); }, [&ended] { ended = true; });
+        ->Handle(
+            map, shot, [this] { launcher.PrepareNextBubble(map); }, [&ended] { ended = true; });
   }
 
   eng::Transform* container;

@@ -67,7 +67,8 @@ TEST(ShotSequence, PopDropBounceAndLandOnSceneGame) {
   const int cluster[][3] = {{1, 1, 1}, {1, 2, 4}, {2, 0, 2}, {2, 1, 29}, {2, 2, 5}, {3, 0, 4},
                             {3, 1, 1}, {4, 0, 5}, {4, 1, 2}, {5, 0, 30}, {5, 1, 3}};
   for (auto& b : cluster) cfg.bubbleInfos[b[0]][b[1]] = b[2];
-  const int side[][3] = {{1, 6, 5}, {1, 7, 1}, {1, 8, 2}, {1, 9, 4}, {1, 10, 3}, {2, 7, 3}, {2, 8, 4}, {2, 9, 5}, {3, 8, 2}};
+  const int side[][3] = {{1, 6, 5}, {1, 7, 1}, {1, 8, 2}, {1, 9, 4}, {1, 10, 3},
+                         {2, 7, 3}, {2, 8, 4}, {2, 9, 5}, {3, 8, 2}};
   for (auto& b : side) cfg.bubbleInfos[b[0]][b[1]] = b[2];
   rig.Build(cfg);
 

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kBomb = 1;         // skill id
-constexpr int kBombType = 22;    // its bubble
-constexpr int kBombLevel = 8;    // the level that brings it, free there
+constexpr int kBomb = 1;       // skill id
+constexpr int kBombType = 22;  // its bubble
+constexpr int kBombLevel = 8;  // the level that brings it, free there
 constexpr int kLaterLevel = 9;
 
 class SkillBubbles : public play_test::LevelFixture {
@@ -25,7 +25,9 @@ class SkillBubbles : public play_test::LevelFixture {
   bool BarShown() { return ui->IsViewActive("CancelPropsView"); }
   bool Loaded() { return launcher().m_isCurrentItem; }
   Game::MenuView* menu() { return system->menuView(); }
-  void WaitUnlocked() { ASSERT_TRUE(StepUntil([&] { return system->isControllable(); }, 20)); }
+  void WaitUnlocked() {
+    ASSERT_TRUE(StepUntil([&] { return system->isControllable(); }, 20));
+  }
   // The player's tap on the in-level skill button.
   void TapSkillButton() { menu()->OnBubbleSkillClick(); }
 
@@ -75,8 +77,8 @@ TEST_F(SkillBubbles, TakenBackRestartedOrLeftItReturnsToTheStockExceptWhereItIsF
     int level;
     How how;
   };
-  const Case cases[] = {{kLaterLevel, How::Cancel},  {kLaterLevel, How::Restart}, {kLaterLevel, How::Leave},
-                        {kBombLevel, How::Cancel},   {kBombLevel, How::Restart},  {kBombLevel, How::Leave}};
+  const Case cases[] = {{kLaterLevel, How::Cancel}, {kLaterLevel, How::Restart}, {kLaterLevel, How::Leave},
+                        {kBombLevel, How::Cancel},  {kBombLevel, How::Restart},  {kBombLevel, How::Leave}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " way " << static_cast<int>(c.how));
     data()->GetBubbleSkill(kBomb)->count = 3;

@@ -64,8 +64,8 @@ TEST_F(SkillShot, FireBurnsThePathButNotAChainedBubble) {
   // A red held by a mid chain at (0, 5) and a blue hanging beside it, both on the path.
   Place({{0, 5, 2100 + R}, {0, 4, G}, {1, 4, Bl}, {0, 11, G}});
   ShootAt(0, 5, 25);
-  EXPECT_EQ(TypeAt(1, 4), 0);  // burnt
-  EXPECT_EQ(TypeAt(0, 5), R);  // chained: no reaction, stays
+  EXPECT_EQ(TypeAt(1, 4), 0);     // burnt
+  EXPECT_EQ(TypeAt(0, 5), R);     // chained: no reaction, stays
   EXPECT_EQ(map->comboCount, 1);  // the chained cell was on the burn list all the same
   EXPECT_EQ(dataCalls, 1);
   const int pops = static_cast<int>(TimesOf(Game::EffectIds::Pop).size());

@@ -109,7 +109,8 @@ TEST_F(LevelDialogs, ContinueOfferMarksAndItsCloseRunsOnce) {
   int closes = 0, ads = 0;
   offer->SetFree(false);
   offer->SetAdButtonEnable(false);
-  offer->Show(3, nullptr, [&] { ++ads; }, [&] { ++closes; });
+  offer->Show(
+      3, nullptr, [&] { ++ads; }, [&] { ++closes; });
   EXPECT_TRUE(Active(offer->coinMark()));
   EXPECT_FALSE(Active(offer->freeMark()));
   EXPECT_TRUE(Active(offer->adGray()));

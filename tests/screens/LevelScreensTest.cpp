@@ -99,7 +99,8 @@ TEST_F(LevelScreens, SkillBubbleButtonLockedUnlimitedOrCounted) {
     bool lock, unlimited, count;
     const char* text;
   };
-  const Case cases[] = {{3, true, false, false, nullptr}, {8, false, true, false, nullptr}, {9, false, false, true, "3/20"}};
+  const Case cases[] = {
+      {3, true, false, false, nullptr}, {8, false, true, false, nullptr}, {9, false, false, true, "3/20"}};
   auto* data = Game::GameData::instance();
   data->bubbleSkillId = 1;  // the bomb, introduced on level 8
   for (const Case& c : cases) {

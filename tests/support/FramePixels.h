@@ -23,7 +23,8 @@ inline std::vector<uint32_t> ReadFrame(eng::Renderer& r) {
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
   for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) out.push_back(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] | 0xFF000000u);
+    for (int x = 0; x < s->w; ++x)
+      out.push_back(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] | 0xFF000000u);
   SDL_FreeSurface(s);
   return out;
 }

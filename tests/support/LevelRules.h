@@ -45,23 +45,31 @@ inline int FeatureLevel(int kind) {
     case BUBBLE_TRANSPARENT: return L::TRANSPARENT;
     case BUBBLE_LIGHTNING: return L::LIGHTNING;
     case BUBBLE_ICE: return L::ICE;
-    case BUBBLE_JIANTOU_RIGHT: case BUBBLE_JIANTOU_LEFT: case BUBBLE_JIANTOU_RIGHTUP: case BUBBLE_JIANTOU_LEFTUP:
-      return L::ARROW;
+    case BUBBLE_JIANTOU_RIGHT:
+    case BUBBLE_JIANTOU_LEFT:
+    case BUBBLE_JIANTOU_RIGHTUP:
+    case BUBBLE_JIANTOU_LEFTUP: return L::ARROW;
     case BUBBLE_CLOUD: return L::CLOUD;
     case BUBBLE_STONE: return L::STONE;
     case BUBBLE_SPINE: return L::SPINE;
     case BUBBLE_JIA_RED: return L::ADD;
     case BUBBLE_JIAN_PURPLE: return L::DEL;
     case BUBBLE_RANDOM: return L::RANDOM;
-    case BUBBLE_REBOUND_H: case BUBBLE_REBOUND_LU: case BUBBLE_REBOUND_RU: return L::REBOUND;
+    case BUBBLE_REBOUND_H:
+    case BUBBLE_REBOUND_LU:
+    case BUBBLE_REBOUND_RU: return L::REBOUND;
     case BUBBLE_BOSS: return L::BOSS;
     default: return 1;
   }
 }
 
-inline bool IsLayoutKind(int kind) { return (kind >= 1 && kind <= 22) || kind == 26 || kind == 27 || (kind >= 29 && kind <= 32); }
+inline bool IsLayoutKind(int kind) {
+  return (kind >= 1 && kind <= 22) || kind == 26 || kind == 27 || (kind >= 29 && kind <= 32);
+}
 inline bool IsDragon(int kind) { return kind >= 6 && kind <= 10; }
-inline bool IsUnbreakable(int kind) { return kind == 20 || kind == 21 || kind == 27 || kind == 28 || (kind >= 29 && kind <= 31); }
+inline bool IsUnbreakable(int kind) {
+  return kind == 20 || kind == 21 || kind == 27 || kind == 28 || (kind >= 29 && kind <= 31);
+}
 inline bool IsLock(int chain) { return chain >= 1000 && chain <= 2000; }
 
 // Cells an unlocking chain opens next.
@@ -69,9 +77,12 @@ inline std::vector<Cell> ChainSteps(int chain, int r, int c) {
   const int p = r % 2;
   const Cell l{r, c - 1}, rt{r, c + 1}, lu{r - 1, c - 1 + p}, ld{r + 1, c - 1 + p}, ru{r - 1, c + p}, rd{r + 1, c + p};
   switch (chain) {
-    case 1000: case 2100: return {l, rt};
-    case 1100: case 2200: return {lu, rd};
-    case 1200: case 2300: return {ld, ru};
+    case 1000:
+    case 2100: return {l, rt};
+    case 1100:
+    case 2200: return {lu, rd};
+    case 1200:
+    case 2300: return {ld, ru};
     case 1300: return {l};
     case 1400: return {rt};
     case 1500: return {lu};
@@ -113,7 +124,8 @@ inline const std::map<int, Guide>& Guides() {
 inline const std::map<int, std::vector<int>>& Presets() {
   static const std::map<int, std::vector<int>> presets = {
       {1, {5, 1, 3, 5}}, {2, {5, 1, 3, 1}}, {3, {3, 3, 5}}, {4, {3, 5, 4, 1}}, {5, {5, 3, 5}},
-      {11, {5}}, {21, {5}}, {56, {3}}, {121, {3}}, {71, {4}}, {151, {4}}, {91, {1}}, {181, {3, 5}}, {191, {2}}};
+      {11, {5}},         {21, {5}},         {56, {3}},      {121, {3}},        {71, {4}},
+      {151, {4}},        {91, {1}},         {181, {3, 5}},  {191, {2}}};
   return presets;
 }
 
@@ -125,7 +137,9 @@ inline std::string CellText(Cell c) {
 
 inline std::vector<std::string> Check(const Game::LevelConfig& cfg) {
   std::vector<std::string> errors;
-  auto fail = [&](std::string rule, std::string detail) { errors.push_back(std::move(rule) + ": " + std::move(detail)); };
+  auto fail = [&](std::string rule, std::string detail) {
+    errors.push_back(std::move(rule) + ": " + std::move(detail));
+  };
   std::map<Cell, int> bubbles, chains;
   for (size_t r = 0; r < cfg.bubbleInfos.size(); ++r)
     for (size_t c = 0; c < cfg.bubbleInfos[r].size(); ++c) {
@@ -160,7 +174,8 @@ inline std::vector<std::string> Check(const Game::LevelConfig& cfg) {
   std::set<Cell> opened;
   for (auto& [cell, chain] : chains) {
     if (chain < 1000 || chain > 2900) fail("chain", "unknown chain " + std::to_string(chain) + " at " + CellText(cell));
-    if (!bubbles.count(cell) || bubbles[cell] == 27) fail("chain", "chain at " + CellText(cell) + " lies over no bubble it can hold");
+    if (!bubbles.count(cell) || bubbles[cell] == 27)
+      fail("chain", "chain at " + CellText(cell) + " lies over no bubble it can hold");
     if (!IsLock(chain) || opened.count(cell)) continue;
     std::vector<Cell> stack{cell};
     opened.insert(cell);
@@ -172,12 +187,19 @@ inline std::vector<std::string> Check(const Game::LevelConfig& cfg) {
     }
   }
   for (auto& [cell, chain] : chains)
-    if (!opened.count(cell)) fail("chain", "link " + std::to_string(chain) + " at " + CellText(cell) + " is opened by no lock");
+    if (!opened.count(cell))
+      fail("chain", "link " + std::to_string(chain) + " at " + CellText(cell) + " is opened by no lock");
 
   switch (cfg.passType) {
-    case 0: if (!dragons || !bosses.empty()) fail("goal", "save the dragons needs a dragon and no boss"); break;
-    case 1: if (dragons || !bosses.empty()) fail("goal", "clear all holds neither dragon nor boss"); break;
-    case 2: if (bosses.empty() || dragons) fail("goal", "kill the boss needs a boss and no dragon"); break;
+    case 0:
+      if (!dragons || !bosses.empty()) fail("goal", "save the dragons needs a dragon and no boss");
+      break;
+    case 1:
+      if (dragons || !bosses.empty()) fail("goal", "clear all holds neither dragon nor boss");
+      break;
+    case 2:
+      if (bosses.empty() || dragons) fail("goal", "kill the boss needs a boss and no dragon");
+      break;
     default: fail("goal", "unknown pass type " + std::to_string(cfg.passType));
   }
   if (cfg.fireBubbleCount < 1) fail("shots", "at least one shot");
@@ -187,7 +209,8 @@ inline std::vector<std::string> Check(const Game::LevelConfig& cfg) {
   std::map<Cell, int> built = bubbles;  // with the bodies the board puts around a boss
   for (Cell b : bosses) {
     const bool edge = b.second == 0 || b.second == (b.first % 2 ? 10 : 11);
-    if (b.first < 2 || edge || b.first > kRows - 2) fail("boss", "boss at " + CellText(b) + " stands on an edge or above row 2");
+    if (b.first < 2 || edge || b.first > kRows - 2)
+      fail("boss", "boss at " + CellText(b) + " stands on an edge or above row 2");
     for (Cell n : Neighbours(b.first, b.second)) {
       if (bubbles.count(n)) fail("boss", "cell " + CellText(n) + " next to the boss is not empty");
       built.emplace(n, 28);
@@ -209,7 +232,8 @@ inline std::vector<std::string> Check(const Game::LevelConfig& cfg) {
         if (built.count(n) && seen.insert(n).second) stack.push_back(n);
     }
     if (!(anchored && solid))
-      for (Cell x : group) fail("hanging", "bubble " + std::to_string(built[x]) + " at " + CellText(x) + " hangs from nothing");
+      for (Cell x : group)
+        fail("hanging", "bubble " + std::to_string(built[x]) + " at " + CellText(x) + " hangs from nothing");
   }
   std::set<Cell> stuck;
   std::vector<Cell> stack;
@@ -235,7 +259,8 @@ inline std::vector<std::string> Check(const Game::LevelConfig& cfg) {
     }
   if (auto p = Presets().find(cfg.level); p != Presets().end())
     for (int colour : p->second)
-      if (!colours.count(colour)) fail("preset", "first bubble colour " + std::to_string(colour) + " is not on the board");
+      if (!colours.count(colour))
+        fail("preset", "first bubble colour " + std::to_string(colour) + " is not on the board");
   return errors;
 }
 

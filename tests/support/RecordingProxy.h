@@ -19,8 +19,7 @@ class RecordingProxy : public eng::JavaProxy {
     eng::JavaArgs args;
     std::thread::id thread;
   };
-  RecordingProxy(std::string interfaceName, std::vector<std::string> methods)
-      : JavaProxy(std::move(interfaceName)) {
+  RecordingProxy(std::string interfaceName, std::vector<std::string> methods) : JavaProxy(std::move(interfaceName)) {
     for (auto& m : methods)
       Bind(m, [this, m](const eng::JavaArgs& a) {
         std::lock_guard lock(m_mutex);

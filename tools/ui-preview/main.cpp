@@ -25,7 +25,8 @@ void DrawOutlines(eng::Renderer& r, eng::GameObject& g, int depth) {
   if (!g.activeInHierarchy()) return;
   if (auto* rt = dynamic_cast<eng::RectTransform*>(&g.transform())) {
     eng::Rect w = rt->WorldRect();
-    static const eng::Color kColors[] = {{1, 0.2f, 0.2f, 0.9f}, {0.2f, 0.9f, 0.2f, 0.9f}, {0.3f, 0.5f, 1, 0.9f}, {1, 0.8f, 0.1f, 0.9f}};
+    static const eng::Color kColors[] = {
+        {1, 0.2f, 0.2f, 0.9f}, {0.2f, 0.9f, 0.2f, 0.9f}, {0.3f, 0.5f, 1, 0.9f}, {1, 0.8f, 0.1f, 0.9f}};
     eng::Color c = kColors[depth % 4];
     r.FillRect({w.x, w.y, w.width, 1}, c);
     r.FillRect({w.x, w.yMax() - 1, w.width, 1}, c);
@@ -33,9 +34,12 @@ void DrawOutlines(eng::Renderer& r, eng::GameObject& g, int depth) {
     r.FillRect({w.xMax() - 1, w.y, 1, w.height}, c);
     const auto& line = r.text().RenderLine(g.name(), "", 11);
     if (line.texture) {
-      eng::Vector2 corners[4] = {{w.x + 2, w.yMax() - 2 - line.height}, {w.x + 2 + line.width, w.yMax() - 2 - line.height},
-                                 {w.x + 2 + line.width, w.yMax() - 2}, {w.x + 2, w.yMax() - 2}};
-      r.DrawQuad(line.texture.get(), {0, 0, static_cast<float>(line.width), static_cast<float>(line.height)}, corners, c);
+      eng::Vector2 corners[4] = {{w.x + 2, w.yMax() - 2 - line.height},
+                                 {w.x + 2 + line.width, w.yMax() - 2 - line.height},
+                                 {w.x + 2 + line.width, w.yMax() - 2},
+                                 {w.x + 2, w.yMax() - 2}};
+      r.DrawQuad(line.texture.get(), {0, 0, static_cast<float>(line.width), static_cast<float>(line.height)}, corners,
+                 c);
     }
   }
   for (auto& ch : g.children()) DrawOutlines(r, *ch, depth + 1);
@@ -88,9 +92,12 @@ int main(int argc, char** argv) {
   }
   if (outlines) {
     eng::Handle<eng::GameObject> h(root);
-    app.AddHook(eng::Phase::Render, [&app, h] {
-      if (h && app.renderer()) DrawOutlines(*app.renderer(), *h.get(), 0);
-    }, 200);
+    app.AddHook(
+        eng::Phase::Render,
+        [&app, h] {
+          if (h && app.renderer()) DrawOutlines(*app.renderer(), *h.get(), 0);
+        },
+        200);
   }
   app.StepFrames(frames);
   if (!app.renderer() || !app.renderer()->SaveScreenshot(out)) {

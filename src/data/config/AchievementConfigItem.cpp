@@ -19,7 +19,9 @@ AchievementConfigItem::AchievementConfigItem(const nlohmann::json& node)
       m_RewardItem(ConfigReader::ReadIntArray(node, "rewardItem")),
       m_RewardCount(ConfigReader::ReadIntArray(node, "rewardCount")) {}
 
-AchievementConfigItem::AchievementConfigItem(int32_t id, std::string name, int32_t level, std::string des, int32_t type, int32_t value, int32_t param, std::vector<int32_t> rewardItem, std::vector<int32_t> rewardCount)
+AchievementConfigItem::AchievementConfigItem(int32_t id, std::string name, int32_t level, std::string des, int32_t type,
+                                             int32_t value, int32_t param, std::vector<int32_t> rewardItem,
+                                             std::vector<int32_t> rewardCount)
     : m_Id(id),
       m_Name(std::move(name)),
       m_Level(level),
@@ -30,7 +32,8 @@ AchievementConfigItem::AchievementConfigItem(int32_t id, std::string name, int32
       m_RewardItem(std::move(rewardItem)),
       m_RewardCount(std::move(rewardCount)) {}
 
-std::unique_ptr<AchievementConfigItem> AchievementConfigItem::DeserializeAchievementConfigItem(const nlohmann::json& node) {
+std::unique_ptr<AchievementConfigItem> AchievementConfigItem::DeserializeAchievementConfigItem(
+    const nlohmann::json& node) {
   return std::make_unique<AchievementConfigItem>(node);
 }
 

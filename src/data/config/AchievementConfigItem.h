@@ -22,10 +22,13 @@ class AchievementConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit AchievementConfigItem(const nlohmann::json& node);
-  AchievementConfigItem(int32_t id, std::string name, int32_t level, std::string des, int32_t type, int32_t value, int32_t param, std::vector<int32_t> rewardItem, std::vector<int32_t> rewardCount);
+  AchievementConfigItem(int32_t id, std::string name, int32_t level, std::string des, int32_t type, int32_t value,
+                        int32_t param, std::vector<int32_t> rewardItem, std::vector<int32_t> rewardCount);
 
   static std::unique_ptr<AchievementConfigItem> DeserializeAchievementConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<AchievementConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeAchievementConfigItem(node); }
+  static std::unique_ptr<AchievementConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeAchievementConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

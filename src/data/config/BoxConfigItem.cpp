@@ -18,7 +18,8 @@ BoxConfigItem::BoxConfigItem(const nlohmann::json& node)
       m_Coin(ConfigReader::ReadInt(node, "coin")),
       m_Diamond(ConfigReader::ReadInt(node, "diamond")) {}
 
-BoxConfigItem::BoxConfigItem(int32_t id, std::string name, int32_t type, int32_t duration, int32_t piece, std::vector<int32_t> pieceRange, int32_t coin, int32_t diamond)
+BoxConfigItem::BoxConfigItem(int32_t id, std::string name, int32_t type, int32_t duration, int32_t piece,
+                             std::vector<int32_t> pieceRange, int32_t coin, int32_t diamond)
     : m_Id(id),
       m_Name(std::move(name)),
       m_Type(type),

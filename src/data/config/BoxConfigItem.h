@@ -22,10 +22,13 @@ class BoxConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit BoxConfigItem(const nlohmann::json& node);
-  BoxConfigItem(int32_t id, std::string name, int32_t type, int32_t duration, int32_t piece, std::vector<int32_t> pieceRange, int32_t coin, int32_t diamond);
+  BoxConfigItem(int32_t id, std::string name, int32_t type, int32_t duration, int32_t piece,
+                std::vector<int32_t> pieceRange, int32_t coin, int32_t diamond);
 
   static std::unique_ptr<BoxConfigItem> DeserializeBoxConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<BoxConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeBoxConfigItem(node); }
+  static std::unique_ptr<BoxConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeBoxConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

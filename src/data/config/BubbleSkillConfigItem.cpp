@@ -22,7 +22,10 @@ BubbleSkillConfigItem::BubbleSkillConfigItem(const nlohmann::json& node)
       m_ExchangeItems(ConfigReader::ReadIntArray(node, "exchangeItems")),
       m_ExchangeCounts(ConfigReader::ReadIntArray(node, "exchangeCounts")) {}
 
-BubbleSkillConfigItem::BubbleSkillConfigItem(int32_t id, std::string skillIcon, std::string icon, int32_t bubbleType, int32_t level, int32_t guideId, int32_t energy, int32_t max, std::string des, std::string name, std::vector<int32_t> exchangeItems, std::vector<int32_t> exchangeCounts)
+BubbleSkillConfigItem::BubbleSkillConfigItem(int32_t id, std::string skillIcon, std::string icon, int32_t bubbleType,
+                                             int32_t level, int32_t guideId, int32_t energy, int32_t max,
+                                             std::string des, std::string name, std::vector<int32_t> exchangeItems,
+                                             std::vector<int32_t> exchangeCounts)
     : m_Id(id),
       m_SkillIcon(std::move(skillIcon)),
       m_Icon(std::move(icon)),
@@ -36,7 +39,8 @@ BubbleSkillConfigItem::BubbleSkillConfigItem(int32_t id, std::string skillIcon, 
       m_ExchangeItems(std::move(exchangeItems)),
       m_ExchangeCounts(std::move(exchangeCounts)) {}
 
-std::unique_ptr<BubbleSkillConfigItem> BubbleSkillConfigItem::DeserializeBubbleSkillConfigItem(const nlohmann::json& node) {
+std::unique_ptr<BubbleSkillConfigItem> BubbleSkillConfigItem::DeserializeBubbleSkillConfigItem(
+    const nlohmann::json& node) {
   return std::make_unique<BubbleSkillConfigItem>(node);
 }
 

@@ -22,10 +22,14 @@ class BubbleSkillConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit BubbleSkillConfigItem(const nlohmann::json& node);
-  BubbleSkillConfigItem(int32_t id, std::string skillIcon, std::string icon, int32_t bubbleType, int32_t level, int32_t guideId, int32_t energy, int32_t max, std::string des, std::string name, std::vector<int32_t> exchangeItems, std::vector<int32_t> exchangeCounts);
+  BubbleSkillConfigItem(int32_t id, std::string skillIcon, std::string icon, int32_t bubbleType, int32_t level,
+                        int32_t guideId, int32_t energy, int32_t max, std::string des, std::string name,
+                        std::vector<int32_t> exchangeItems, std::vector<int32_t> exchangeCounts);
 
   static std::unique_ptr<BubbleSkillConfigItem> DeserializeBubbleSkillConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<BubbleSkillConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeBubbleSkillConfigItem(node); }
+  static std::unique_ptr<BubbleSkillConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeBubbleSkillConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

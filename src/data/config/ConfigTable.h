@@ -22,14 +22,16 @@ class ConfigTable : public ConfigTableBase {
   // Raises ConfigFormatError (with the record's index) on a non-array root, a
   // non-object element, a bad field or a duplicate key.
   explicit ConfigTable(const nlohmann::json& root) {
-    if (!root.is_array()) throw ConfigFormatError("", std::string("expected a top-level array, found ") + root.type_name());
+    if (!root.is_array())
+      throw ConfigFormatError("", std::string("expected a top-level array, found ") + root.type_name());
     m_records.reserve(root.size());
     m_dataList.reserve(root.size());
     m_dataMap.reserve(root.size());
     int index = 0;
     for (const auto& node : root) {
       try {
-        if (!node.is_object()) throw ConfigFormatError("", std::string("expected an object, found ") + node.type_name());
+        if (!node.is_object())
+          throw ConfigFormatError("", std::string("expected an object, found ") + node.type_name());
         auto record = Record::Deserialize(node);
         auto [it, added] = m_dataMap.emplace(record->Key(), record.get());
         if (!added) throw ConfigFormatError(Record::KEY_NAME, "duplicate key " + std::to_string(record->Key()));
@@ -55,7 +57,8 @@ class ConfigTable : public ConfigTableBase {
   // Throws std::out_of_range when the table has no such key.
   const Record& Get(int32_t key) const {
     auto it = m_dataMap.find(key);
-    if (it == m_dataMap.end()) throw std::out_of_range("no record with key " + std::to_string(key) + " in " + Record::FILE_NAME);
+    if (it == m_dataMap.end())
+      throw std::out_of_range("no record with key " + std::to_string(key) + " in " + Record::FILE_NAME);
     return *it->second;
   }
   const Record& operator[](int32_t key) const { return Get(key); }

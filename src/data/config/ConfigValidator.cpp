@@ -34,7 +34,8 @@ class Checker {
     if (const auto* row = Item(where, id); row && row->Type() != Int(ItemType::Currency))
       Fail(where, "item " + std::to_string(id) + " is not a resource (type 1)");
   }
-  void Pairs(const std::string& where, const std::vector<int32_t>& ids, const std::vector<int32_t>& counts, bool resources) {
+  void Pairs(const std::string& where, const std::vector<int32_t>& ids, const std::vector<int32_t>& counts,
+             bool resources) {
     if (ids.empty()) Fail(where, "no items");
     if (ids.size() != counts.size()) Fail(where, "item and count arrays differ in length");
     for (int id : ids) resources ? Resource(where, id) : (void)Item(where, id);
@@ -74,7 +75,8 @@ void CheckItems(Checker& c, const Tables& t) {
     if (row && (row->Type() != Int(ItemType::SkillBubble) || row->Param() != Int(skill)))
       c.Fail(At("ItemConfig", row->Id()), "must be a skill bubble (type 5) of skill " + std::to_string(Int(skill)));
   }
-  const int gifts[] = {Int(ItemId::SmallGift), Int(ItemId::NormalGift), Int(ItemId::GradeGift), Int(ItemId::PerfectGift)};
+  const int gifts[] = {Int(ItemId::SmallGift), Int(ItemId::NormalGift), Int(ItemId::GradeGift),
+                       Int(ItemId::PerfectGift)};
   for (size_t i = 0; i < std::size(gifts); ++i) {
     const auto* row = c.Item("gifts", gifts[i]);
     if (!row) continue;
@@ -83,7 +85,8 @@ void CheckItems(Checker& c, const Tables& t) {
       c.Fail(At("ItemConfig", row->Id()), "upgrade (param) must name " + std::to_string(next));
     if (row->Param1() <= 0) c.Fail(At("ItemConfig", row->Id()), "unlock minutes (param1) must be above 0");
     if (!t.ItemGroupConfig().GetOrDefault(row->ItemGroup()))
-      c.Fail(At("ItemConfig", row->Id()), "item group " + std::to_string(row->ItemGroup()) + " is not in ItemGroupConfig");
+      c.Fail(At("ItemConfig", row->Id()),
+             "item group " + std::to_string(row->ItemGroup()) + " is not in ItemGroupConfig");
   }
   for (const auto* row : t.ItemConfig().DataList()) {
     if (row->Type() < Int(ItemType::Currency) || row->Type() > Int(ItemType::SkillBubble))
@@ -95,7 +98,8 @@ void CheckItems(Checker& c, const Tables& t) {
     if (row->Type() == Int(ItemType::Ege) && t.PetConfig().GetOrDefault(row->Id()))
       c.Fail(At("ItemConfig", row->Id()), "an egg id is also a pet id");
   }
-  for (const auto* g : t.ItemGroupConfig().DataList()) c.Pairs(At("ItemGroupConfig", g->Id()), g->ItemIds(), g->ItemCounts(), false);
+  for (const auto* g : t.ItemGroupConfig().DataList())
+    c.Pairs(At("ItemGroupConfig", g->Id()), g->ItemIds(), g->ItemCounts(), false);
 }
 
 void CheckShops(Checker& c, const Tables& t) {
@@ -120,7 +124,8 @@ void CheckShops(Checker& c, const Tables& t) {
   }
   if (!free) c.Fail("ShopExchangeConfig", "no free row");
   for (const auto* row : t.ShopDiamondConfig().DataList())
-    if (row->Diamond() <= 0 || row->ProductId().empty()) c.Fail(At("ShopDiamondConfig", row->Id()), "needs a product and diamonds");
+    if (row->Diamond() <= 0 || row->ProductId().empty())
+      c.Fail(At("ShopDiamondConfig", row->Id()), "needs a product and diamonds");
 }
 
 void CheckSkills(Checker& c, const Tables& t, int levelCount) {
@@ -131,7 +136,8 @@ void CheckSkills(Checker& c, const Tables& t, int levelCount) {
                                {2, 25, Int(Game::Enum::GuideId::SkillBubbleFire)},
                                {3, 24, Int(Game::Enum::GuideId::SkillBubbleRainbow)},
                                {4, 13, Int(Game::Enum::GuideId::SkillBubbleLightning)}};
-  if (t.BubbleSkillConfig().DataList().size() != std::size(expected)) c.Fail("BubbleSkillConfig", "must hold exactly the four skill bubbles");
+  if (t.BubbleSkillConfig().DataList().size() != std::size(expected))
+    c.Fail("BubbleSkillConfig", "must hold exactly the four skill bubbles");
   std::set<int> levels;
   for (const auto& e : expected) {
     const auto* row = t.BubbleSkillConfig().GetOrDefault(e.id);
@@ -158,7 +164,8 @@ void CheckMap(Checker& c, const Tables& t, int levelCount) {
     sum += row->Level();
     c.Resource(where, row->UnlockItem());
   }
-  if (sum != levelCount) c.Fail("MapConfig", "chapters hold " + std::to_string(sum) + " levels, not " + std::to_string(levelCount));
+  if (sum != levelCount)
+    c.Fail("MapConfig", "chapters hold " + std::to_string(sum) + " levels, not " + std::to_string(levelCount));
   if (const auto* first = t.MapConfig().GetOrDefault(1); first && first->UnlockItemCount() != 0)
     c.Fail("MapConfig 1", "the first chapter must start unlocked");
 
@@ -180,12 +187,14 @@ void CheckFeatures(Checker& c, const Tables& t, int levelCount) {
   for (const auto* row : t.AchievementConfig().DataList()) {
     auto where = At("AchievementConfig", row->Id());
     if (row->Type() != previousType) {
-      if (!seenTypes.insert(row->Type()).second) c.Fail(where, "type " + std::to_string(row->Type()) + " has a second run");
+      if (!seenTypes.insert(row->Type()).second)
+        c.Fail(where, "type " + std::to_string(row->Type()) + " has a second run");
       previousType = row->Type();
       step = 0;
     }
     if (row->Level() != ++step) c.Fail(where, "step number must be " + std::to_string(step));
-    if (row->Type() < Int(Game::Enum::AchievementType::PetBorn) || row->Type() > Int(Game::Enum::AchievementType::BuyCount))
+    if (row->Type() < Int(Game::Enum::AchievementType::PetBorn) ||
+        row->Type() > Int(Game::Enum::AchievementType::BuyCount))
       c.Fail(where, "unknown achievement type");
     if (row->Type() != Int(Game::Enum::AchievementType::AchievementCount)) ++counted;
     c.Pairs(where, row->RewardItem(), row->RewardCount(), true);
@@ -202,12 +211,17 @@ void CheckFeatures(Checker& c, const Tables& t, int levelCount) {
     const auto type = static_cast<AchievementType>(row->Type());
     const bool petThreshold = type == AchievementType::PetLevel || type == AchievementType::PetQuality;
     if (row->Value() <= 0) c.Fail(where, "target must be above 0");
-    if (type == AchievementType::AchievementCount && row->Value() > counted) c.Fail(where, "needs more achievements than exist");
+    if (type == AchievementType::AchievementCount && row->Value() > counted)
+      c.Fail(where, "needs more achievements than exist");
     if (type == AchievementType::Level && row->Value() > levelCount) c.Fail(where, "needs more levels than exist");
-    if ((type == AchievementType::PetCount || petThreshold) && row->Value() > species) c.Fail(where, "needs more pets than species exist");
-    if (type == AchievementType::PetLevel && (row->Param() < 1 || row->Param() > maxPetLevel)) c.Fail(where, "pet level threshold outside the pet levels");
-    if (type == AchievementType::PetQuality && (row->Param() < 1 || row->Param() > 5)) c.Fail(where, "quality threshold outside 1 to 5");
-    if (!petThreshold && row->Level() > 1 && row->Value() <= previousValue) c.Fail(where, "target must grow along the chain");
+    if ((type == AchievementType::PetCount || petThreshold) && row->Value() > species)
+      c.Fail(where, "needs more pets than species exist");
+    if (type == AchievementType::PetLevel && (row->Param() < 1 || row->Param() > maxPetLevel))
+      c.Fail(where, "pet level threshold outside the pet levels");
+    if (type == AchievementType::PetQuality && (row->Param() < 1 || row->Param() > 5))
+      c.Fail(where, "quality threshold outside 1 to 5");
+    if (!petThreshold && row->Level() > 1 && row->Value() <= previousValue)
+      c.Fail(where, "target must grow along the chain");
     previousValue = row->Value();
   }
 
@@ -241,13 +255,15 @@ void CheckPets(Checker& c, const Tables& t, int levelCount) {
     if (!firstSkill.insert(s->Type()).second) continue;
     auto it = resourceOf.find(s->Type());
     if (it != resourceOf.end() && s->ItemId() != it->second)
-      c.Fail(At("PetSkillConfig", s->Id()), "the first skill of pet type " + std::to_string(s->Type()) + " must add item " + std::to_string(it->second));
+      c.Fail(At("PetSkillConfig", s->Id()), "the first skill of pet type " + std::to_string(s->Type()) +
+                                                " must add item " + std::to_string(it->second));
   }
   std::set<int> unlockedAtOne;
   for (const auto* p : t.PetConfig().DataList()) {
     auto where = At("PetConfig", p->Id());
     if (!resourceOf.contains(p->Type())) c.Fail(where, "unknown pet type");
-    if (!t.PetSkillConfig().GetOrDefault(p->Skill())) c.Fail(where, "skill " + std::to_string(p->Skill()) + " is not in PetSkillConfig");
+    if (!t.PetSkillConfig().GetOrDefault(p->Skill()))
+      c.Fail(where, "skill " + std::to_string(p->Skill()) + " is not in PetSkillConfig");
     if (p->Level() <= 1) unlockedAtOne.insert(p->Type());
     if (p->Level() > levelCount) c.Fail(where, "hatches only after the last level");
     const auto* piece = c.Item(where, p->Id());
@@ -261,7 +277,8 @@ void CheckPets(Checker& c, const Tables& t, int levelCount) {
       c.Fail(At("ItemConfig", egg->Id()), "no species of its pet type hatches from level 1");
   for (auto [type, item] : resourceOf) {
     (void)item;
-    if (!unlockedAtOne.contains(type)) c.Fail("PetConfig", "no species of pet type " + std::to_string(type) + " hatches from level 1");
+    if (!unlockedAtOne.contains(type))
+      c.Fail("PetConfig", "no species of pet type " + std::to_string(type) + " hatches from level 1");
     if (!firstSkill.contains(type)) c.Fail("PetSkillConfig", "no skill of pet type " + std::to_string(type));
   }
 
@@ -275,22 +292,26 @@ void CheckPets(Checker& c, const Tables& t, int levelCount) {
     auto where = At("PetQualityLevelConfig", q->Id());
     if (q->Quality() < 0 || q->Quality() > 5) c.Fail(where, "quality outside 0 to 5");
     int expectedQuality = (q->Id() - 1) / 10;
-    if (q->Quality() != expectedQuality) c.Fail(where, "quality must be " + std::to_string(expectedQuality) + " (ten steps per quality)");
+    if (q->Quality() != expectedQuality)
+      c.Fail(where, "quality must be " + std::to_string(expectedQuality) + " (ten steps per quality)");
     ++stepsOfQuality[q->Quality()];
-    if (q->Level() < previousCap || q->Level() > maxLevel) c.Fail(where, "level cap must grow and stay within the pet levels");
+    if (q->Level() < previousCap || q->Level() > maxLevel)
+      c.Fail(where, "level cap must grow and stay within the pet levels");
     if (q->NeedLevel() > q->Level()) c.Fail(where, "needs a level above its own cap");
     if (q->Piece() <= 0) c.Fail(where, "awakening needs at least one piece");
     previousCap = q->Level();
   }
   for (int quality = 0; quality <= 5; ++quality)
-    if (stepsOfQuality[quality] != 10) c.Fail("PetQualityLevelConfig", "quality " + std::to_string(quality) + " needs ten steps");
+    if (stepsOfQuality[quality] != 10)
+      c.Fail("PetQualityLevelConfig", "quality " + std::to_string(quality) + " needs ten steps");
   if (previousCap != maxLevel) c.Fail("PetQualityLevelConfig", "the last cap must be the highest pet level");
 }
 
 // Nothing reads these tables, but the ids they name must still be items.
 void CheckUnread(Checker& c, const Tables& t) {
   for (const auto* r : t.SignConfig().DataList()) c.Item(At("SignConfig", r->Day()), r->RewardId());
-  for (const auto* r : t.TaskConfig().DataList()) c.Pairs(At("TaskConfig", r->Id()), r->RewardItem(), r->RewardCount(), false);
+  for (const auto* r : t.TaskConfig().DataList())
+    c.Pairs(At("TaskConfig", r->Id()), r->RewardItem(), r->RewardCount(), false);
   for (const auto* r : t.LevelConfig().DataList()) c.Item(At("LevelConfig", r->Level()), r->Gift());
   for (const auto* r : t.PetSkillExchangeConfig().DataList()) {
     auto where = At("PetSkillExchangeConfig", r->Id());

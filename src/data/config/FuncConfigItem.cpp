@@ -16,11 +16,7 @@ FuncConfigItem::FuncConfigItem(const nlohmann::json& node)
       m_Node(ConfigReader::ReadString(node, "node")) {}
 
 FuncConfigItem::FuncConfigItem(int32_t id, std::string name, std::string res, std::string view, std::string node)
-    : m_Id(id),
-      m_Name(std::move(name)),
-      m_Res(std::move(res)),
-      m_View(std::move(view)),
-      m_Node(std::move(node)) {}
+    : m_Id(id), m_Name(std::move(name)), m_Res(std::move(res)), m_View(std::move(view)), m_Node(std::move(node)) {}
 
 std::unique_ptr<FuncConfigItem> FuncConfigItem::DeserializeFuncConfigItem(const nlohmann::json& node) {
   return std::make_unique<FuncConfigItem>(node);

@@ -25,7 +25,9 @@ class FuncConfigItem final : public ConfigRecord {
   FuncConfigItem(int32_t id, std::string name, std::string res, std::string view, std::string node);
 
   static std::unique_ptr<FuncConfigItem> DeserializeFuncConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<FuncConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeFuncConfigItem(node); }
+  static std::unique_ptr<FuncConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeFuncConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

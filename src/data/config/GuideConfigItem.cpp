@@ -23,7 +23,10 @@ GuideConfigItem::GuideConfigItem(const nlohmann::json& node)
       m_Next(ConfigReader::ReadInt(node, "next")),
       m_OnComplete(ConfigReader::ReadString(node, "onComplete")) {}
 
-GuideConfigItem::GuideConfigItem(int32_t id, std::string info, int32_t level, int32_t type, std::string view, std::string guideView, std::vector<int32_t> position, std::string guideNode, std::string guideBtn, int32_t arg, std::string content, int32_t next, std::string onComplete)
+GuideConfigItem::GuideConfigItem(int32_t id, std::string info, int32_t level, int32_t type, std::string view,
+                                 std::string guideView, std::vector<int32_t> position, std::string guideNode,
+                                 std::string guideBtn, int32_t arg, std::string content, int32_t next,
+                                 std::string onComplete)
     : m_Id(id),
       m_Info(std::move(info)),
       m_Level(level),

@@ -22,10 +22,14 @@ class GuideConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit GuideConfigItem(const nlohmann::json& node);
-  GuideConfigItem(int32_t id, std::string info, int32_t level, int32_t type, std::string view, std::string guideView, std::vector<int32_t> position, std::string guideNode, std::string guideBtn, int32_t arg, std::string content, int32_t next, std::string onComplete);
+  GuideConfigItem(int32_t id, std::string info, int32_t level, int32_t type, std::string view, std::string guideView,
+                  std::vector<int32_t> position, std::string guideNode, std::string guideBtn, int32_t arg,
+                  std::string content, int32_t next, std::string onComplete);
 
   static std::unique_ptr<GuideConfigItem> DeserializeGuideConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<GuideConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeGuideConfigItem(node); }
+  static std::unique_ptr<GuideConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeGuideConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

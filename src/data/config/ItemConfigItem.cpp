@@ -19,7 +19,8 @@ ItemConfigItem::ItemConfigItem(const nlohmann::json& node)
       m_ItemGroup(ConfigReader::ReadInt(node, "itemGroup")),
       m_Icon(ConfigReader::ReadString(node, "icon")) {}
 
-ItemConfigItem::ItemConfigItem(int32_t id, std::string name, int32_t type, int32_t param, int32_t param1, int32_t param2, int32_t count, int32_t itemGroup, std::string icon)
+ItemConfigItem::ItemConfigItem(int32_t id, std::string name, int32_t type, int32_t param, int32_t param1,
+                               int32_t param2, int32_t count, int32_t itemGroup, std::string icon)
     : m_Id(id),
       m_Name(std::move(name)),
       m_Type(type),

@@ -22,10 +22,13 @@ class ItemConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit ItemConfigItem(const nlohmann::json& node);
-  ItemConfigItem(int32_t id, std::string name, int32_t type, int32_t param, int32_t param1, int32_t param2, int32_t count, int32_t itemGroup, std::string icon);
+  ItemConfigItem(int32_t id, std::string name, int32_t type, int32_t param, int32_t param1, int32_t param2,
+                 int32_t count, int32_t itemGroup, std::string icon);
 
   static std::unique_ptr<ItemConfigItem> DeserializeItemConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<ItemConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeItemConfigItem(node); }
+  static std::unique_ptr<ItemConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeItemConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

@@ -17,7 +17,9 @@ ItemGroupConfigItem::ItemGroupConfigItem(const nlohmann::json& node)
       m_Random(ConfigReader::ReadBool(node, "random")),
       m_RandomCount(ConfigReader::ReadInt(node, "randomCount")) {}
 
-ItemGroupConfigItem::ItemGroupConfigItem(int32_t id, std::string name, std::vector<int32_t> itemIds, std::vector<int32_t> itemCounts, std::vector<int32_t> randoms, bool random, int32_t randomCount)
+ItemGroupConfigItem::ItemGroupConfigItem(int32_t id, std::string name, std::vector<int32_t> itemIds,
+                                         std::vector<int32_t> itemCounts, std::vector<int32_t> randoms, bool random,
+                                         int32_t randomCount)
     : m_Id(id),
       m_Name(std::move(name)),
       m_ItemIds(std::move(itemIds)),

@@ -22,10 +22,13 @@ class ItemGroupConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit ItemGroupConfigItem(const nlohmann::json& node);
-  ItemGroupConfigItem(int32_t id, std::string name, std::vector<int32_t> itemIds, std::vector<int32_t> itemCounts, std::vector<int32_t> randoms, bool random, int32_t randomCount);
+  ItemGroupConfigItem(int32_t id, std::string name, std::vector<int32_t> itemIds, std::vector<int32_t> itemCounts,
+                      std::vector<int32_t> randoms, bool random, int32_t randomCount);
 
   static std::unique_ptr<ItemGroupConfigItem> DeserializeItemGroupConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<ItemGroupConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeItemGroupConfigItem(node); }
+  static std::unique_ptr<ItemGroupConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeItemGroupConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

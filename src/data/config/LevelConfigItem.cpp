@@ -9,12 +9,9 @@
 namespace cfg {
 
 LevelConfigItem::LevelConfigItem(const nlohmann::json& node)
-    : m_Level(ConfigReader::ReadInt(node, "level")),
-      m_Gift(ConfigReader::ReadInt(node, "gift")) {}
+    : m_Level(ConfigReader::ReadInt(node, "level")), m_Gift(ConfigReader::ReadInt(node, "gift")) {}
 
-LevelConfigItem::LevelConfigItem(int32_t level, int32_t gift)
-    : m_Level(level),
-      m_Gift(gift) {}
+LevelConfigItem::LevelConfigItem(int32_t level, int32_t gift) : m_Level(level), m_Gift(gift) {}
 
 std::unique_ptr<LevelConfigItem> LevelConfigItem::DeserializeLevelConfigItem(const nlohmann::json& node) {
   return std::make_unique<LevelConfigItem>(node);

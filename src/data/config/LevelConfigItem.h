@@ -25,7 +25,9 @@ class LevelConfigItem final : public ConfigRecord {
   LevelConfigItem(int32_t level, int32_t gift);
 
   static std::unique_ptr<LevelConfigItem> DeserializeLevelConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<LevelConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeLevelConfigItem(node); }
+  static std::unique_ptr<LevelConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeLevelConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

@@ -14,11 +14,9 @@ LevelStarConfigItem::LevelStarConfigItem(const nlohmann::json& node)
       m_RewardItems(ConfigReader::ReadIntArray(node, "rewardItems")),
       m_RewardCounts(ConfigReader::ReadIntArray(node, "rewardCounts")) {}
 
-LevelStarConfigItem::LevelStarConfigItem(int32_t id, int32_t star, std::vector<int32_t> rewardItems, std::vector<int32_t> rewardCounts)
-    : m_Id(id),
-      m_Star(star),
-      m_RewardItems(std::move(rewardItems)),
-      m_RewardCounts(std::move(rewardCounts)) {}
+LevelStarConfigItem::LevelStarConfigItem(int32_t id, int32_t star, std::vector<int32_t> rewardItems,
+                                         std::vector<int32_t> rewardCounts)
+    : m_Id(id), m_Star(star), m_RewardItems(std::move(rewardItems)), m_RewardCounts(std::move(rewardCounts)) {}
 
 std::unique_ptr<LevelStarConfigItem> LevelStarConfigItem::DeserializeLevelStarConfigItem(const nlohmann::json& node) {
   return std::make_unique<LevelStarConfigItem>(node);

@@ -25,7 +25,9 @@ class LevelStarConfigItem final : public ConfigRecord {
   LevelStarConfigItem(int32_t id, int32_t star, std::vector<int32_t> rewardItems, std::vector<int32_t> rewardCounts);
 
   static std::unique_ptr<LevelStarConfigItem> DeserializeLevelStarConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<LevelStarConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeLevelStarConfigItem(node); }
+  static std::unique_ptr<LevelStarConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeLevelStarConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

@@ -16,7 +16,8 @@ MapConfigItem::MapConfigItem(const nlohmann::json& node)
       m_UnlockItem(ConfigReader::ReadInt(node, "unlockItem")),
       m_UnlockItemCount(ConfigReader::ReadInt(node, "unlockItemCount")) {}
 
-MapConfigItem::MapConfigItem(int32_t id, int32_t level, std::string name, std::string icon, int32_t unlockItem, int32_t unlockItemCount)
+MapConfigItem::MapConfigItem(int32_t id, int32_t level, std::string name, std::string icon, int32_t unlockItem,
+                             int32_t unlockItemCount)
     : m_Id(id),
       m_Level(level),
       m_Name(std::move(name)),

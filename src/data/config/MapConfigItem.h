@@ -22,10 +22,13 @@ class MapConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit MapConfigItem(const nlohmann::json& node);
-  MapConfigItem(int32_t id, int32_t level, std::string name, std::string icon, int32_t unlockItem, int32_t unlockItemCount);
+  MapConfigItem(int32_t id, int32_t level, std::string name, std::string icon, int32_t unlockItem,
+                int32_t unlockItemCount);
 
   static std::unique_ptr<MapConfigItem> DeserializeMapConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<MapConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeMapConfigItem(node); }
+  static std::unique_ptr<MapConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeMapConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

@@ -15,10 +15,7 @@ OnlineConfigItem::OnlineConfigItem(const nlohmann::json& node)
       m_RewardCount(ConfigReader::ReadInt(node, "rewardCount")) {}
 
 OnlineConfigItem::OnlineConfigItem(int32_t id, int32_t time, int32_t reward, int32_t rewardCount)
-    : m_Id(id),
-      m_Time(time),
-      m_Reward(reward),
-      m_RewardCount(rewardCount) {}
+    : m_Id(id), m_Time(time), m_Reward(reward), m_RewardCount(rewardCount) {}
 
 std::unique_ptr<OnlineConfigItem> OnlineConfigItem::DeserializeOnlineConfigItem(const nlohmann::json& node) {
   return std::make_unique<OnlineConfigItem>(node);

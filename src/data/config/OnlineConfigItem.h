@@ -25,7 +25,9 @@ class OnlineConfigItem final : public ConfigRecord {
   OnlineConfigItem(int32_t id, int32_t time, int32_t reward, int32_t rewardCount);
 
   static std::unique_ptr<OnlineConfigItem> DeserializeOnlineConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<OnlineConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeOnlineConfigItem(node); }
+  static std::unique_ptr<OnlineConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeOnlineConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

@@ -21,7 +21,9 @@ PetConfigItem::PetConfigItem(const nlohmann::json& node)
       m_RewardCounts(ConfigReader::ReadIntArray(node, "rewardCounts")),
       m_Level(ConfigReader::ReadInt(node, "level")) {}
 
-PetConfigItem::PetConfigItem(int32_t id, int32_t type, std::string name, std::string bigIcon, std::string smallIcon, std::string fullIcon, int32_t energy, int32_t skill, std::vector<int32_t> rewardItems, std::vector<int32_t> rewardCounts, int32_t level)
+PetConfigItem::PetConfigItem(int32_t id, int32_t type, std::string name, std::string bigIcon, std::string smallIcon,
+                             std::string fullIcon, int32_t energy, int32_t skill, std::vector<int32_t> rewardItems,
+                             std::vector<int32_t> rewardCounts, int32_t level)
     : m_Id(id),
       m_Type(type),
       m_Name(std::move(name)),

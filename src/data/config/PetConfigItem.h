@@ -22,10 +22,14 @@ class PetConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit PetConfigItem(const nlohmann::json& node);
-  PetConfigItem(int32_t id, int32_t type, std::string name, std::string bigIcon, std::string smallIcon, std::string fullIcon, int32_t energy, int32_t skill, std::vector<int32_t> rewardItems, std::vector<int32_t> rewardCounts, int32_t level);
+  PetConfigItem(int32_t id, int32_t type, std::string name, std::string bigIcon, std::string smallIcon,
+                std::string fullIcon, int32_t energy, int32_t skill, std::vector<int32_t> rewardItems,
+                std::vector<int32_t> rewardCounts, int32_t level);
 
   static std::unique_ptr<PetConfigItem> DeserializePetConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<PetConfigItem> Deserialize(const nlohmann::json& node) { return DeserializePetConfigItem(node); }
+  static std::unique_ptr<PetConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializePetConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

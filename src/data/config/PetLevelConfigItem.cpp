@@ -15,10 +15,7 @@ PetLevelConfigItem::PetLevelConfigItem(const nlohmann::json& node)
       m_QualityLevel(ConfigReader::ReadInt(node, "qualityLevel")) {}
 
 PetLevelConfigItem::PetLevelConfigItem(int32_t id, int32_t food, int32_t attr, int32_t qualityLevel)
-    : m_Id(id),
-      m_Food(food),
-      m_Attr(attr),
-      m_QualityLevel(qualityLevel) {}
+    : m_Id(id), m_Food(food), m_Attr(attr), m_QualityLevel(qualityLevel) {}
 
 std::unique_ptr<PetLevelConfigItem> PetLevelConfigItem::DeserializePetLevelConfigItem(const nlohmann::json& node) {
   return std::make_unique<PetLevelConfigItem>(node);

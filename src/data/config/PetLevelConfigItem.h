@@ -25,7 +25,9 @@ class PetLevelConfigItem final : public ConfigRecord {
   PetLevelConfigItem(int32_t id, int32_t food, int32_t attr, int32_t qualityLevel);
 
   static std::unique_ptr<PetLevelConfigItem> DeserializePetLevelConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<PetLevelConfigItem> Deserialize(const nlohmann::json& node) { return DeserializePetLevelConfigItem(node); }
+  static std::unique_ptr<PetLevelConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializePetLevelConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

@@ -17,7 +17,8 @@ PetQualityLevelConfigItem::PetQualityLevelConfigItem(const nlohmann::json& node)
       m_Coin(ConfigReader::ReadInt(node, "coin")),
       m_NeedLevel(ConfigReader::ReadInt(node, "needLevel")) {}
 
-PetQualityLevelConfigItem::PetQualityLevelConfigItem(int32_t id, int32_t quality, int32_t level, int32_t energy, int32_t piece, int32_t coin, int32_t needLevel)
+PetQualityLevelConfigItem::PetQualityLevelConfigItem(int32_t id, int32_t quality, int32_t level, int32_t energy,
+                                                     int32_t piece, int32_t coin, int32_t needLevel)
     : m_Id(id),
       m_Quality(quality),
       m_Level(level),
@@ -26,7 +27,8 @@ PetQualityLevelConfigItem::PetQualityLevelConfigItem(int32_t id, int32_t quality
       m_Coin(coin),
       m_NeedLevel(needLevel) {}
 
-std::unique_ptr<PetQualityLevelConfigItem> PetQualityLevelConfigItem::DeserializePetQualityLevelConfigItem(const nlohmann::json& node) {
+std::unique_ptr<PetQualityLevelConfigItem> PetQualityLevelConfigItem::DeserializePetQualityLevelConfigItem(
+    const nlohmann::json& node) {
   return std::make_unique<PetQualityLevelConfigItem>(node);
 }
 

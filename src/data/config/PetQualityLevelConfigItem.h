@@ -22,10 +22,13 @@ class PetQualityLevelConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit PetQualityLevelConfigItem(const nlohmann::json& node);
-  PetQualityLevelConfigItem(int32_t id, int32_t quality, int32_t level, int32_t energy, int32_t piece, int32_t coin, int32_t needLevel);
+  PetQualityLevelConfigItem(int32_t id, int32_t quality, int32_t level, int32_t energy, int32_t piece, int32_t coin,
+                            int32_t needLevel);
 
   static std::unique_ptr<PetQualityLevelConfigItem> DeserializePetQualityLevelConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<PetQualityLevelConfigItem> Deserialize(const nlohmann::json& node) { return DeserializePetQualityLevelConfigItem(node); }
+  static std::unique_ptr<PetQualityLevelConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializePetQualityLevelConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

@@ -16,13 +16,9 @@ PetSkillConfigItem::PetSkillConfigItem(const nlohmann::json& node)
       m_Count(ConfigReader::ReadInt(node, "count")),
       m_Des(ConfigReader::ReadString(node, "des")) {}
 
-PetSkillConfigItem::PetSkillConfigItem(int32_t id, int32_t type, int32_t itemId, int32_t interval, int32_t count, std::string des)
-    : m_Id(id),
-      m_Type(type),
-      m_ItemId(itemId),
-      m_Interval(interval),
-      m_Count(count),
-      m_Des(std::move(des)) {}
+PetSkillConfigItem::PetSkillConfigItem(int32_t id, int32_t type, int32_t itemId, int32_t interval, int32_t count,
+                                       std::string des)
+    : m_Id(id), m_Type(type), m_ItemId(itemId), m_Interval(interval), m_Count(count), m_Des(std::move(des)) {}
 
 std::unique_ptr<PetSkillConfigItem> PetSkillConfigItem::DeserializePetSkillConfigItem(const nlohmann::json& node) {
   return std::make_unique<PetSkillConfigItem>(node);

@@ -25,7 +25,9 @@ class PetSkillConfigItem final : public ConfigRecord {
   PetSkillConfigItem(int32_t id, int32_t type, int32_t itemId, int32_t interval, int32_t count, std::string des);
 
   static std::unique_ptr<PetSkillConfigItem> DeserializePetSkillConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<PetSkillConfigItem> Deserialize(const nlohmann::json& node) { return DeserializePetSkillConfigItem(node); }
+  static std::unique_ptr<PetSkillConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializePetSkillConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

@@ -15,14 +15,17 @@ PetSkillExchangeConfigItem::PetSkillExchangeConfigItem(const nlohmann::json& nod
       m_GetItemId(ConfigReader::ReadInt(node, "getItemId")),
       m_GetCount(ConfigReader::ReadInt(node, "getCount")) {}
 
-PetSkillExchangeConfigItem::PetSkillExchangeConfigItem(int32_t id, std::vector<int32_t> exchangeItemIds, std::vector<int32_t> exchangeCounts, int32_t getItemId, int32_t getCount)
+PetSkillExchangeConfigItem::PetSkillExchangeConfigItem(int32_t id, std::vector<int32_t> exchangeItemIds,
+                                                       std::vector<int32_t> exchangeCounts, int32_t getItemId,
+                                                       int32_t getCount)
     : m_Id(id),
       m_ExchangeItemIds(std::move(exchangeItemIds)),
       m_ExchangeCounts(std::move(exchangeCounts)),
       m_GetItemId(getItemId),
       m_GetCount(getCount) {}
 
-std::unique_ptr<PetSkillExchangeConfigItem> PetSkillExchangeConfigItem::DeserializePetSkillExchangeConfigItem(const nlohmann::json& node) {
+std::unique_ptr<PetSkillExchangeConfigItem> PetSkillExchangeConfigItem::DeserializePetSkillExchangeConfigItem(
+    const nlohmann::json& node) {
   return std::make_unique<PetSkillExchangeConfigItem>(node);
 }
 

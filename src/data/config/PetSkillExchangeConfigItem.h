@@ -22,10 +22,13 @@ class PetSkillExchangeConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit PetSkillExchangeConfigItem(const nlohmann::json& node);
-  PetSkillExchangeConfigItem(int32_t id, std::vector<int32_t> exchangeItemIds, std::vector<int32_t> exchangeCounts, int32_t getItemId, int32_t getCount);
+  PetSkillExchangeConfigItem(int32_t id, std::vector<int32_t> exchangeItemIds, std::vector<int32_t> exchangeCounts,
+                             int32_t getItemId, int32_t getCount);
 
   static std::unique_ptr<PetSkillExchangeConfigItem> DeserializePetSkillExchangeConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<PetSkillExchangeConfigItem> Deserialize(const nlohmann::json& node) { return DeserializePetSkillExchangeConfigItem(node); }
+  static std::unique_ptr<PetSkillExchangeConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializePetSkillExchangeConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

@@ -14,9 +14,7 @@ RedDotConfigItem::RedDotConfigItem(const nlohmann::json& node)
       m_Parent(ConfigReader::ReadRedDotType(node, "parent")) {}
 
 RedDotConfigItem::RedDotConfigItem(int32_t id, RedDotType type, RedDotType parent)
-    : m_Id(id),
-      m_Type(type),
-      m_Parent(parent) {}
+    : m_Id(id), m_Type(type), m_Parent(parent) {}
 
 std::unique_ptr<RedDotConfigItem> RedDotConfigItem::DeserializeRedDotConfigItem(const nlohmann::json& node) {
   return std::make_unique<RedDotConfigItem>(node);

@@ -25,7 +25,9 @@ class RedDotConfigItem final : public ConfigRecord {
   RedDotConfigItem(int32_t id, RedDotType type, RedDotType parent);
 
   static std::unique_ptr<RedDotConfigItem> DeserializeRedDotConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<RedDotConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeRedDotConfigItem(node); }
+  static std::unique_ptr<RedDotConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeRedDotConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

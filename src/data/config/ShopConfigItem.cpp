@@ -17,7 +17,8 @@ ShopConfigItem::ShopConfigItem(const nlohmann::json& node)
       m_CostItem(ConfigReader::ReadInt(node, "costItem")),
       m_CostCount(ConfigReader::ReadInt(node, "costCount")) {}
 
-ShopConfigItem::ShopConfigItem(int32_t id, std::string des, int32_t limitCount, std::vector<int32_t> buyItem, int32_t buyCount, int32_t costItem, int32_t costCount)
+ShopConfigItem::ShopConfigItem(int32_t id, std::string des, int32_t limitCount, std::vector<int32_t> buyItem,
+                               int32_t buyCount, int32_t costItem, int32_t costCount)
     : m_Id(id),
       m_Des(std::move(des)),
       m_LimitCount(limitCount),

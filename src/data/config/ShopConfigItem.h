@@ -22,10 +22,13 @@ class ShopConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit ShopConfigItem(const nlohmann::json& node);
-  ShopConfigItem(int32_t id, std::string des, int32_t limitCount, std::vector<int32_t> buyItem, int32_t buyCount, int32_t costItem, int32_t costCount);
+  ShopConfigItem(int32_t id, std::string des, int32_t limitCount, std::vector<int32_t> buyItem, int32_t buyCount,
+                 int32_t costItem, int32_t costCount);
 
   static std::unique_ptr<ShopConfigItem> DeserializeShopConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<ShopConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeShopConfigItem(node); }
+  static std::unique_ptr<ShopConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeShopConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

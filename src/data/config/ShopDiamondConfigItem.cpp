@@ -15,14 +15,16 @@ ShopDiamondConfigItem::ShopDiamondConfigItem(const nlohmann::json& node)
       m_Money(ConfigReader::ReadString(node, "money")),
       m_Icon(ConfigReader::ReadString(node, "icon")) {}
 
-ShopDiamondConfigItem::ShopDiamondConfigItem(int32_t id, std::string productId, int32_t diamond, std::string money, std::string icon)
+ShopDiamondConfigItem::ShopDiamondConfigItem(int32_t id, std::string productId, int32_t diamond, std::string money,
+                                             std::string icon)
     : m_Id(id),
       m_ProductId(std::move(productId)),
       m_Diamond(diamond),
       m_Money(std::move(money)),
       m_Icon(std::move(icon)) {}
 
-std::unique_ptr<ShopDiamondConfigItem> ShopDiamondConfigItem::DeserializeShopDiamondConfigItem(const nlohmann::json& node) {
+std::unique_ptr<ShopDiamondConfigItem> ShopDiamondConfigItem::DeserializeShopDiamondConfigItem(
+    const nlohmann::json& node) {
   return std::make_unique<ShopDiamondConfigItem>(node);
 }
 

@@ -25,7 +25,9 @@ class ShopDiamondConfigItem final : public ConfigRecord {
   ShopDiamondConfigItem(int32_t id, std::string productId, int32_t diamond, std::string money, std::string icon);
 
   static std::unique_ptr<ShopDiamondConfigItem> DeserializeShopDiamondConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<ShopDiamondConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeShopDiamondConfigItem(node); }
+  static std::unique_ptr<ShopDiamondConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeShopDiamondConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

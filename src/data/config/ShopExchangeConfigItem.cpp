@@ -18,7 +18,9 @@ ShopExchangeConfigItem::ShopExchangeConfigItem(const nlohmann::json& node)
       m_CostItem(ConfigReader::ReadInt(node, "costItem")),
       m_CostCount(ConfigReader::ReadIntArray(node, "costCount")) {}
 
-ShopExchangeConfigItem::ShopExchangeConfigItem(int32_t id, std::string des, int32_t type, int32_t limitCount, int32_t buyItem, std::vector<int32_t> buyCount, int32_t costItem, std::vector<int32_t> costCount)
+ShopExchangeConfigItem::ShopExchangeConfigItem(int32_t id, std::string des, int32_t type, int32_t limitCount,
+                                               int32_t buyItem, std::vector<int32_t> buyCount, int32_t costItem,
+                                               std::vector<int32_t> costCount)
     : m_Id(id),
       m_Des(std::move(des)),
       m_Type(type),
@@ -28,7 +30,8 @@ ShopExchangeConfigItem::ShopExchangeConfigItem(int32_t id, std::string des, int3
       m_CostItem(costItem),
       m_CostCount(std::move(costCount)) {}
 
-std::unique_ptr<ShopExchangeConfigItem> ShopExchangeConfigItem::DeserializeShopExchangeConfigItem(const nlohmann::json& node) {
+std::unique_ptr<ShopExchangeConfigItem> ShopExchangeConfigItem::DeserializeShopExchangeConfigItem(
+    const nlohmann::json& node) {
   return std::make_unique<ShopExchangeConfigItem>(node);
 }
 

@@ -22,10 +22,13 @@ class ShopExchangeConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit ShopExchangeConfigItem(const nlohmann::json& node);
-  ShopExchangeConfigItem(int32_t id, std::string des, int32_t type, int32_t limitCount, int32_t buyItem, std::vector<int32_t> buyCount, int32_t costItem, std::vector<int32_t> costCount);
+  ShopExchangeConfigItem(int32_t id, std::string des, int32_t type, int32_t limitCount, int32_t buyItem,
+                         std::vector<int32_t> buyCount, int32_t costItem, std::vector<int32_t> costCount);
 
   static std::unique_ptr<ShopExchangeConfigItem> DeserializeShopExchangeConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<ShopExchangeConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeShopExchangeConfigItem(node); }
+  static std::unique_ptr<ShopExchangeConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeShopExchangeConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

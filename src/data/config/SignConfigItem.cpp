@@ -16,13 +16,9 @@ SignConfigItem::SignConfigItem(const nlohmann::json& node)
       m_MidNight(ConfigReader::ReadInt(node, "midNight")),
       m_Night(ConfigReader::ReadInt(node, "night")) {}
 
-SignConfigItem::SignConfigItem(int32_t day, int32_t type, int32_t rewardId, int32_t value, int32_t midNight, int32_t night)
-    : m_Day(day),
-      m_Type(type),
-      m_RewardId(rewardId),
-      m_Value(value),
-      m_MidNight(midNight),
-      m_Night(night) {}
+SignConfigItem::SignConfigItem(int32_t day, int32_t type, int32_t rewardId, int32_t value, int32_t midNight,
+                               int32_t night)
+    : m_Day(day), m_Type(type), m_RewardId(rewardId), m_Value(value), m_MidNight(midNight), m_Night(night) {}
 
 std::unique_ptr<SignConfigItem> SignConfigItem::DeserializeSignConfigItem(const nlohmann::json& node) {
   return std::make_unique<SignConfigItem>(node);

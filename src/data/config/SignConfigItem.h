@@ -25,7 +25,9 @@ class SignConfigItem final : public ConfigRecord {
   SignConfigItem(int32_t day, int32_t type, int32_t rewardId, int32_t value, int32_t midNight, int32_t night);
 
   static std::unique_ptr<SignConfigItem> DeserializeSignConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<SignConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeSignConfigItem(node); }
+  static std::unique_ptr<SignConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeSignConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

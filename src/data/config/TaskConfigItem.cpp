@@ -19,7 +19,9 @@ TaskConfigItem::TaskConfigItem(const nlohmann::json& node)
       m_RewardItem(ConfigReader::ReadIntArray(node, "rewardItem")),
       m_RewardCount(ConfigReader::ReadIntArray(node, "rewardCount")) {}
 
-TaskConfigItem::TaskConfigItem(int32_t id, std::string taskName, int32_t level, std::string des, std::vector<int32_t> types, std::vector<int32_t> values, int32_t param, std::vector<int32_t> rewardItem, std::vector<int32_t> rewardCount)
+TaskConfigItem::TaskConfigItem(int32_t id, std::string taskName, int32_t level, std::string des,
+                               std::vector<int32_t> types, std::vector<int32_t> values, int32_t param,
+                               std::vector<int32_t> rewardItem, std::vector<int32_t> rewardCount)
     : m_Id(id),
       m_TaskName(std::move(taskName)),
       m_Level(level),

@@ -22,10 +22,14 @@ class TaskConfigItem final : public ConfigRecord {
 
   // Reads every field; a missing key or a wrong JSON kind raises ConfigFormatError.
   explicit TaskConfigItem(const nlohmann::json& node);
-  TaskConfigItem(int32_t id, std::string taskName, int32_t level, std::string des, std::vector<int32_t> types, std::vector<int32_t> values, int32_t param, std::vector<int32_t> rewardItem, std::vector<int32_t> rewardCount);
+  TaskConfigItem(int32_t id, std::string taskName, int32_t level, std::string des, std::vector<int32_t> types,
+                 std::vector<int32_t> values, int32_t param, std::vector<int32_t> rewardItem,
+                 std::vector<int32_t> rewardCount);
 
   static std::unique_ptr<TaskConfigItem> DeserializeTaskConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<TaskConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeTaskConfigItem(node); }
+  static std::unique_ptr<TaskConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeTaskConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

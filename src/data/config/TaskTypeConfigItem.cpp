@@ -9,12 +9,9 @@
 namespace cfg {
 
 TaskTypeConfigItem::TaskTypeConfigItem(const nlohmann::json& node)
-    : m_Type(ConfigReader::ReadInt(node, "type")),
-      m_Des(ConfigReader::ReadString(node, "des")) {}
+    : m_Type(ConfigReader::ReadInt(node, "type")), m_Des(ConfigReader::ReadString(node, "des")) {}
 
-TaskTypeConfigItem::TaskTypeConfigItem(int32_t type, std::string des)
-    : m_Type(type),
-      m_Des(std::move(des)) {}
+TaskTypeConfigItem::TaskTypeConfigItem(int32_t type, std::string des) : m_Type(type), m_Des(std::move(des)) {}
 
 std::unique_ptr<TaskTypeConfigItem> TaskTypeConfigItem::DeserializeTaskTypeConfigItem(const nlohmann::json& node) {
   return std::make_unique<TaskTypeConfigItem>(node);

@@ -25,7 +25,9 @@ class TaskTypeConfigItem final : public ConfigRecord {
   TaskTypeConfigItem(int32_t type, std::string des);
 
   static std::unique_ptr<TaskTypeConfigItem> DeserializeTaskTypeConfigItem(const nlohmann::json& node);
-  static std::unique_ptr<TaskTypeConfigItem> Deserialize(const nlohmann::json& node) { return DeserializeTaskTypeConfigItem(node); }
+  static std::unique_ptr<TaskTypeConfigItem> Deserialize(const nlohmann::json& node) {
+    return DeserializeTaskTypeConfigItem(node);
+  }
 
   // No field refers to another table or holds a translatable text.
   void Resolve(const TableMap&) {}

@@ -11,7 +11,8 @@ AchievementData::AchievementData() {
   int previousType = 0;
   bool first = true;
   for (const auto* row : Framework::ConfigDataManager::Instance().tables->AchievementConfig().DataList()) {
-    if (first || row->Type() != previousType) _achievements.push_back({row->Id(), row->Type(), Enum::AchievementState::UnDone, 0});
+    if (first || row->Type() != previousType)
+      _achievements.push_back({row->Id(), row->Type(), Enum::AchievementState::UnDone, 0});
     previousType = row->Type();
     first = false;
   }

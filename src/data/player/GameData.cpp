@@ -11,7 +11,9 @@
 namespace Game {
 
 namespace {
-const cfg::BubbleSkillConfig& SkillTable() { return Framework::ConfigDataManager::Instance().tables->BubbleSkillConfig(); }
+const cfg::BubbleSkillConfig& SkillTable() {
+  return Framework::ConfigDataManager::Instance().tables->BubbleSkillConfig();
+}
 }  // namespace
 
 GameData::GameData() {
@@ -22,7 +24,8 @@ GameData::GameData() {
     for (const BubbleSkillInfo& info : *stored) {
       if (!table.GetOrDefault(info.id) || have.count(info.id)) {
         StoredList::KeepStale("m_BubbleSkillList");
-        eng::Log::Warning(eng::Format("stored skill-bubble stock {0} is not in the skill-bubble table; skipped", info.id));
+        eng::Log::Warning(
+            eng::Format("stored skill-bubble stock {0} is not in the skill-bubble table; skipped", info.id));
         continue;
       }
       have.insert(info.id);

@@ -12,7 +12,8 @@ namespace Game {
 
 namespace {
 using Framework::GameConst;
-constexpr int64_t kDiamondBlock = static_cast<int64_t>(GameConst::BornSpeedUpDiamondInterval) * eng::TimeSpan::kTicksPerMinute;
+constexpr int64_t kDiamondBlock =
+    static_cast<int64_t>(GameConst::BornSpeedUpDiamondInterval) * eng::TimeSpan::kTicksPerMinute;
 }  // namespace
 
 GiftData::GiftData() {
@@ -27,7 +28,8 @@ GiftData::GiftData() {
       m_GiftList.push_back(slot ? std::make_unique<GiftInfo>(*slot) : nullptr);
     }
     if (m_GiftList.size() != kSlotCount)
-      eng::Log::Warning(eng::Format("stored gift slots hold {0} entries; kept the first {1}", m_GiftList.size(), kSlotCount));
+      eng::Log::Warning(
+          eng::Format("stored gift slots hold {0} entries; kept the first {1}", m_GiftList.size(), kSlotCount));
   }
   // Boxes beyond the third slot have nowhere to go; missing slots are empty.
   m_GiftList.resize(kSlotCount);

@@ -8,9 +8,9 @@
 namespace Game {
 
 struct GiftInfo {
-  int id = 0;             // the box's item id
-  bool unlock = false;    // the timer has been started
-  int64_t unlockTime = 0; // when stored; then when the timer started
+  int id = 0;              // the box's item id
+  bool unlock = false;     // the timer has been started
+  int64_t unlockTime = 0;  // when stored; then when the timer started
   int64_t createTime = 0;
   int64_t speedUpTime = 0;
 };

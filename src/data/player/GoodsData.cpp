@@ -81,7 +81,8 @@ void GoodsData::setGoods(int id, int count) {
 }
 
 void GoodsData::sort() {
-  std::stable_sort(_goodsList.begin(), _goodsList.end(), [](const GoodsItemInfo& a, const GoodsItemInfo& b) { return a.id < b.id; });
+  std::stable_sort(_goodsList.begin(), _goodsList.end(),
+                   [](const GoodsItemInfo& a, const GoodsItemInfo& b) { return a.id < b.id; });
 }
 
 int GoodsData::getSortIndex(Enum::GoodsType) const { return 1; }

@@ -69,7 +69,8 @@ void MailData::addMail(MailInfo mail) {
 }
 
 void MailData::RegisterRedDot() {
-  RedDotSystem::instance()->AddCheckFunction(cfg::RedDotType::Mail, [] { return MailData::instance()->hasUnReadMail(); });
+  RedDotSystem::instance()->AddCheckFunction(cfg::RedDotType::Mail,
+                                             [] { return MailData::instance()->hasUnReadMail(); });
 }
 
 }  // namespace Game

@@ -21,8 +21,8 @@ struct MailInfo {
 
 template <class BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>
 void to_json(BasicJsonType& j, const MailInfo& m) {
-  j = BasicJsonType{{"id", m.id}, {"title", m.title}, {"des", m.des}, {"state", m.state}, {"rewards", m.rewards},
-                    {"isCheck", m.isCheck}};
+  j = BasicJsonType{{"id", m.id},       {"title", m.title},     {"des", m.des},
+                    {"state", m.state}, {"rewards", m.rewards}, {"isCheck", m.isCheck}};
 }
 
 // Members missing from a stored object keep their defaults; a null reward list is empty.
@@ -34,7 +34,8 @@ void from_json(const BasicJsonType& j, MailInfo& m) {
   m.des = j.value("des", d.des);
   m.state = j.value("state", d.state);
   auto rewards = j.find("rewards");
-  m.rewards = rewards == j.end() || rewards->is_null() ? std::vector<RewardInfo>{} : rewards->template get<std::vector<RewardInfo>>();
+  m.rewards = rewards == j.end() || rewards->is_null() ? std::vector<RewardInfo>{}
+                                                       : rewards->template get<std::vector<RewardInfo>>();
   m.isCheck = j.value("isCheck", d.isCheck);
 }
 

@@ -10,7 +10,9 @@ namespace {
 int CurrentLevel() { return LevelData::instance()->currentLevel.value(); }
 }  // namespace
 
-int MapInfo::GetLevel(int index) const { return std::clamp(startLevel + index, startLevel, std::max(startLevel, endLevel)); }
+int MapInfo::GetLevel(int index) const {
+  return std::clamp(startLevel + index, startLevel, std::max(startLevel, endLevel));
+}
 
 int MapInfo::GetIndex(int level) const { return std::min(level, endLevel) - startLevel; }
 
@@ -21,7 +23,9 @@ float MapInfo::GetProgress() const {
   return std::clamp(p, 0.0f, 1.0f);
 }
 
-int MapInfo::GetProgressCount() const { return std::clamp(CurrentLevel() - startLevel + 1, 0, std::max(0, GetLevelCount())); }
+int MapInfo::GetProgressCount() const {
+  return std::clamp(CurrentLevel() - startLevel + 1, 0, std::max(0, GetLevelCount()));
+}
 
 LevelInfo& MapInfo::GetLevelInfo(int level) const { return LevelData::instance()->GetLevelInfo(level); }
 

@@ -21,7 +21,8 @@ OnlineData::Clock& InstalledClock() {
 const char* MigratedSeconds(const char* key) {
   if (eng::PlayerPrefs::HasKey(key)) {
     float seconds = eng::PlayerPrefs::GetFloat(key, NAN);
-    if (!std::isnan(seconds)) eng::PlayerPrefs::SetString(key, std::to_string(std::llround(std::max(0.0f, seconds) * 1000.0)));
+    if (!std::isnan(seconds))
+      eng::PlayerPrefs::SetString(key, std::to_string(std::llround(std::max(0.0f, seconds) * 1000.0)));
   }
   return key;
 }
@@ -38,8 +39,7 @@ int64_t OnlineData::ClockNow() {
   return static_cast<int64_t>(eng::Time::unscaledTimeAsDouble() * 1000.0);
 }
 
-OnlineData::OnlineData()
-    : onlineRecordTime("onlineRecordTime", 0), allOnlineTime(MigratedSeconds("allOnlineTime"), 0) {
+OnlineData::OnlineData() : onlineRecordTime("onlineRecordTime", 0), allOnlineTime(MigratedSeconds("allOnlineTime"), 0) {
   onlineRecordTime.Save();
   m_TodayMs = std::llround(std::max(0.0f, onlineTime.value()) * 1000.0);
   preCountTime = ClockNow();

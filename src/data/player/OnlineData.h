@@ -46,7 +46,9 @@ class OnlineData : public Framework::Singleton<OnlineData> {
   // Whole hours of all online time.
   int GetHoursAllOnline() const { return static_cast<int>(allOnlineTime.value() / 3'600'000); }
   // A row is due once today's seconds reach its Time / 1000 × 60.
-  static float RequiredSeconds(const cfg::OnlineConfigItem& row) { return static_cast<float>(row.Time()) / 1000.0f * 60.0f; }
+  static float RequiredSeconds(const cfg::OnlineConfigItem& row) {
+    return static_cast<float>(row.Time()) / 1000.0f * 60.0f;
+  }
 
  private:
   void StartDay(eng::DateTime now);

@@ -44,8 +44,8 @@ PetData::PetData() {
     for (const PetInfo& pet : *stored) {
       if (!KnownToTables(pet)) {
         StoredList::KeepStale(KEY_PET);
-        eng::Log::Warning(eng::Format("stored pet {0} (row {1}, level {2}) does not match the pet tables; skipped", pet.id,
-                                      pet.baseId, pet.level));
+        eng::Log::Warning(eng::Format("stored pet {0} (row {1}, level {2}) does not match the pet tables; skipped",
+                                      pet.id, pet.baseId, pet.level));
         continue;
       }
       m_PetList.push_back(std::make_unique<PetInfo>(pet));
@@ -252,13 +252,17 @@ int PetData::GetMaxLevel() const {
 
 int PetData::GetMaxLevel(int quality) {
   if (m_QualityMaxlLevelDict.empty())
-    for (const auto* row : Tables().PetQualityLevelConfig().DataList()) m_QualityMaxlLevelDict[row->Quality()] = row->Level();
+    for (const auto* row : Tables().PetQualityLevelConfig().DataList())
+      m_QualityMaxlLevelDict[row->Quality()] = row->Level();
   auto it = m_QualityMaxlLevelDict.find(quality);
-  if (it == m_QualityMaxlLevelDict.end()) throw std::out_of_range(eng::Format("no quality-level row of tier {0}", quality));
+  if (it == m_QualityMaxlLevelDict.end())
+    throw std::out_of_range(eng::Format("no quality-level row of tier {0}", quality));
   return it->second;
 }
 
-int PetData::GetQualityMaxLevel(const PetInfo& pet) const { return Tables().PetQualityLevelConfig().Get(pet.qualityLevel).Level(); }
+int PetData::GetQualityMaxLevel(const PetInfo& pet) const {
+  return Tables().PetQualityLevelConfig().Get(pet.qualityLevel).Level();
+}
 
 bool PetData::IsPetUpgradable(const PetInfo& pet) const {
   int food = UserData::instance()->GetRes(static_cast<int>(Enum::ItemId::Food));
@@ -274,7 +278,9 @@ bool PetData::IsPetAdvanced(const PetInfo& pet) const {
          quality.GetOrDefault(pet.qualityLevel + 1) != nullptr;
 }
 
-int PetData::GetMaxEnergy(const PetInfo& pet) const { return Tables().PetQualityLevelConfig().Get(pet.qualityLevel).Energy(); }
+int PetData::GetMaxEnergy(const PetInfo& pet) const {
+  return Tables().PetQualityLevelConfig().Get(pet.qualityLevel).Energy();
+}
 
 int PetData::GetLevelInQuality(int qualityLevel) {
   int step = qualityLevel % 10;
@@ -301,7 +307,9 @@ int PetData::GetSkillItemId(int type) const {
   return 0;
 }
 
-float PetData::GetProgress(const PetInfo& pet) const { return static_cast<float>(pet.level) / static_cast<float>(GetMaxLevel()); }
+float PetData::GetProgress(const PetInfo& pet) const {
+  return static_cast<float>(pet.level) / static_cast<float>(GetMaxLevel());
+}
 
 float PetData::GetProgress(int type) {
   const auto* rows = GetConfigList(type);
@@ -373,7 +381,9 @@ std::string PetData::GetPetClassIcon(int type) {
 }
 
 std::string PetData::GetViewClassName(int type) {
-  return Pick({"全部", "可孵化", "可进阶", "金币加成", "钻石碎片加成", "能量加成", "沙漏加成", "食物加成", "休息中", "可升级"}, type);
+  return Pick(
+      {"全部", "可孵化", "可进阶", "金币加成", "钻石碎片加成", "能量加成", "沙漏加成", "食物加成", "休息中", "可升级"},
+      type);
 }
 
 std::string PetData::GetViewClassIcon(int type) {

@@ -44,7 +44,8 @@ ShopData::ShopData() : recordTime("recordTime", eng::DateTime::Now().Ticks()) {
   if (auto stored = StoredList::Read<std::vector<ShopExchangeInfo>>("m_ExchangeInfoList")) {
     m_ExchangeInfoList = KeepKnown(std::move(*stored), tables.ShopExchangeConfig(), "exchange", "m_ExchangeInfoList");
     for (const auto* row : tables.ShopExchangeConfig().DataList())
-      if (std::none_of(m_ExchangeInfoList.begin(), m_ExchangeInfoList.end(), [&](auto& e) { return e.id == row->Id(); }))
+      if (std::none_of(m_ExchangeInfoList.begin(), m_ExchangeInfoList.end(),
+                       [&](auto& e) { return e.id == row->Id(); }))
         m_ExchangeInfoList.push_back({row->Id(), 0});
     SaveExchange();
   } else {
@@ -85,7 +86,8 @@ ShopSaleInfo ShopData::RollSale(int rowId) const {
   const auto& candidates = Tables().ShopConfig().Get(rowId).BuyItem();
   ShopSaleInfo info;
   info.id = rowId;
-  if (candidates.size() >= 2) info.buyItem = candidates[Framework::RandomSource::Range(0, static_cast<int>(candidates.size()))];
+  if (candidates.size() >= 2)
+    info.buyItem = candidates[Framework::RandomSource::Range(0, static_cast<int>(candidates.size()))];
   else if (!candidates.empty()) info.buyItem = candidates.front();
   return info;
 }
@@ -105,9 +107,13 @@ int ShopData::GetExchangeCount(int id) const {
   return 0;
 }
 
-int ShopData::GetExchangeBuyCount(const cfg::ShopExchangeConfigItem& item, int count) const { return EntryFor(item.BuyCount(), count); }
+int ShopData::GetExchangeBuyCount(const cfg::ShopExchangeConfigItem& item, int count) const {
+  return EntryFor(item.BuyCount(), count);
+}
 
-int ShopData::GetExchangeCostCount(const cfg::ShopExchangeConfigItem& item, int count) const { return EntryFor(item.CostCount(), count); }
+int ShopData::GetExchangeCostCount(const cfg::ShopExchangeConfigItem& item, int count) const {
+  return EntryFor(item.CostCount(), count);
+}
 
 void ShopData::AddExchangeCount(int id, int value) {
   for (auto& info : m_ExchangeInfoList)

@@ -32,7 +32,9 @@ void SignData::Save() const {
   PlayerPrefs::SetInt(KEY_SIGNCOUNT_TOTAL, signCountTotal);
 }
 
-bool SignData::IsSameDay(const eng::DateTime& d1, const eng::DateTime& d2) { return Framework::DateUtil::IsSameDay(d1, d2); }
+bool SignData::IsSameDay(const eng::DateTime& d1, const eng::DateTime& d2) {
+  return Framework::DateUtil::IsSameDay(d1, d2);
+}
 
 bool SignData::IsDaySignTime(const eng::DateTime& now) { return now.Hour() == 11 || now.Hour() == 12; }
 

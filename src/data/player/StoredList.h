@@ -12,17 +12,15 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 // Conversions for any nlohmann JSON flavour (the ordered one keeps the member order).
-#define GAME_STORED_RECORD(Type, ...)                                                              \
-  template <class BasicJsonType,                                                                   \
-            std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>      \
-  void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {                      \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                       \
-  }                                                                                                \
-  template <class BasicJsonType,                                                                   \
-            std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>      \
-  void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {                    \
-    const Type nlohmann_json_default_obj{};                                                        \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))        \
+#define GAME_STORED_RECORD(Type, ...)                                                                              \
+  template <class BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
+  void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {                                      \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                                       \
+  }                                                                                                                \
+  template <class BasicJsonType, std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
+  void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {                                    \
+    const Type nlohmann_json_default_obj{};                                                                        \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))                        \
   }
 
 namespace Game {
@@ -30,8 +28,8 @@ namespace Game {
 class StoredList {
   static void KeepUnreadable(const std::string& key, const std::string& text, const std::string& why) {
     std::string slot = eng::PlayerPrefs::KeepAside(BackupKey(key), text);
-    eng::Log::Warning(eng::Format("stored list {0} is unreadable ({1}); kept as {2}, starting from defaults", key, why,
-                                  slot));
+    eng::Log::Warning(
+        eng::Format("stored list {0} is unreadable ({1}); kept as {2}, starting from defaults", key, why, slot));
   }
 
  public:
@@ -67,8 +65,8 @@ class StoredList {
   // text is kept under StaleKey once, with a warning.
   static void KeepStale(const std::string& key) {
     std::string slot = eng::PlayerPrefs::KeepAside(StaleKey(key), eng::PlayerPrefs::GetString(key));
-    eng::Log::Warning(eng::Format("stored list {0} holds records the tables no longer know; kept whole as {1}", key,
-                                  slot));
+    eng::Log::Warning(
+        eng::Format("stored list {0} holds records the tables no longer know; kept whole as {1}", key, slot));
   }
 
   template <class T>

@@ -63,9 +63,7 @@ void UserData::addRes(int id, int value, bool effect, eng::Vector3 position) {
       diamond = diamond.value() + value;
       notifyDiamondChange(effect, position);
       break;
-    case ItemId::Ad:
-      adCount = adCount.value() + value;
-      break;
+    case ItemId::Ad: adCount = adCount.value() + value; break;
     case ItemId::AdTicket:
       adTicket = adTicket.value() + value;
       notifyAdTicketChange(effect, position);
@@ -87,9 +85,7 @@ void UserData::subRes(int id, int value, bool effect, eng::Vector3 position) {
       diamond = diamond.value() - value;
       notifyDiamondChange(effect, position);
       break;
-    case ItemId::Ad:
-      adCount = adCount.value() - value;
-      break;
+    case ItemId::Ad: adCount = adCount.value() - value; break;
     case ItemId::AdTicket:
       adTicket = adTicket.value() - value;
       notifyAdTicketChange(effect, position);

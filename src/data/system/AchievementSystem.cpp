@@ -81,10 +81,12 @@ void AchievementSystem::UpdatePetBorn(AchievementInfo* info) {
   Update(info, 1, [](const auto&) { return UserData::instance()->petBornCount.value(); });
 }
 void AchievementSystem::UpdatePetLevel(AchievementInfo* info) {
-  Update(info, 2, [](const auto& row) { return CountHatched([&](const PetInfo& p) { return p.level >= row.Param(); }); });
+  Update(info, 2,
+         [](const auto& row) { return CountHatched([&](const PetInfo& p) { return p.level >= row.Param(); }); });
 }
 void AchievementSystem::UpdatePetQuality(AchievementInfo* info) {
-  Update(info, 3, [](const auto& row) { return CountHatched([&](const PetInfo& p) { return p.quality >= row.Param(); }); });
+  Update(info, 3,
+         [](const auto& row) { return CountHatched([&](const PetInfo& p) { return p.quality >= row.Param(); }); });
 }
 void AchievementSystem::UpdateLevel(AchievementInfo* info) {
   Update(info, 4, [](const auto&) {
@@ -120,7 +122,8 @@ void AchievementSystem::UpdateBuyCount(AchievementInfo* info) {
 
 bool AchievementSystem::DoneAchievement(AchievementInfo& info, eng::Vector3 position) {
   if (info.state != AchievementState::Done) {
-    eng::Log::Warning(eng::Format("achievement {0} is not done (state {1}); nothing paid", info.id, static_cast<int>(info.state)));
+    eng::Log::Warning(
+        eng::Format("achievement {0} is not done (state {1}); nothing paid", info.id, static_cast<int>(info.state)));
     return false;
   }
   const auto& row = Table().Get(info.id);
@@ -128,7 +131,8 @@ bool AchievementSystem::DoneAchievement(AchievementInfo& info, eng::Vector3 posi
     throw std::out_of_range(eng::Format("achievement {0} has fewer reward counts than items", info.id));
   AchievementData* data = AchievementData::instance();
   info.state = AchievementState::Receive;
-  for (size_t i = 0; i < row.RewardItem().size(); ++i) UserData::instance()->addRes(row.RewardItem()[i], row.RewardCount()[i], true, position);
+  for (size_t i = 0; i < row.RewardItem().size(); ++i)
+    UserData::instance()->addRes(row.RewardItem()[i], row.RewardCount()[i], true, position);
   data->save();
   if (info.type != static_cast<int>(AchievementType::AchievementCount)) {
     data->achievementCount = data->achievementCount.value() + 1;

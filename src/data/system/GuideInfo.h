@@ -5,9 +5,9 @@
 namespace Game {
 
 struct GuideInfo {
-  int id = 0;    // a GuideId
-  int type = 0;  // GuideType
-  int mask = 0;  // MaskType
+  int id = 0;        // a GuideId
+  int type = 0;      // GuideType
+  int mask = 0;      // MaskType
   std::string text;  // localisation key
   float textPosY = 0;
   std::string view;

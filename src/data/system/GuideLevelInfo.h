@@ -8,8 +8,8 @@ namespace Game {
 
 struct GuideLevelInfo {
   int level = 0;
-  int type = 0;  // GuideLevelType
-  int mask = 0;  // MaskType
+  int type = 0;           // GuideLevelType
+  int mask = 0;           // MaskType
   std::string guidePath;  // scene object to centre the mask on; empty: the screen
   float size = 0;
   std::string text;  // localisation key

@@ -13,7 +13,8 @@
 namespace Game {
 
 namespace {
-GuideInfo Ui(int id, int type, const char* text, const char* view, const char* path, float textPosY = 0, bool infinite = false) {
+GuideInfo Ui(int id, int type, const char* text, const char* view, const char* path, float textPosY = 0,
+             bool infinite = false) {
   GuideInfo g;
   g.id = id;
   g.type = type;

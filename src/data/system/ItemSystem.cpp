@@ -25,16 +25,13 @@ void ItemSystem::AddItem(int itemId, int count, bool effect, eng::Vector3 positi
         stock->count += count;
         game->Save();
       } else {
-        eng::Log::Warning(eng::Format("item {0} names skill bubble {1}, which has no stock; not granted", itemId, row.Param()));
+        eng::Log::Warning(
+            eng::Format("item {0} names skill bubble {1}, which has no stock; not granted", itemId, row.Param()));
       }
       break;
     }
-    case Enum::ItemType::Ege:
-      PetData::instance()->AddEge(itemId, count);
-      break;
-    case Enum::ItemType::Currency:
-      UserData::instance()->addRes(itemId, count, effect, position);
-      break;
+    case Enum::ItemType::Ege: PetData::instance()->AddEge(itemId, count); break;
+    case Enum::ItemType::Currency: UserData::instance()->addRes(itemId, count, effect, position); break;
     default: {
       GoodsData* goods = GoodsData::instance();
       goods->addGoods(itemId, count, Enum::GoodsType::Normal);

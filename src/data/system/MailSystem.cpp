@@ -18,7 +18,8 @@ namespace {
 void Toast(const std::string& key) { ToastSystem::instance()->Show(ScreenBridge::GetValue(key).value_or(key)); }
 
 void PostChange(Framework::BundlePtr bundle) {
-  Framework::EventManager::instance()->Post("MailInfoChange", bundle ? std::move(bundle) : std::make_shared<Framework::Bundle>());
+  Framework::EventManager::instance()->Post("MailInfoChange",
+                                            bundle ? std::move(bundle) : std::make_shared<Framework::Bundle>());
 }
 
 Framework::BundlePtr RewardBundle(const MailInfo& mail) {
@@ -36,7 +37,8 @@ void MailSystem::GrantRewards(const MailInfo& mail) {
   bool goods = false;
   for (const RewardInfo& reward : mail.rewards) {
     if (reward.count <= 0) {
-      eng::Log::Warning(eng::Format("mail {0}: reward line of item {1} with count {2} skipped", mail.id, reward.id, reward.count));
+      eng::Log::Warning(
+          eng::Format("mail {0}: reward line of item {1} with count {2} skipped", mail.id, reward.id, reward.count));
       continue;
     }
     if (reward.type == Enum::RewardType::Goods) {
@@ -65,7 +67,8 @@ void MailSystem::ReceiveMail(MailInfo& mail) {
 
 void MailSystem::ReceiveAll() {
   auto& mails = MailData::instance()->GetMails();
-  auto it = std::find_if(mails.begin(), mails.end(), [](const MailInfo& m) { return m.state != Enum::MailState::Receive; });
+  auto it =
+      std::find_if(mails.begin(), mails.end(), [](const MailInfo& m) { return m.state != Enum::MailState::Receive; });
   if (it == mails.end()) {
     Toast("无可领取邮件");
     return;
@@ -92,8 +95,8 @@ void MailSystem::OnMailReceive(int index, MailInfo& mail) {
     if (!MailSystem::HasInstance()) return;
     MailSystem* system = MailSystem::instance();
     system->PostDelay(kNextMailDelay, eng::Action<>([index] {
-      if (MailSystem::HasInstance()) MailSystem::instance()->OnReceiveAllNext(index + 1);
-    }));
+                        if (MailSystem::HasInstance()) MailSystem::instance()->OnReceiveAllNext(index + 1);
+                      }));
   });
   ScreenBridge::ShowView("RewardView", bundle);
   auto change = std::make_shared<Framework::Bundle>();

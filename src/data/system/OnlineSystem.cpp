@@ -13,7 +13,8 @@
 namespace Game {
 
 void OnlineSystem::OnLoad() {
-  RedDotSystem::instance()->AddCheckFunction(cfg::RedDotType::Online, [] { return OnlineSystem::instance()->CheckOnline(); });
+  RedDotSystem::instance()->AddCheckFunction(cfg::RedDotType::Online,
+                                             [] { return OnlineSystem::instance()->CheckOnline(); });
 }
 
 void OnlineSystem::OnUnload() { RedDotSystem::instance()->RemoveCheckFunction(cfg::RedDotType::Online); }

@@ -76,7 +76,8 @@ eng::Routine UserSystem::DoLifeCountDown() {
         remaining = kInterval - elapsed;
       } else {
         int64_t n = elapsed / kInterval;
-        if (user->life.value() + n >= GameConst::LIFE_LIMIT) n = std::max<int64_t>(0, GameConst::LIFE_LIMIT - user->life.value());
+        if (user->life.value() + n >= GameConst::LIFE_LIMIT)
+          n = std::max<int64_t>(0, GameConst::LIFE_LIMIT - user->life.value());
         user->lifeTime = user->lifeTime.value() + n * kInterval;
         if (n > 0) {
           user->life = user->life.value() + static_cast<int>(n);

@@ -54,7 +54,8 @@ AnimationClip AnimationClip::FromXml(const pugi::xml_node& state) {
       else key.value = {k.attribute("x").as_float(), k.attribute("y").as_float()};
       track.keys.push_back(key);
     }
-    std::stable_sort(track.keys.begin(), track.keys.end(), [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
+    std::stable_sort(track.keys.begin(), track.keys.end(),
+                     [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
     clip.tracks.push_back(std::move(track));
   }
   for (auto e : state.children("Event")) {
@@ -66,7 +67,8 @@ AnimationClip AnimationClip::FromXml(const pugi::xml_node& state) {
       throw std::runtime_error("state \"" + clip.name + "\": event \"" + ev.parameter + "\" lies outside its length");
     clip.events.push_back(std::move(ev));
   }
-  std::stable_sort(clip.events.begin(), clip.events.end(), [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
+  std::stable_sort(clip.events.begin(), clip.events.end(),
+                   [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
   return clip;
 }
 

@@ -33,7 +33,13 @@ class Animator : public Component {
   bool unscaledTime = false;
 
   Animator() = default;
-  Animator(const Animator& o) : Component(o), controller(o.controller), speed(o.speed), unscaledTime(o.unscaledTime), m_controller(o.m_controller), m_loadedAddress(o.m_loadedAddress) {}
+  Animator(const Animator& o)
+      : Component(o),
+        controller(o.controller),
+        speed(o.speed),
+        unscaledTime(o.unscaledTime),
+        m_controller(o.m_controller),
+        m_loadedAddress(o.m_loadedAddress) {}
 
   void SetController(std::shared_ptr<const AnimatorController> c);
   const AnimatorController* controllerData() const { return m_controller.get(); }

@@ -34,7 +34,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     if (!c->states.emplace(name, std::move(clip)).second) throw std::runtime_error("state \"" + name + "\" twice");
   }
   c->defaultState = root.attribute("default").as_string();
-  if (c->defaultState.empty() && !c->states.empty()) c->defaultState = root.child("State").attribute("name").as_string();
+  if (c->defaultState.empty() && !c->states.empty())
+    c->defaultState = root.child("State").attribute("name").as_string();
   if (!c->defaultState.empty() && !c->Find(c->defaultState))
     throw std::runtime_error("default state \"" + c->defaultState + "\" is missing");
   for (auto& [name, clip] : c->states)

@@ -38,18 +38,34 @@ std::shared_ptr<Sprite> Disc() {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
     : Renderer2D(o),
-      duration(o.duration), loop(o.loop), playOnAwake(o.playOnAwake), startLifetime(o.startLifetime),
-      startSpeed(o.startSpeed), startSize(o.startSize), startColor(o.startColor), gravityModifier(o.gravityModifier),
-      rateOverTime(o.rateOverTime), burstCount(o.burstCount), maxParticles(o.maxParticles),
-      shapeRadius(o.shapeRadius), directionDegrees(o.directionDegrees), spreadDegrees(o.spreadDegrees),
-      endSizeFactor(o.endSizeFactor), fadeOut(o.fadeOut), worldSpace(o.worldSpace), sprite(o.sprite),
+      duration(o.duration),
+      loop(o.loop),
+      playOnAwake(o.playOnAwake),
+      startLifetime(o.startLifetime),
+      startSpeed(o.startSpeed),
+      startSize(o.startSize),
+      startColor(o.startColor),
+      gravityModifier(o.gravityModifier),
+      rateOverTime(o.rateOverTime),
+      burstCount(o.burstCount),
+      maxParticles(o.maxParticles),
+      shapeRadius(o.shapeRadius),
+      directionDegrees(o.directionDegrees),
+      spreadDegrees(o.spreadDegrees),
+      endSizeFactor(o.endSizeFactor),
+      fadeOut(o.fadeOut),
+      worldSpace(o.worldSpace),
+      sprite(o.sprite),
       seed(o.seed) {}
 
 void ParticleSystem::OnEnable() {
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::OnDisable() { Clear(); m_emitting = false; }
+void ParticleSystem::OnDisable() {
+  Clear();
+  m_emitting = false;
+}
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
@@ -126,10 +142,9 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     Vector2 half = Vector2{unit.x * size, unit.y * size} * 0.5f;
     Color c = p.color;
     if (fadeOut) c.a *= 1 - life;
-    Vector2 corners[4] = {m.MultiplyPoint(p.position + Vector2{-half.x, -half.y}),
-                          m.MultiplyPoint(p.position + Vector2{half.x, -half.y}),
-                          m.MultiplyPoint(p.position + Vector2{half.x, half.y}),
-                          m.MultiplyPoint(p.position + Vector2{-half.x, half.y})};
+    Vector2 corners[4] = {
+        m.MultiplyPoint(p.position + Vector2{-half.x, -half.y}), m.MultiplyPoint(p.position + Vector2{half.x, -half.y}),
+        m.MultiplyPoint(p.position + Vector2{half.x, half.y}), m.MultiplyPoint(p.position + Vector2{-half.x, half.y})};
     ctx.renderer.DrawQuad(s->texture.get(), s->rect, corners, c);
   }
 }

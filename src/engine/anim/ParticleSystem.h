@@ -30,13 +30,13 @@ class ParticleSystem : public Renderer2D {
   float rateOverTime = 20;
   int burstCount = 0;
   int maxParticles = 200;
-  float shapeRadius = 0;          // particles start anywhere within this disc
-  float directionDegrees = 90;    // centre of the emission cone (90: up)
-  float spreadDegrees = 360;      // width of the cone
+  float shapeRadius = 0;        // particles start anywhere within this disc
+  float directionDegrees = 90;  // centre of the emission cone (90: up)
+  float spreadDegrees = 360;    // width of the cone
   float endSizeFactor = 0.2f;
   bool fadeOut = true;
-  bool worldSpace = true;         // particles stay where they were emitted when the object moves
-  std::shared_ptr<Sprite> sprite; // none: a soft disc
+  bool worldSpace = true;          // particles stay where they were emitted when the object moves
+  std::shared_ptr<Sprite> sprite;  // none: a soft disc
   unsigned seed = 1;
 
   ParticleSystem() = default;

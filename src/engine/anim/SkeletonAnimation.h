@@ -43,7 +43,11 @@ class SkeletonAnimation : public Renderer2D {
   void Advance(float dt);
 
   // The picture's offset, scale factor and turn from track 0 at this moment.
-  struct Pose { Vector2 offset; float scale = 1; float rotation = 0; };
+  struct Pose {
+    Vector2 offset;
+    float scale = 1;
+    float rotation = 0;
+  };
   Pose CurrentPose() const;
 
   void Draw(RenderContext& ctx) override;

@@ -13,9 +13,15 @@ namespace eng {
 namespace {
 
 SkeletonMotion ParseMotion(const std::string& s, float& amplitude, bool hasAmplitude) {
-  struct Row { const char* name; SkeletonMotion motion; float amplitude; };
-  static const Row rows[] = {{"none", SkeletonMotion::None, 0},      {"pulse", SkeletonMotion::Pulse, 0.06f},
-                             {"wobble", SkeletonMotion::Wobble, 8.0f}, {"fly", SkeletonMotion::Fly, 0.15f},
+  struct Row {
+    const char* name;
+    SkeletonMotion motion;
+    float amplitude;
+  };
+  static const Row rows[] = {{"none", SkeletonMotion::None, 0},
+                             {"pulse", SkeletonMotion::Pulse, 0.06f},
+                             {"wobble", SkeletonMotion::Wobble, 8.0f},
+                             {"fly", SkeletonMotion::Fly, 0.15f},
                              {"bounce", SkeletonMotion::Bounce, 0.2f}};
   for (const Row& r : rows)
     if (s == r.name) {
@@ -48,8 +54,10 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view xml) {
     anim.duration = a.attribute("duration").as_float(1);
     if (anim.duration <= 0) throw std::runtime_error("animation \"" + anim.name + "\" has no duration");
     anim.amplitude = a.attribute("amplitude").as_float(0);
-    anim.motion = ParseMotion(a.attribute("motion").as_string("none"), anim.amplitude, !a.attribute("amplitude").empty());
-    for (auto e : a.children("Event")) anim.events.push_back({e.attribute("t").as_float(), e.attribute("name").as_string()});
+    anim.motion =
+        ParseMotion(a.attribute("motion").as_string("none"), anim.amplitude, !a.attribute("amplitude").empty());
+    for (auto e : a.children("Event"))
+      anim.events.push_back({e.attribute("t").as_float(), e.attribute("name").as_string()});
     std::stable_sort(anim.events.begin(), anim.events.end(),
                      [](const SkeletonEvent& x, const SkeletonEvent& y) { return x.time < y.time; });
     std::string name = anim.name;

@@ -14,8 +14,8 @@ class TrackEntry {
   const SkeletonAnimationData* animation = nullptr;
   int trackIndex = 0;
   bool loop = false;
-  float delay = 0;       // of a queued entry, after the previous one completes
-  float trackTime = 0;   // seconds since this entry started
+  float delay = 0;      // of a queued entry, after the previous one completes
+  float trackTime = 0;  // seconds since this entry started
   float timeScale = 1;
 
   std::function<void(TrackEntry&)> complete;

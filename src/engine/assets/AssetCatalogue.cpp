@@ -118,7 +118,10 @@ const LoaderEntry& LoaderFor(std::type_index type) {
 // Frames the catalogue in the running App.
 class CataloguePump : public AppService {
  public:
-  CataloguePump() { m_hook = App::Current().AddHook(Phase::Input, [] { AssetCatalogue::Update(); }, -50); }
+  CataloguePump() {
+    m_hook = App::Current().AddHook(
+        Phase::Input, [] { AssetCatalogue::Update(); }, -50);
+  }
   ~CataloguePump() override {
     if (App* app = App::TryCurrent()) app->RemoveHook(m_hook);
   }
@@ -177,8 +180,7 @@ void AssetHandle::Release() {
   }
 }
 
-void AssetCatalogue::RegisterUntyped(std::type_index type, std::vector<std::string> extensions,
-                                     UntypedLoader loader) {
+void AssetCatalogue::RegisterUntyped(std::type_index type, std::vector<std::string> extensions, UntypedLoader loader) {
   State().loaders[type] = {std::move(extensions), std::move(loader)};
 }
 

@@ -96,7 +96,8 @@ bool RemoteCatalogue::ParseIndex(const std::string& index, const std::string& si
   try {
     auto json = nlohmann::json::parse(index);
     for (const auto& f : json.at("files")) {
-      CatalogueEntry e{f.at("name").get<std::string>(), f.at("size").get<long long>(), f.at("sha256").get<std::string>()};
+      CatalogueEntry e{f.at("name").get<std::string>(), f.at("size").get<long long>(),
+                       f.at("sha256").get<std::string>()};
       if (!SafeName(e.name) || e.size < 0) {
         Log::WarningF("catalogue entry \"{0}\" refused: it points outside the content folder", e.name);
         continue;

@@ -45,7 +45,8 @@ App::App(AppOptions options) : m_options(std::move(options)), m_routines(std::ma
     m_renderer = std::make_unique<Renderer>(m_options);
     Screen::SetSize(m_renderer->width(), m_renderer->height());
     m_sdlEvents = m_renderer->hasEvents();
-    AddHook(Phase::Render, [this] { RenderWorld(*m_renderer); }, 0);
+    AddHook(
+        Phase::Render, [this] { RenderWorld(*m_renderer); }, 0);
   }
   m_lastCounter = SDL_GetPerformanceCounter();
 }
@@ -97,7 +98,10 @@ void App::RegisterLive(Component* c) {
   if (!c || c->m_live) return;
   c->m_live = true;
   if (!c->m_started) m_pendingStart.emplace_back(c);
-  if (!c->WantsFrameCallbacks()) { c->m_liveIndex = -1; return; }
+  if (!c->WantsFrameCallbacks()) {
+    c->m_liveIndex = -1;
+    return;
+  }
   c->m_liveIndex = static_cast<int>(m_live.size());
   m_live.push_back(c);
 }
@@ -175,7 +179,8 @@ void App::PollPlatformEvents() {
       case SDL_KEYUP: {
         KeyCode k = KeyCode::None;
         switch (ev.key.keysym.sym) {
-          case SDLK_ESCAPE: case SDLK_AC_BACK: k = KeyCode::Escape; break;
+          case SDLK_ESCAPE:
+          case SDLK_AC_BACK: k = KeyCode::Escape; break;
           case SDLK_RETURN: k = KeyCode::Return; break;
           case SDLK_SPACE: k = KeyCode::Space; break;
           case SDLK_BACKSPACE: k = KeyCode::Backspace; break;
@@ -186,7 +191,8 @@ void App::PollPlatformEvents() {
           default: break;
         }
         if (k != KeyCode::None) {
-          if (ev.type == SDL_KEYDOWN) Input::KeyDown(k); else Input::KeyUp(k);
+          if (ev.type == SDL_KEYDOWN) Input::KeyDown(k);
+          else Input::KeyUp(k);
         }
         break;
       }
@@ -215,7 +221,8 @@ void App::Step() {
     dt = m_options.fixedFrameDelta;
   } else {
     uint64_t now = SDL_GetPerformanceCounter();
-    dt = static_cast<float>(static_cast<double>(now - m_lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    dt = static_cast<float>(static_cast<double>(now - m_lastCounter) /
+                            static_cast<double>(SDL_GetPerformanceFrequency()));
     m_lastCounter = now;
     dt = std::clamp(dt, 0.0f, t.maximumDeltaTime);
   }
@@ -396,7 +403,10 @@ void App::DestroyScene(Scene* s) {
   std::erase_if(m_scenes, [s](const std::unique_ptr<Scene>& p) { return p.get() == s; });
   if (!m_activeScene) {
     for (auto& sc : m_scenes)
-      if (sc.get() != m_dontDestroy) { m_activeScene = sc.get(); break; }
+      if (sc.get() != m_dontDestroy) {
+        m_activeScene = sc.get();
+        break;
+      }
   }
 }
 

@@ -26,9 +26,9 @@ class Renderer;
 class RoutineScheduler;
 
 struct AppOptions {
-  bool headless = true;        // render into a surface, no window
-  bool render = false;         // create a renderer at all (tests of logic need none)
-  bool manualClock = true;     // every frame lasts fixedFrameDelta
+  bool headless = true;     // render into a surface, no window
+  bool render = false;      // create a renderer at all (tests of logic need none)
+  bool manualClock = true;  // every frame lasts fixedFrameDelta
   float fixedFrameDelta = 1.0f / 60.0f;
   int width = 720;
   int height = 1280;
@@ -67,7 +67,9 @@ class App {
 
   // One frame. On the manual clock it lasts fixedFrameDelta; otherwise real time.
   void Step();
-  void StepFrames(int n) { for (int i = 0; i < n; ++i) Step(); }
+  void StepFrames(int n) {
+    for (int i = 0; i < n; ++i) Step();
+  }
   void StepSeconds(float seconds);
   // Draws the present state again without running a frame.
   void Redraw();
@@ -122,15 +124,26 @@ class App {
  private:
   void RunHooks(Phase phase);
   void RunStarts();
-  template <class F> void ForEachLive(F&& f);
+  template <class F>
+  void ForEachLive(F&& f);
   void CompactLive();
   void ProcessDestroys();
   void ProcessSceneOps();
   void DestroyScene(Scene* s);
   void PollPlatformEvents();
 
-  struct Hook { int id; Phase phase; int order; std::function<void()> fn; };
-  struct SceneOp { bool load; std::string name; LoadSceneMode mode; std::shared_ptr<AsyncOperation> op; };
+  struct Hook {
+    int id;
+    Phase phase;
+    int order;
+    std::function<void()> fn;
+  };
+  struct SceneOp {
+    bool load;
+    std::string name;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> op;
+  };
 
   static inline App* s_current = nullptr;
   AppOptions m_options;

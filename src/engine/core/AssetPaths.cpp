@@ -81,7 +81,8 @@ std::optional<std::string> AssetPaths::Resolve(std::string_view address, const s
   return std::nullopt;
 }
 
-std::optional<std::string> AssetPaths::Resolve(std::string_view address, std::initializer_list<std::string_view> extensions) {
+std::optional<std::string> AssetPaths::Resolve(std::string_view address,
+                                               std::initializer_list<std::string_view> extensions) {
   std::vector<std::string> ext(extensions.begin(), extensions.end());
   return Resolve(address, ext);
 }

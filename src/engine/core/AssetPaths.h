@@ -22,7 +22,8 @@ class AssetPaths {
   // The file of an address, trying the extensions in order (each with its dot, e.g. ".png");
   // nullopt when no root holds it, and for an address that could leave the roots (an
   // absolute path, "..").
-  static std::optional<std::string> Resolve(std::string_view address, std::initializer_list<std::string_view> extensions);
+  static std::optional<std::string> Resolve(std::string_view address,
+                                            std::initializer_list<std::string_view> extensions);
   static std::optional<std::string> Resolve(std::string_view address, const std::vector<std::string>& extensions);
   static bool AddressNamesFile(std::string_view address);
   // A single file that wins over every root for its relative name ("ConfigData/item.json"):

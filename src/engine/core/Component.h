@@ -60,9 +60,12 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   bool IsAwake() const { return m_awoken; }
 
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
 
   // Routines run on this component's object: they stop when the object is deactivated or
   // destroyed (not when the component is disabled). Starting on an inactive host is refused.
@@ -105,20 +108,18 @@ class Component : public Object {
   bool m_enabled = true;
   bool m_awoken = false;
   bool m_started = false;
-  bool m_live = false;        // in the app's list of enabled components on active objects
-  bool m_destroyed = false;   // OnDestroy ran
+  bool m_live = false;       // in the app's list of enabled components on active objects
+  bool m_destroyed = false;  // OnDestroy ran
   int m_liveIndex = -1;
 };
 
 // Declares the boilerplate every concrete component needs.
-#define ENG_COMPONENT(Class)                                                        \
- public:                                                                           \
-  static constexpr const char* kTypeName = #Class;                                 \
-  const char* TypeName() const override { return #Class; }                        \
-  std::unique_ptr<::eng::Component> CloneComponent() const override {             \
-    return std::make_unique<Class>(*this);                                         \
-  }                                                                                \
-                                                                                   \
+#define ENG_COMPONENT(Class)                                                                                   \
+ public:                                                                                                       \
+  static constexpr const char* kTypeName = #Class;                                                             \
+  const char* TypeName() const override { return #Class; }                                                     \
+  std::unique_ptr<::eng::Component> CloneComponent() const override { return std::make_unique<Class>(*this); } \
+                                                                                                               \
  private:
 
 }  // namespace eng

@@ -61,9 +61,21 @@ DateTime DateTime::Now() {
 
 void DateTime::SetClock(std::function<DateTime()> clock) { Clock() = std::move(clock); }
 
-int DateTime::Year() const { int y, m, d; CivilFromDays(m_ticks / TimeSpan::kTicksPerDay, y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; CivilFromDays(m_ticks / TimeSpan::kTicksPerDay, y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; CivilFromDays(m_ticks / TimeSpan::kTicksPerDay, y, m, d); return d; }
+int DateTime::Year() const {
+  int y, m, d;
+  CivilFromDays(m_ticks / TimeSpan::kTicksPerDay, y, m, d);
+  return y;
+}
+int DateTime::Month() const {
+  int y, m, d;
+  CivilFromDays(m_ticks / TimeSpan::kTicksPerDay, y, m, d);
+  return m;
+}
+int DateTime::Day() const {
+  int y, m, d;
+  CivilFromDays(m_ticks / TimeSpan::kTicksPerDay, y, m, d);
+  return d;
+}
 
 std::string DateTime::ToString(std::string_view f) const {
   int y, mo, d;
@@ -75,15 +87,24 @@ std::string DateTime::ToString(std::string_view f) const {
     char c = f[i];
     size_t run = 1;
     while (i + run < f.size() && f[i + run] == c) ++run;
-    auto two = [&](int v) { std::snprintf(buf, sizeof buf, "%02d", v); out += buf; };
+    auto two = [&](int v) {
+      std::snprintf(buf, sizeof buf, "%02d", v);
+      out += buf;
+    };
     switch (c) {
-      case 'y': std::snprintf(buf, sizeof buf, run >= 4 ? "%04d" : "%02d", run >= 4 ? y : y % 100); out += buf; break;
+      case 'y':
+        std::snprintf(buf, sizeof buf, run >= 4 ? "%04d" : "%02d", run >= 4 ? y : y % 100);
+        out += buf;
+        break;
       case 'M': two(mo); break;
       case 'd': two(d); break;
       case 'H': two(Hour()); break;
       case 'm': two(Minute()); break;
       case 's': two(Second()); break;
-      case 'f': std::snprintf(buf, sizeof buf, "%03d", Millisecond()); out += std::string(buf).substr(0, run); break;
+      case 'f':
+        std::snprintf(buf, sizeof buf, "%03d", Millisecond());
+        out += std::string(buf).substr(0, run);
+        break;
       default: out.append(run, c); break;
     }
     i += run;

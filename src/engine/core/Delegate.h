@@ -48,8 +48,7 @@ MethodRef<T, M> MakeMethod(T* object, M method, std::string_view name) {
 }
 
 // Binds a method of an object by name: ENG_METHOD(this, OnClick).
-#define ENG_METHOD(obj, Method) \
-  ::eng::MakeMethod((obj), &std::remove_cvref_t<decltype(*(obj))>::Method, #Method)
+#define ENG_METHOD(obj, Method) ::eng::MakeMethod((obj), &std::remove_cvref_t<decltype(*(obj))>::Method, #Method)
 
 template <class Sig>
 class Delegate;
@@ -82,7 +81,9 @@ class Delegate<R(Args...)> {
   }
 
   template <class T, class M>
-  static Delegate Bind(T* obj, M m, std::string_view name) { return Delegate(MakeMethod(obj, m, name)); }
+  static Delegate Bind(T* obj, M m, std::string_view name) {
+    return Delegate(MakeMethod(obj, m, name));
+  }
 
   R operator()(Args... args) const { return m_fn(std::forward<Args>(args)...); }
   R Invoke(Args... args) const { return m_fn(std::forward<Args>(args)...); }
@@ -114,7 +115,9 @@ using Action = Delegate<void(Args...)>;
 
 struct DelegateHash {
   template <class Sig>
-  size_t operator()(const Delegate<Sig>& d) const { return d.Hash(); }
+  size_t operator()(const Delegate<Sig>& d) const {
+    return d.Hash();
+  }
 };
 
 template <class R, class... Args>
@@ -126,15 +129,26 @@ template <class... Args>
 class Event {
  public:
   using Handler = Action<Args...>;
-  void Add(Handler h) { if (h) m_handlers.push_back(std::move(h)); }
+  void Add(Handler h) {
+    if (h) m_handlers.push_back(std::move(h));
+  }
   // Removes the last equal handler, as a multicast delegate does.
   void Remove(const Handler& h) {
     for (auto it = m_handlers.rbegin(); it != m_handlers.rend(); ++it) {
-      if (*it == h) { m_handlers.erase(std::next(it).base()); return; }
+      if (*it == h) {
+        m_handlers.erase(std::next(it).base());
+        return;
+      }
     }
   }
-  Event& operator+=(Handler h) { Add(std::move(h)); return *this; }
-  Event& operator-=(const Handler& h) { Remove(h); return *this; }
+  Event& operator+=(Handler h) {
+    Add(std::move(h));
+    return *this;
+  }
+  Event& operator-=(const Handler& h) {
+    Remove(h);
+    return *this;
+  }
   void Invoke(Args... args) const {
     auto snapshot = m_handlers;
     for (auto& h : snapshot) h(args...);
@@ -145,7 +159,8 @@ class Event {
   explicit operator bool() const { return !m_handlers.empty(); }
   void Clear() { m_handlers.clear(); }
   bool Contains(const Handler& h) const {
-    for (auto& x : m_handlers) if (x == h) return true;
+    for (auto& x : m_handlers)
+      if (x == h) return true;
     return false;
   }
 

@@ -25,11 +25,25 @@ std::string FormatImpl(std::string_view pattern, const std::vector<FormatArg>& a
   out.reserve(pattern.size() + 16);
   for (size_t i = 0; i < pattern.size(); ++i) {
     char ch = pattern[i];
-    if (ch == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') { out += '{'; ++i; continue; }
-    if (ch == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') { out += '}'; ++i; continue; }
-    if (ch != '{') { out += ch; continue; }
+    if (ch == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
+      out += '{';
+      ++i;
+      continue;
+    }
+    if (ch == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') {
+      out += '}';
+      ++i;
+      continue;
+    }
+    if (ch != '{') {
+      out += ch;
+      continue;
+    }
     size_t close = pattern.find('}', i);
-    if (close == std::string_view::npos) { out.append(pattern.substr(i)); break; }
+    if (close == std::string_view::npos) {
+      out.append(pattern.substr(i));
+      break;
+    }
     std::string_view hole = pattern.substr(i + 1, close - i - 1);
     std::string_view holeFormat;
     if (auto colon = hole.find(':'); colon != std::string_view::npos) {
@@ -39,7 +53,10 @@ std::string FormatImpl(std::string_view pattern, const std::vector<FormatArg>& a
     size_t index = 0;
     bool ok = !hole.empty();
     for (char d : hole) {
-      if (d < '0' || d > '9') { ok = false; break; }
+      if (d < '0' || d > '9') {
+        ok = false;
+        break;
+      }
       index = index * 10 + static_cast<size_t>(d - '0');
     }
     if (!ok || index >= args.size()) {

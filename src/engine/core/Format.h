@@ -12,8 +12,8 @@ namespace eng {
 
 namespace detail {
 struct FormatArg {
-  std::string text;      // the default rendering
-  double number = 0;     // for numeric patterns
+  std::string text;   // the default rendering
+  double number = 0;  // for numeric patterns
   bool isNumber = false;
 };
 
@@ -27,7 +27,8 @@ FormatArg MakeFormatArg(const T& v) {
     a.number = static_cast<double>(v);
     std::ostringstream os;
     if constexpr (std::is_floating_point_v<T>) os.precision(7);
-    if constexpr (sizeof(T) == 1 && !std::is_same_v<T, bool>) os << static_cast<int>(v); else os << v;
+    if constexpr (sizeof(T) == 1 && !std::is_same_v<T, bool>) os << static_cast<int>(v);
+    else os << v;
     a.text = os.str();
   } else if constexpr (std::is_convertible_v<T, std::string_view>) {
     a.text = std::string(std::string_view(v));

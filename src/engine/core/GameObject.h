@@ -142,12 +142,16 @@ void DestroyImmediate(GameObject* object);
 void DontDestroyOnLoad(GameObject* object);
 
 template <class T>
-T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
+T* Component::GetComponent() const {
+  return m_gameObject->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
   return m_gameObject->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return m_gameObject->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+  return m_gameObject->GetComponentInParent<T>();
+}
 
 }  // namespace eng

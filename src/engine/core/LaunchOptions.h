@@ -8,7 +8,7 @@ namespace eng {
 struct LaunchOptions {
   bool headless = false;
   std::string scriptPath;
-  std::string dataDir;    // empty: $XDG_DATA_HOME/bubbles (or ~/.local/share/bubbles)
+  std::string dataDir;  // empty: $XDG_DATA_HOME/bubbles (or ~/.local/share/bubbles)
   std::string shotsDir = ".";
   int assemblyMode = -1;  // -1: as the settings say; 0: compiled; 1: interpreted
   bool editor = false;    // run as the level authors' build: the login screen offers the level editor

@@ -7,14 +7,23 @@
 namespace eng {
 
 namespace {
-std::mutex& LogMutex() { static std::mutex m; return m; }
-Log::Sink& CurrentSink() { static Log::Sink sink; return sink; }
+std::mutex& LogMutex() {
+  static std::mutex m;
+  return m;
+}
+Log::Sink& CurrentSink() {
+  static Log::Sink sink;
+  return sink;
+}
 
 struct History {
   std::deque<std::pair<LogLevel, std::string>> lines;
   size_t written = 0;
 };
-History& TheHistory() { static History h; return h; }
+History& TheHistory() {
+  static History h;
+  return h;
+}
 
 // Under the log's lock.
 void Remember(LogLevel level, const std::string& line) {
@@ -31,7 +40,10 @@ void Log::Write(LogLevel level, std::string_view text) {
   auto& sink = CurrentSink();
   std::string line(text);
   Remember(level, line);
-  if (sink) { sink(level, line); return; }
+  if (sink) {
+    sink(level, line);
+    return;
+  }
   const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
   std::fprintf(stderr, "[%s] %s\n", tag, line.c_str());
 }

@@ -20,9 +20,18 @@ class Log {
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
-  template <class... A> static void InfoF(std::string_view p, const A&... a) { if (s_enabled) Info(Format(p, a...)); }
-  template <class... A> static void WarningF(std::string_view p, const A&... a) { if (s_enabled) Warning(Format(p, a...)); }
-  template <class... A> static void ErrorF(std::string_view p, const A&... a) { if (s_enabled) Error(Format(p, a...)); }
+  template <class... A>
+  static void InfoF(std::string_view p, const A&... a) {
+    if (s_enabled) Info(Format(p, a...));
+  }
+  template <class... A>
+  static void WarningF(std::string_view p, const A&... a) {
+    if (s_enabled) Warning(Format(p, a...));
+  }
+  template <class... A>
+  static void ErrorF(std::string_view p, const A&... a) {
+    if (s_enabled) Error(Format(p, a...));
+  }
 
   static void Write(LogLevel level, std::string_view text);
   static bool enabled() { return s_enabled; }

@@ -60,7 +60,6 @@ void MemoryLedger::Sample() {
     s.peaks[i] = std::max(s.peaks[i], now[i]);
   }
   if (total > s.peakTotal) {
-
     s.peakTotal = total;
     s.atPeakTotal = now;
   }

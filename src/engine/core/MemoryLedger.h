@@ -9,13 +9,13 @@
 namespace eng {
 
 enum class MemoryOwner {
-  DecodedImages,   // sprites and textures decoded from content files
-  GeneratedImages, // shapes and circles made in code
-  MeshBakes,       // sliced and scaled UI images composited at their drawn size
-  Resamples,       // images resampled to their drawn size for the software renderer
-  TextLines,       // rendered lines of text
-  RendererCopies,  // the renderer's own copies of textures
-  Frames,          // the frame buffer and captured frames
+  DecodedImages,    // sprites and textures decoded from content files
+  GeneratedImages,  // shapes and circles made in code
+  MeshBakes,        // sliced and scaled UI images composited at their drawn size
+  Resamples,        // images resampled to their drawn size for the software renderer
+  TextLines,        // rendered lines of text
+  RendererCopies,   // the renderer's own copies of textures
+  Frames,           // the frame buffer and captured frames
   Other,
   Count
 };

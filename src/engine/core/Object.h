@@ -40,7 +40,10 @@ class Handle {
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Handle& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
-  void reset() { m_ptr = nullptr; m_life.reset(); }
+  void reset() {
+    m_ptr = nullptr;
+    m_life.reset();
+  }
 
   // For conversions and clone re-pointing only.
   T* raw() const { return m_ptr; }

@@ -24,9 +24,7 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtim
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-  return await_transform(WaitFrames{1});
-}
+std::suspend_always Routine::promise_type::await_transform(NextFrame) { return await_transform(WaitFrames{1}); }
 
 std::suspend_always Routine::promise_type::await_transform(WaitFrames w) {
   wait = {};
@@ -35,9 +33,7 @@ std::suspend_always Routine::promise_type::await_transform(WaitFrames w) {
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-  return SuspendOn(std::move(w.predicate));
-}
+std::suspend_always Routine::promise_type::await_transform(WaitUntil w) { return SuspendOn(std::move(w.predicate)); }
 
 std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
   auto pred = std::move(w.predicate);
@@ -77,12 +73,10 @@ bool Routine::WaitOver() {
   switch (w.kind) {
     case WaitKind::None: return true;
     case WaitKind::Frames: return Time::frameCount() >= w.frame;
-    case WaitKind::Seconds:
-      return Time::frameCount() >= w.frame && Time::timeAsDouble() + kTimeEpsilon >= w.until;
+    case WaitKind::Seconds: return Time::frameCount() >= w.frame && Time::timeAsDouble() + kTimeEpsilon >= w.until;
     case WaitKind::Realtime:
       return Time::frameCount() >= w.frame && Time::unscaledTimeAsDouble() + kTimeEpsilon >= w.until;
-    case WaitKind::Predicate:
-      return Time::frameCount() >= w.frame && (!w.predicate || w.predicate());
+    case WaitKind::Predicate: return Time::frameCount() >= w.frame && (!w.predicate || w.predicate());
     case WaitKind::Child: return !w.child || w.child->Advance(false);
   }
   return true;

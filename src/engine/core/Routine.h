@@ -29,12 +29,22 @@
 
 namespace eng {
 
-struct WaitForSeconds { float seconds = 0; };
-struct WaitForSecondsRealtime { float seconds = 0; };
+struct WaitForSeconds {
+  float seconds = 0;
+};
+struct WaitForSecondsRealtime {
+  float seconds = 0;
+};
 struct NextFrame {};
-struct WaitFrames { int frames = 1; };
-struct WaitUntil { std::function<bool()> predicate; };
-struct WaitWhile { std::function<bool()> predicate; };
+struct WaitFrames {
+  int frames = 1;
+};
+struct WaitUntil {
+  std::function<bool()> predicate;
+};
+struct WaitWhile {
+  std::function<bool()> predicate;
+};
 
 template <class T>
 concept Pollable = requires(const T& t) {
@@ -117,12 +127,15 @@ class Routine {
  private:
   explicit Routine(handle_type h) : m_handle(h) {}
   void Reset() {
-    if (m_handle) { m_handle.destroy(); m_handle = {}; }
+    if (m_handle) {
+      m_handle.destroy();
+      m_handle = {};
+    }
   }
   bool WaitOver();
   friend struct RoutineChildAwaiter;
   handle_type m_handle;
-  bool m_ended = false;             // ended by a throwing wait condition
+  bool m_ended = false;  // ended by a throwing wait condition
   std::exception_ptr m_waitError;
 };
 

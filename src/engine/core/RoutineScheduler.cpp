@@ -50,7 +50,10 @@ void RoutineScheduler::Stop(const RoutineHandle& h) {
 
 void RoutineScheduler::StopAll(const Component* host) {
   for (auto& e : m_entries)
-    if (e->host == host && !e->stopped) { e->stopped = true; m_dirty = true; }
+    if (e->host == host && !e->stopped) {
+      e->stopped = true;
+      m_dirty = true;
+    }
   if (m_running == 0) Collect();
 }
 

@@ -6,7 +6,10 @@ class Screen {
  public:
   static int width() { return s_width; }
   static int height() { return s_height; }
-  static void SetSize(int w, int h) { s_width = w; s_height = h; }
+  static void SetSize(int w, int h) {
+    s_width = w;
+    s_height = h;
+  }
   // Seconds without input before the display may dim; NeverSleep keeps it on.
   static constexpr int NeverSleep = -1;
   static int sleepTimeout() { return s_sleepTimeout; }

@@ -6,8 +6,8 @@
 namespace eng {
 
 struct TimeState {
-  double time = 0;              // scaled seconds since start
-  double unscaledTime = 0;      // real (or manual) seconds since start
+  double time = 0;          // scaled seconds since start
+  double unscaledTime = 0;  // real (or manual) seconds since start
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
   float timeScale = 1;

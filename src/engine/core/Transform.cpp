@@ -80,7 +80,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent()) return;
   if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
   Vector3 wp, we, ws;
-  if (worldPositionStays) { wp = position(); we = eulerAngles(); ws = lossyScale(); }
+  if (worldPositionStays) {
+    wp = position();
+    we = eulerAngles();
+    ws = lossyScale();
+  }
   gameObject().Reparent(newParent ? &newParent->gameObject() : nullptr);
   if (worldPositionStays) {
     Vector3 ps = newParent ? newParent->lossyScale() : Vector3{1, 1, 1};
@@ -107,7 +111,10 @@ Transform* Transform::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     Transform* next = nullptr;
     for (auto& ch : cur->gameObject().children()) {
-      if (!ch->IsDestroyPending() && ch->name() == part) { next = &ch->transform(); break; }
+      if (!ch->IsDestroyPending() && ch->name() == part) {
+        next = &ch->transform();
+        break;
+      }
     }
     if (!next) return nullptr;
     cur = next;

@@ -47,12 +47,12 @@ class TypeRegistry {
 
 // Registers T under its full name when the library that holds this line is loaded.
 // BUBBLES_ASSEMBLY_NAME is set per library by the build.
-#define ENG_REGISTER_TYPE(T, FullName)                                                       \
-  namespace {                                                                                \
-  [[maybe_unused]] const bool s_registered_##T = [] {                                        \
-    ::eng::TypeRegistry::Instance().Register<T>(FullName, BUBBLES_ASSEMBLY_NAME);             \
-    return true;                                                                             \
-  }();                                                                                       \
+#define ENG_REGISTER_TYPE(T, FullName)                                            \
+  namespace {                                                                     \
+  [[maybe_unused]] const bool s_registered_##T = [] {                             \
+    ::eng::TypeRegistry::Instance().Register<T>(FullName, BUBBLES_ASSEMBLY_NAME); \
+    return true;                                                                  \
+  }();                                                                            \
   }
 
 }  // namespace eng

@@ -18,8 +18,8 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 }
 
 void AnimationCurve::AddKey(Keyframe key) {
-  auto it = std::upper_bound(m_keys.begin(), m_keys.end(), key.time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
+  auto it =
+      std::upper_bound(m_keys.begin(), m_keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
   m_keys.insert(it, key);
 }
 
@@ -27,8 +27,7 @@ float AnimationCurve::Evaluate(float time) const {
   if (m_keys.empty()) return 0;
   if (time <= m_keys.front().time) return m_keys.front().value;
   if (time >= m_keys.back().time) return m_keys.back().value;
-  auto it = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
+  auto it = std::upper_bound(m_keys.begin(), m_keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& b = *it;
   const Keyframe& a = *(it - 1);
   float dt = b.time - a.time;

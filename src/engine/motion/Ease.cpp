@@ -11,8 +11,14 @@ namespace {
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
   if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
@@ -67,7 +73,10 @@ float EaseEvaluate(Ease ease, float t, float s) {
     case Ease::OutElastic: return OutElastic(t, s);
     case Ease::InOutElastic: return InOutFrom([s](float x) { return OutElastic(x, s); }, t);
     case Ease::InBack: return t * t * ((s + 1) * t - s);
-    case Ease::OutBack: { float u = t - 1; return u * u * ((s + 1) * u + s) + 1; }
+    case Ease::OutBack: {
+      float u = t - 1;
+      return u * u * ((s + 1) * u + s) + 1;
+    }
     case Ease::InOutBack: {
       float s2 = s * 1.525f;
       return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((s2 + 1) * 2 * t - s2)) * 0.5f

@@ -20,8 +20,8 @@ class PathTweener : public Tween {
   using Getter = std::function<Vector3()>;
   using Setter = std::function<void(const Vector3&)>;
 
-  static std::shared_ptr<PathTweener> Make(Getter getter, Setter setter, std::vector<Vector3> waypoints,
-                                           float duration, PathType type = PathType::Linear, int resolution = 10);
+  static std::shared_ptr<PathTweener> Make(Getter getter, Setter setter, std::vector<Vector3> waypoints, float duration,
+                                           PathType type = PathType::Linear, int resolution = 10);
   // The sampled polyline from a start point (for drawing and tests).
   static std::vector<Vector3> Sample(Vector3 start, const std::vector<Vector3>& waypoints, PathType type,
                                      int resolution);

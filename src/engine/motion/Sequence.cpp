@@ -22,8 +22,7 @@ void Sequence::Add(float start, TweenPtr tween, Action<> callback) {
     m_duration = std::max(m_duration, start);
   }
   m_lastStart = start;
-  auto it = std::upper_bound(m_items.begin(), m_items.end(), start,
-                             [](float s, const Item& i) { return s < i.start; });
+  auto it = std::upper_bound(m_items.begin(), m_items.end(), start, [](float s, const Item& i) { return s < i.start; });
   m_items.insert(it, Item{start, std::move(tween), std::move(callback), false});
 }
 

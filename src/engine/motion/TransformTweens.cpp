@@ -13,8 +13,8 @@ namespace {
 
 template <class T, class G, class S>
 TweenPtr Make(Object& target, G getter, S setter, T end, float duration) {
-  return Tweens::To<T>(Handle<Object>(&target), std::function<T()>(getter),
-                       std::function<void(const T&)>(setter), end, duration);
+  return Tweens::To<T>(Handle<Object>(&target), std::function<T()>(getter), std::function<void(const T&)>(setter), end,
+                       duration);
 }
 
 float WrapDelta(float d) {
@@ -49,8 +49,7 @@ TweenPtr Punch(Transform& t, std::function<Vector3()> get, std::function<void(co
   return tw;
 }
 
-TweenPtr Path(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type, int resolution,
-              bool local) {
+TweenPtr Path(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type, int resolution, bool local) {
   Transform* p = &t;
   auto get = [p, local] { return local ? p->localPosition() : p->position(); };
   auto set = [p, local](const Vector3& v) { local ? p->SetLocalPosition(v) : p->SetPosition(v); };
@@ -64,39 +63,62 @@ TweenPtr Path(Transform& t, std::vector<Vector3> waypoints, float duration, Path
 
 TweenPtr DOMove(Transform& t, Vector3 end, float duration) {
   Transform* p = &t;
-  return Make<Vector3>(t, [p] { return p->position(); }, [p](const Vector3& v) { p->SetPosition(v); }, end, duration);
+  return Make<Vector3>(
+      t, [p] { return p->position(); }, [p](const Vector3& v) { p->SetPosition(v); }, end, duration);
 }
 TweenPtr DOMoveX(Transform& t, float end, float duration) {
   Transform* p = &t;
-  return Make<float>(t, [p] { return p->position().x; },
-                     [p](const float& x) { Vector3 v = p->position(); v.x = x; p->SetPosition(v); }, end, duration);
+  return Make<float>(
+      t, [p] { return p->position().x; },
+      [p](const float& x) {
+        Vector3 v = p->position();
+        v.x = x;
+        p->SetPosition(v);
+      },
+      end, duration);
 }
 TweenPtr DOMoveY(Transform& t, float end, float duration) {
   Transform* p = &t;
-  return Make<float>(t, [p] { return p->position().y; },
-                     [p](const float& y) { Vector3 v = p->position(); v.y = y; p->SetPosition(v); }, end, duration);
+  return Make<float>(
+      t, [p] { return p->position().y; },
+      [p](const float& y) {
+        Vector3 v = p->position();
+        v.y = y;
+        p->SetPosition(v);
+      },
+      end, duration);
 }
 TweenPtr DOLocalMove(Transform& t, Vector3 end, float duration) {
   Transform* p = &t;
-  return Make<Vector3>(t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, end,
-                       duration);
+  return Make<Vector3>(
+      t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, end, duration);
 }
 TweenPtr DOLocalMoveX(Transform& t, float end, float duration) {
   Transform* p = &t;
-  return Make<float>(t, [p] { return p->localPosition().x; },
-                     [p](const float& x) { Vector3 v = p->localPosition(); v.x = x; p->SetLocalPosition(v); }, end,
-                     duration);
+  return Make<float>(
+      t, [p] { return p->localPosition().x; },
+      [p](const float& x) {
+        Vector3 v = p->localPosition();
+        v.x = x;
+        p->SetLocalPosition(v);
+      },
+      end, duration);
 }
 TweenPtr DOLocalMoveY(Transform& t, float end, float duration) {
   Transform* p = &t;
-  return Make<float>(t, [p] { return p->localPosition().y; },
-                     [p](const float& y) { Vector3 v = p->localPosition(); v.y = y; p->SetLocalPosition(v); }, end,
-                     duration);
+  return Make<float>(
+      t, [p] { return p->localPosition().y; },
+      [p](const float& y) {
+        Vector3 v = p->localPosition();
+        v.y = y;
+        p->SetLocalPosition(v);
+      },
+      end, duration);
 }
 TweenPtr DOScale(Transform& t, Vector3 end, float duration) {
   Transform* p = &t;
-  return Make<Vector3>(t, [p] { return p->localScale(); }, [p](const Vector3& v) { p->SetLocalScale(v); }, end,
-                       duration);
+  return Make<Vector3>(
+      t, [p] { return p->localScale(); }, [p](const Vector3& v) { p->SetLocalScale(v); }, end, duration);
 }
 TweenPtr DOScale(Transform& t, float end, float duration) { return DOScale(t, Vector3{end, end, end}, duration); }
 
@@ -109,18 +131,21 @@ TweenPtr DOLocalRotate(Transform& t, Vector3 endEuler, float duration, RotateMod
 
 TweenPtr DOPunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
   Transform* p = &t;
-  return Punch(t, [p] { return p->localScale(); }, [p](const Vector3& v) { p->SetLocalScale(v); }, punch, duration,
-               vibrato, elasticity);
+  return Punch(
+      t, [p] { return p->localScale(); }, [p](const Vector3& v) { p->SetLocalScale(v); }, punch, duration, vibrato,
+      elasticity);
 }
 TweenPtr DOPunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
   Transform* p = &t;
-  return Punch(t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, punch,
-               duration, vibrato, elasticity);
+  return Punch(
+      t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, punch, duration,
+      vibrato, elasticity);
 }
 TweenPtr DOPunchRotation(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
   Transform* p = &t;
-  return Punch(t, [p] { return p->localEulerAngles(); }, [p](const Vector3& v) { p->SetLocalEulerAngles(v); }, punch,
-               duration, vibrato, elasticity);
+  return Punch(
+      t, [p] { return p->localEulerAngles(); }, [p](const Vector3& v) { p->SetLocalEulerAngles(v); }, punch, duration,
+      vibrato, elasticity);
 }
 
 TweenPtr DOPath(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type, int resolution) {
@@ -132,11 +157,13 @@ TweenPtr DOLocalPath(Transform& t, std::vector<Vector3> waypoints, float duratio
 
 TweenPtr DOFade(SpriteRenderer& s, float endAlpha, float duration) {
   SpriteRenderer* p = &s;
-  return Make<float>(s, [p] { return p->color.a; }, [p](const float& a) { p->color.a = a; }, endAlpha, duration);
+  return Make<float>(
+      s, [p] { return p->color.a; }, [p](const float& a) { p->color.a = a; }, endAlpha, duration);
 }
 TweenPtr DOColor(SpriteRenderer& s, Color end, float duration) {
   SpriteRenderer* p = &s;
-  return Make<Color>(s, [p] { return p->color; }, [p](const Color& c) { p->color = c; }, end, duration);
+  return Make<Color>(
+      s, [p] { return p->color; }, [p](const Color& c) { p->color = c; }, end, duration);
 }
 
 int DOKill(Object& target, bool complete) { return Tweens::Kill(&target, complete); }

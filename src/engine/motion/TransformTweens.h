@@ -33,8 +33,8 @@ TweenPtr DOPunchPosition(Transform& t, Vector3 punch, float duration, int vibrat
 TweenPtr DOPunchRotation(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenPtr DOPath(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type = PathType::Linear,
                 int resolution = 10);
-TweenPtr DOLocalPath(Transform& t, std::vector<Vector3> waypoints, float duration,
-                     PathType type = PathType::Linear, int resolution = 10);
+TweenPtr DOLocalPath(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type = PathType::Linear,
+                     int resolution = 10);
 
 TweenPtr DOFade(SpriteRenderer& s, float endAlpha, float duration);
 TweenPtr DOColor(SpriteRenderer& s, Color end, float duration);

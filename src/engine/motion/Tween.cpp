@@ -58,11 +58,26 @@ TweenPtr Tween::SetTimeScale(float scale) {
   m_timeScale = scale < 0 ? 0 : scale;
   return shared_from_this();
 }
-TweenPtr Tween::OnStart(Action<> callback) { m_onStart = std::move(callback); return shared_from_this(); }
-TweenPtr Tween::OnUpdate(Action<> callback) { m_onUpdate = std::move(callback); return shared_from_this(); }
-TweenPtr Tween::OnStepComplete(Action<> callback) { m_onStepComplete = std::move(callback); return shared_from_this(); }
-TweenPtr Tween::OnComplete(Action<> callback) { m_onComplete = std::move(callback); return shared_from_this(); }
-TweenPtr Tween::OnKill(Action<> callback) { m_onKill = std::move(callback); return shared_from_this(); }
+TweenPtr Tween::OnStart(Action<> callback) {
+  m_onStart = std::move(callback);
+  return shared_from_this();
+}
+TweenPtr Tween::OnUpdate(Action<> callback) {
+  m_onUpdate = std::move(callback);
+  return shared_from_this();
+}
+TweenPtr Tween::OnStepComplete(Action<> callback) {
+  m_onStepComplete = std::move(callback);
+  return shared_from_this();
+}
+TweenPtr Tween::OnComplete(Action<> callback) {
+  m_onComplete = std::move(callback);
+  return shared_from_this();
+}
+TweenPtr Tween::OnKill(Action<> callback) {
+  m_onKill = std::move(callback);
+  return shared_from_this();
+}
 
 float Tween::Duration(bool includeLoops) const {
   if (!includeLoops) return m_duration;
@@ -75,9 +90,7 @@ float Tween::Elapsed(bool includeLoops) const {
   return t - static_cast<float>(m_cycle) * m_duration;
 }
 
-float Tween::FullDuration() const {
-  return m_delay + m_duration * static_cast<float>(m_loops < 0 ? 1 : m_loops);
-}
+float Tween::FullDuration() const { return m_delay + m_duration * static_cast<float>(m_loops < 0 ? 1 : m_loops); }
 
 bool Tween::Concerns(const Object* target) const {
   const Object* mine = m_target.get();

@@ -32,10 +32,14 @@ std::vector<NamedAnswerer>& Answerers() {
 // A message box when a window exists; otherwise no interactive answer.
 int AskWithMessageBox(const std::string& question, const std::vector<std::string>& options) {
   std::vector<SDL_MessageBoxButtonData> buttons;
-  for (size_t i = 0; i < options.size(); ++i)
-    buttons.push_back({0, static_cast<int>(i), options[i].c_str()});
-  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, "Desktop native side", question.c_str(),
-                          static_cast<int>(buttons.size()), buttons.data(), nullptr};
+  for (size_t i = 0; i < options.size(); ++i) buttons.push_back({0, static_cast<int>(i), options[i].c_str()});
+  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
+                          nullptr,
+                          "Desktop native side",
+                          question.c_str(),
+                          static_cast<int>(buttons.size()),
+                          buttons.data(),
+                          nullptr};
   int chosen = -1;
   if (SDL_ShowMessageBox(&data, &chosen) != 0) return -1;
   return chosen;
@@ -61,8 +65,7 @@ const bool kChoiceCommand = [] {
         desktop->SetReplyDelay(std::stod(line.args[0]));
         return {};
       }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return "native-delay takes the seconds of real time before each answer";
   });
   ScriptDriver::Register("native-kill-at", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
@@ -267,8 +270,7 @@ JavaValue DesktopNativeSide::Dispatch(const std::string& className, const std::s
   return it->second(args, objectId);
 }
 
-JavaValue DesktopNativeSide::CallStatic(const std::string& className, const std::string& method,
-                                        const JavaArgs& args) {
+JavaValue DesktopNativeSide::CallStatic(const std::string& className, const std::string& method, const JavaArgs& args) {
   CatchUpAnswerers();
   return Dispatch(className, method, args, 0);
 }
@@ -280,7 +282,8 @@ JavaValue DesktopNativeSide::GetStatic(const std::string& className, const std::
 
 std::int64_t DesktopNativeSide::NewObject(const std::string& className, const JavaArgs& args) {
   CatchUpAnswerers();
-  if (!m_handlers.count({className, "<init>"})) throw JavaException("no class " + className + " on the desktop native side");
+  if (!m_handlers.count({className, "<init>"}))
+    throw JavaException("no class " + className + " on the desktop native side");
   std::int64_t id;
   {
     std::lock_guard lock(m_mutex);

@@ -41,8 +41,7 @@ class FakeNativeSide : public NativeSide {
   std::shared_ptr<JavaProxy> LastProxy(const std::string& interfaceName) const;
 
   // Reports through the proxy on a thread of the fake's own after delaySeconds of real time.
-  void ReportLater(std::shared_ptr<JavaProxy> proxy, std::string method, JavaArgs args = {},
-                   double delaySeconds = 0);
+  void ReportLater(std::shared_ptr<JavaProxy> proxy, std::string method, JavaArgs args = {}, double delaySeconds = 0);
   // Waits for every report started by ReportLater.
   void WaitForReports();
 

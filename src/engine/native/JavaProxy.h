@@ -25,15 +25,20 @@ class JavaProxy {
   // Called by the native side, from any thread.
   JavaValue Invoke(const std::string& method, const JavaArgs& args);
   template <class... A>
-    requires(!(sizeof...(A) == 1 && (std::is_same_v<std::decay_t<A>, JavaArgs> && ...)))
-  JavaValue Invoke(const std::string& method, A&&... a) { return Invoke(method, MakeJavaArgs(std::forward<A>(a)...)); }
+  requires(!(sizeof...(A) == 1 && (std::is_same_v<std::decay_t<A>, JavaArgs> && ...))) JavaValue
+      Invoke(const std::string& method, A&&... a) {
+    return Invoke(method, MakeJavaArgs(std::forward<A>(a)...));
+  }
 
  protected:
   using Method = std::function<JavaValue(const JavaArgs&)>;
   // Binds a method by its Java name; done by the constructor of a subclass.
   void Bind(const std::string& method, Method fn) { m_methods[method] = std::move(fn); }
   void Bind(const std::string& method, std::function<void()> fn) {
-    m_methods[method] = [fn = std::move(fn)](const JavaArgs&) { fn(); return JavaValue{}; };
+    m_methods[method] = [fn = std::move(fn)](const JavaArgs&) {
+      fn();
+      return JavaValue{};
+    };
   }
 
  private:

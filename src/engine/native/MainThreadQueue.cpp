@@ -3,7 +3,8 @@
 namespace eng {
 
 MainThreadQueue::MainThreadQueue() {
-  m_hook = App::Current().AddHook(Phase::Input, [this] { RunPending(); }, -1000);
+  m_hook = App::Current().AddHook(
+      Phase::Input, [this] { RunPending(); }, -1000);
 }
 
 MainThreadQueue::~MainThreadQueue() {

@@ -4,7 +4,8 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 class BoxCollider2D : public Collider2D {
   ENG_COMPONENT(BoxCollider2D)
@@ -12,7 +13,10 @@ class BoxCollider2D : public Collider2D {
  public:
   static void DescribeFields(FieldList<BoxCollider2D>& f);
   Vector2 size() const { return m_size; }
-  void SetSize(Vector2 s) { m_size = s; MarkDirty(); }
+  void SetSize(Vector2 s) {
+    m_size = s;
+    MarkDirty();
+  }
 
  protected:
   b2Fixture* CreateFixture(b2Body& body, const b2FixtureDef& def, Vector2 scale, const Matrix2D& local) override;

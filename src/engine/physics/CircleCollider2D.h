@@ -9,7 +9,10 @@ class CircleCollider2D : public Collider2D {
 
  public:
   float radius() const { return m_radius; }
-  void SetRadius(float r) { m_radius = r; MarkDirty(); }
+  void SetRadius(float r) {
+    m_radius = r;
+    MarkDirty();
+  }
 
   static void DescribeFields(FieldList<CircleCollider2D>& f);
 

@@ -14,7 +14,8 @@ struct b2FixtureDef;
 namespace eng {
 
 class Rigidbody2D;
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 class Collider2D : public Component {
  public:
@@ -26,7 +27,10 @@ class Collider2D : public Component {
   bool isTrigger() const { return m_isTrigger; }
   void SetTrigger(bool on);
   Vector2 offset() const { return m_offset; }
-  void SetOffset(Vector2 o) { m_offset = o; m_dirty = true; }
+  void SetOffset(Vector2 o) {
+    m_offset = o;
+    m_dirty = true;
+  }
   float friction() const { return m_friction; }
   void SetFriction(float f);
   float bounciness() const { return m_bounciness; }
@@ -61,7 +65,7 @@ class Collider2D : public Component {
   float m_density = 1;
   // Runtime, never copied.
   b2Fixture* m_fixture = nullptr;
-  b2Body* m_ownBody = nullptr;      // the static body of a collider without a Rigidbody2D
+  b2Body* m_ownBody = nullptr;  // the static body of a collider without a Rigidbody2D
   Rigidbody2D* m_builtFor = nullptr;
   Vector2 m_builtScale;
   bool m_dirty = true;

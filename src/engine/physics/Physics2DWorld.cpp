@@ -78,12 +78,16 @@ Physics2DWorld::Physics2DWorld()
   m_world->SetContactListener(m_listener.get());
   App& app = App::Current();
   app.AddHook(Phase::Fixed, [this] { Step(Time::fixedDeltaTime()); });
-  app.AddHook(Phase::Input, [this] { UpdatePointer(); }, 100);
+  app.AddHook(
+      Phase::Input, [this] { UpdatePointer(); }, 100);
 }
 
 Physics2DWorld::~Physics2DWorld() {
   m_world->SetContactListener(nullptr);
-  for (Collider2D* c : m_colliders) { c->m_fixture = nullptr; c->m_ownBody = nullptr; }
+  for (Collider2D* c : m_colliders) {
+    c->m_fixture = nullptr;
+    c->m_ownBody = nullptr;
+  }
   for (Rigidbody2D* rb : m_bodies) rb->m_body = nullptr;
 }
 
@@ -101,8 +105,13 @@ void Physics2DWorld::SetGravity(Vector2 g) { m_world->SetGravity(b2Vec2(g.x, g.y
 
 void Physics2DWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || a > 15 || b < 0 || b > 15) return;
-  if (ignore) { m_ignore[a] |= 1u << b; m_ignore[b] |= 1u << a; }
-  else { m_ignore[a] &= ~(1u << b); m_ignore[b] &= ~(1u << a); }
+  if (ignore) {
+    m_ignore[a] |= 1u << b;
+    m_ignore[b] |= 1u << a;
+  } else {
+    m_ignore[a] &= ~(1u << b);
+    m_ignore[b] &= ~(1u << a);
+  }
   // New filters in place: contacts that remain allowed are kept.
   for (Collider2D* c : m_colliders) {
     if (!c->m_fixture) continue;
@@ -197,7 +206,10 @@ void Physics2DWorld::BuildFixture(Collider2D& c) {
   Transform& t = c.transform();
   b2Body* body;
   if (rb) {
-    if (c.m_ownBody) { m_world->DestroyBody(c.m_ownBody); c.m_ownBody = nullptr; }
+    if (c.m_ownBody) {
+      m_world->DestroyBody(c.m_ownBody);
+      c.m_ownBody = nullptr;
+    }
     body = rb->m_body;
   } else {
     if (!c.m_ownBody) {
@@ -302,7 +314,8 @@ void Physics2DWorld::PushTransforms() {
     if (!c->m_ownBody) continue;
     Vector3 p = c->transform().position();
     b2Vec2 bp = c->m_ownBody->GetPosition();
-    if (Moved(p, {bp.x, bp.y, 0})) c->m_ownBody->SetTransform(b2Vec2(p.x, p.y), c->transform().eulerAngles().z * kDeg2Rad);
+    if (Moved(p, {bp.x, bp.y, 0}))
+      c->m_ownBody->SetTransform(b2Vec2(p.x, p.y), c->transform().eulerAngles().z * kDeg2Rad);
   }
 }
 

@@ -98,7 +98,7 @@ struct Physics2DWorld::ContactNotice {
   bool begin = true;
   Handle<Collider2D> a, b;
   bool trigger = false;
-  Vector2 relativeVelocity;  // of b relative to a
+  Vector2 relativeVelocity;            // of b relative to a
   std::vector<ContactPoint2D> points;  // normals from a to b
 };
 

@@ -15,7 +15,10 @@ template <class T, class Set>
 auto FloatSetter(Set set) {
   return [set](T& c, std::string_view s, FieldContext&, std::string& err) {
     float v = 0;
-    if (!FieldParse::ParseFloat(s, v)) { err = "cannot read '" + std::string(s) + "'"; return false; }
+    if (!FieldParse::ParseFloat(s, v)) {
+      err = "cannot read '" + std::string(s) + "'";
+      return false;
+    }
     set(c, v);
     return true;
   };
@@ -24,7 +27,9 @@ auto FloatSetter(Set set) {
 
 void Rigidbody2D::DescribeFields(FieldList<Rigidbody2D>& f) {
   f.Enum("bodyType", &Rigidbody2D::m_bodyType,
-         {{"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}});
+         {{"Dynamic", RigidbodyType2D::Dynamic},
+          {"Kinematic", RigidbodyType2D::Kinematic},
+          {"Static", RigidbodyType2D::Static}});
   f.Add("simulated", &Rigidbody2D::m_simulated);
   f.Custom("gravityScale", FloatSetter<Rigidbody2D>([](Rigidbody2D& r, float v) { r.SetGravityScale(v); }));
   f.Custom("mass", FloatSetter<Rigidbody2D>([](Rigidbody2D& r, float v) { r.SetMass(v); }));
@@ -55,7 +60,7 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   m_bodyType = type;
   if (m_body) {
-    m_body->SetType(type == RigidbodyType2D::Dynamic ? b2_dynamicBody
+    m_body->SetType(type == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                     : type == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                          : b2_staticBody);
     m_massDirty = true;

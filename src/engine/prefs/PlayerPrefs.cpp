@@ -31,8 +31,10 @@ class PrefsFrameCommit : public AppService {
  public:
   PrefsFrameCommit() {
     App& app = App::Current();
-    app.AddHook(Phase::FrameEnd, [] { PlayerPrefs::Save(); }, 1000);
-    app.AddHook(Phase::Quit, [] { PlayerPrefs::Save(); }, 1000);
+    app.AddHook(
+        Phase::FrameEnd, [] { PlayerPrefs::Save(); }, 1000);
+    app.AddHook(
+        Phase::Quit, [] { PlayerPrefs::Save(); }, 1000);
     app.onApplicationPause.Add(m_onPause);
   }
   ~PrefsFrameCommit() override { PlayerPrefs::Save(); }

@@ -29,7 +29,8 @@ bool PrefsRequestLog::IsOpen() { return Fd() >= 0; }
 
 void PrefsRequestLog::Record(char kind, const std::string& key, const std::string& value) {
   if (Fd() < 0) return;
-  std::string line = std::to_string(Time::frameCount()) + '\t' + kind + '\t' + Escape(key) + '\t' + Escape(value) + '\n';
+  std::string line =
+      std::to_string(Time::frameCount()) + '\t' + kind + '\t' + Escape(key) + '\t' + Escape(value) + '\n';
   // One write per line: a kill leaves whole lines and at most one torn last line.
   const char* p = line.data();
   size_t left = line.size();

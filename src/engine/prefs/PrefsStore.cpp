@@ -109,8 +109,8 @@ bool PrefsStore::Open(const std::string& file) {
     Exec("CREATE TABLE IF NOT EXISTS journal (seq INTEGER PRIMARY KEY, changes BLOB NOT NULL)");
     Exec("CREATE TABLE IF NOT EXISTS journal_unreadable (seq INTEGER, changes BLOB, reason TEXT)");
     Load();
-    if (sqlite3_prepare_v3(m_db, "INSERT INTO journal(changes) VALUES(?1)", -1, SQLITE_PREPARE_PERSISTENT,
-                           &m_journal, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v3(m_db, "INSERT INTO journal(changes) VALUES(?1)", -1, SQLITE_PREPARE_PERSISTENT, &m_journal,
+                           nullptr) != SQLITE_OK)
       throw std::runtime_error(sqlite3_errmsg(m_db));
   } catch (...) {
     int code = sqlite3_errcode(m_db);
@@ -334,8 +334,9 @@ bool PrefsStore::Fold() {
         }
       }
       if (clear) Exec("DELETE FROM prefs");
-      Statement put(m_db, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+      Statement put(m_db,
+                    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
       Statement del(m_db, "DELETE FROM prefs WHERE key = ?1");
       for (const auto& [key, value] : changes) {
         if (value) {

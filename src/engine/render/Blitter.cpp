@@ -122,8 +122,8 @@ PixelRect PixelRect::Intersect(const PixelRect& a, const PixelRect& b) {
 
 void Blitter::Blend(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, int y, uint32_t tint) {
   if ((tint >> 24) == 0 || !src.pixels) return;
-  PixelRect area = PixelRect::Intersect(PixelRect::Intersect(clip, {0, 0, dst.width, dst.height}),
-                                        {x, y, src.width, src.height});
+  PixelRect area =
+      PixelRect::Intersect(PixelRect::Intersect(clip, {0, 0, dst.width, dst.height}), {x, y, src.width, src.height});
   if (area.empty()) return;
   for (int yy = area.y; yy < area.y + area.h; ++yy) {
     const uint32_t* s = src.pixels + static_cast<std::ptrdiff_t>(yy - y) * src.stride + (area.x - x);
@@ -134,8 +134,8 @@ void Blitter::Blend(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, in
 
 void Blitter::Copy(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, int y) {
   if (!src.pixels) return;
-  PixelRect area = PixelRect::Intersect(PixelRect::Intersect(clip, {0, 0, dst.width, dst.height}),
-                                        {x, y, src.width, src.height});
+  PixelRect area =
+      PixelRect::Intersect(PixelRect::Intersect(clip, {0, 0, dst.width, dst.height}), {x, y, src.width, src.height});
   for (int yy = area.y; yy < area.y + area.h; ++yy)
     std::memcpy(dst.pixels + static_cast<std::ptrdiff_t>(yy) * dst.stride + area.x,
                 src.pixels + static_cast<std::ptrdiff_t>(yy - y) * src.stride + (area.x - x),
@@ -144,7 +144,8 @@ void Blitter::Copy(PixelSpan dst, PixelRect clip, ConstPixelSpan src, int x, int
 
 uint32_t Blitter::Tinted(uint32_t argb, uint32_t tint) {
   uint32_t out = 0;
-  for (int shift = 0; shift <= 24; shift += 8) out |= Div255(((argb >> shift) & 0xFF) * ((tint >> shift) & 0xFF)) << shift;
+  for (int shift = 0; shift <= 24; shift += 8)
+    out |= Div255(((argb >> shift) & 0xFF) * ((tint >> shift) & 0xFF)) << shift;
   return out;
 }
 
@@ -175,7 +176,10 @@ void Taps(int srcSize, int outSize, std::vector<Tap>& taps) {
     if (pos < 0) pos = 0;
     int i0 = static_cast<int>(pos >> 8);
     uint32_t f = static_cast<uint32_t>(pos & 0xFF);
-    if (i0 >= srcSize - 1) { i0 = srcSize - 1; f = 0; }
+    if (i0 >= srcSize - 1) {
+      i0 = srcSize - 1;
+      f = 0;
+    }
     taps[static_cast<size_t>(o)] = {i0, std::min(i0 + 1, srcSize - 1), f};
   }
 }

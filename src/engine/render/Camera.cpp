@@ -21,7 +21,8 @@ Matrix2D ViewMatrix(Vector2 centre, float orthoSize) {
   float h = static_cast<float>(Screen::height()), w = static_cast<float>(Screen::width());
   float ppu = h / (2.0f * (orthoSize > 0 ? orthoSize : 1.0f));
   Matrix2D m;
-  m.a = ppu; m.d = ppu;
+  m.a = ppu;
+  m.d = ppu;
   m.tx = w * 0.5f - centre.x * ppu;
   m.ty = h * 0.5f - centre.y * ppu;
   return m;

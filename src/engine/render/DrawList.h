@@ -24,9 +24,9 @@ struct DrawCommand {
   // and never taken as unchanged.
   enum class Kind : uint8_t { Fill, Image, Geometry };
   Kind kind = Kind::Fill;
-  PixelRect area;   // the pixels it may touch: its placement inside its clip
-  PixelRect cover;  // the pixels it leaves opaque whatever lay beneath (empty: none)
-  PixelRect to;     // the fill, or where the image's top left lands and its size
+  PixelRect area;     // the pixels it may touch: its placement inside its clip
+  PixelRect cover;    // the pixels it leaves opaque whatever lay beneath (empty: none)
+  PixelRect to;       // the fill, or where the image's top left lands and its size
   uint32_t argb = 0;  // the fill's colour, or the image's tint
   // Image: the region of texture drawn into to (resampled when the sizes differ).
   Texture* texture = nullptr;
@@ -61,7 +61,9 @@ class DrawList {
   void Clear();
 
  private:
-  struct Span { int l = 0, r = 0; };  // columns [l, r) of a row
+  struct Span {
+    int l = 0, r = 0;
+  };  // columns [l, r) of a row
   void AddVisible(DrawCommand& c);
   static void AddSpan(std::vector<Span>& rows, const PixelRect& r, bool widest);
   void AddPart(const PixelRect& r);

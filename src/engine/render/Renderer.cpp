@@ -78,8 +78,8 @@ PixelSize Renderer::FitWindow(int usableWidth, int usableHeight, int shapeWidth,
 }
 
 Renderer::WindowPlace Renderer::PlaceWindow(const AppOptions& options, int display, WindowBorders borders) const {
-  WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, options.width,
-                    options.height};
+  WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                    options.height,         options.width,          options.height};
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return place;
   int roomW = usable.w - borders.left - borders.right, roomH = usable.h - borders.top - borders.bottom;
@@ -108,7 +108,8 @@ Rect Renderer::pictureInWindow() const {
   if (!m_window) return Rect(0, 0, static_cast<float>(m_width), static_cast<float>(m_height));
   PixelSize win = windowSize();
   PixelSize fit = FitWindow(win.width, win.height, m_width, m_height);
-  return Rect((win.width - fit.width) * 0.5f, (win.height - fit.height) * 0.5f, static_cast<float>(fit.width), static_cast<float>(fit.height));
+  return Rect((win.width - fit.width) * 0.5f, (win.height - fit.height) * 0.5f, static_cast<float>(fit.width),
+              static_cast<float>(fit.height));
 }
 
 void Renderer::SetWindowSize(int width, int height) {
@@ -190,14 +191,15 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
   if (tint.a <= 0.0f) return;
   if (!texture) texture = Texture::White().get();
   ++m_drawCalls;
-  bool axisAligned = c[0].y == c[1].y && c[0].x == c[3].x && c[1].x == c[2].x && c[2].y == c[3].y &&
-                     c[1].x > c[0].x && c[3].y > c[0].y;
+  bool axisAligned = c[0].y == c[1].y && c[0].x == c[3].x && c[1].x == c[2].x && c[2].y == c[3].y && c[1].x > c[0].x &&
+                     c[3].y > c[0].y;
   if (axisAligned && m_target && DrawImage(*texture, src, c, tint)) return;
   float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
   float u0 = src.x / tw, u1 = (src.x + src.width) / tw, v0 = src.y / th, v1 = (src.y + src.height) / th;
   if (m_target && !axisAligned) {
     if (!texture->surface()) return;
-    const Vertex v[4] = {{c[0], tint, {u0, 1 - v1}}, {c[1], tint, {u1, 1 - v1}}, {c[2], tint, {u1, 1 - v0}}, {c[3], tint, {u0, 1 - v0}}};
+    const Vertex v[4] = {
+        {c[0], tint, {u0, 1 - v1}}, {c[1], tint, {u1, 1 - v1}}, {c[2], tint, {u1, 1 - v0}}, {c[3], tint, {u0, 1 - v0}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     AddGeometry(texture, v, 4, idx, 6);
     return;
@@ -211,7 +213,8 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
   if (axisAligned) {
     SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
     SDL_SetTextureAlphaMod(tex, tint.A8());
-    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width), static_cast<int>(src.height)};
+    SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.width),
+               static_cast<int>(src.height)};
     SDL_FRect d{c[0].x, FlipY(c[3].y), c[1].x - c[0].x, c[3].y - c[0].y};
     SDL_RenderCopyF(m_renderer, tex, &s, &d);
     return;
@@ -294,7 +297,8 @@ void Renderer::Flush(bool frameEnd) {
   for (const DrawCommand& d : m_list.commands()) {
     if (d.parts == 0) continue;
     const uint32_t end = d.firstPart + d.parts;
-    for (uint32_t i = d.firstPart; i < end; ++i) m_drawnPixels += static_cast<int64_t>(m_list.part(i).w) * m_list.part(i).h;
+    for (uint32_t i = d.firstPart; i < end; ++i)
+      m_drawnPixels += static_cast<int64_t>(m_list.part(i).w) * m_list.part(i).h;
     if (d.kind == DrawCommand::Kind::Geometry) {
       DrawHeldGeometry(d);
       sdlQueued = true;
@@ -361,11 +365,13 @@ void Renderer::DrawHeldGeometry(const DrawCommand& d) {
   v.clear();
   for (uint32_t i = d.firstVertex; i < d.firstVertex + d.vertices; ++i) {
     const Vertex& x = m_listVertices[i];
-    v.push_back({{x.position.x, FlipY(x.position.y)}, {x.color.R8(), x.color.G8(), x.color.B8(), x.color.A8()}, {x.uv.x, 1.0f - x.uv.y}});
+    v.push_back({{x.position.x, FlipY(x.position.y)},
+                 {x.color.R8(), x.color.G8(), x.color.B8(), x.color.A8()},
+                 {x.uv.x, 1.0f - x.uv.y}});
   }
   UseSdlClip(d.clipped, d.sdlClip);
-  SDL_RenderGeometry(m_renderer, tex, v.data(), static_cast<int>(v.size()), d.indices ? &m_listIndices[d.firstIndex] : nullptr,
-                     static_cast<int>(d.indices));
+  SDL_RenderGeometry(m_renderer, tex, v.data(), static_cast<int>(v.size()),
+                     d.indices ? &m_listIndices[d.firstIndex] : nullptr, static_cast<int>(d.indices));
 }
 
 void Renderer::UseSdlClip(bool clipped, const PixelRect& r) {
@@ -401,13 +407,16 @@ void Renderer::DrawGeometry(Texture* texture, const std::vector<Vertex>& vertice
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
   for (auto& x : vertices)
-    v.push_back({{x.position.x, FlipY(x.position.y)}, {x.color.R8(), x.color.G8(), x.color.B8(), x.color.A8()}, {x.uv.x, 1.0f - x.uv.y}});
+    v.push_back({{x.position.x, FlipY(x.position.y)},
+                 {x.color.R8(), x.color.G8(), x.color.B8(), x.color.A8()},
+                 {x.uv.x, 1.0f - x.uv.y}});
   ++m_drawCalls;
   SDL_RenderGeometry(m_renderer, tex, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
 }
 
-void Renderer::AddGeometry(Texture* texture, const Vertex* vertices, size_t count, const int* indices, size_t indexCount) {
+void Renderer::AddGeometry(Texture* texture, const Vertex* vertices, size_t count, const int* indices,
+                           size_t indexCount) {
   float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
   for (size_t i = 1; i < count; ++i) {
     x0 = std::min(x0, vertices[i].position.x), x1 = std::max(x1, vertices[i].position.x);
@@ -417,7 +426,8 @@ void Renderer::AddGeometry(Texture* texture, const Vertex* vertices, size_t coun
   d.kind = DrawCommand::Kind::Geometry;
   // A pixel of margin round the triangles' bounds: only wholly covered geometry is left out.
   PixelRect bounds{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(FlipY(y1))) - 1,
-                   static_cast<int>(std::ceil(x1) - std::floor(x0)) + 3, static_cast<int>(std::ceil(y1) - std::floor(y0)) + 3};
+                   static_cast<int>(std::ceil(x1) - std::floor(x0)) + 3,
+                   static_cast<int>(std::ceil(y1) - std::floor(y0)) + 3};
   d.area = PixelRect::Intersect(ClipPixels(), bounds);
   d.texture = texture;
   d.keep = texture ? texture->weak_from_this().lock() : nullptr;
@@ -467,7 +477,10 @@ Rect Renderer::clip() const {
 
 void Renderer::ApplyClip() {
   if (m_target) return;  // headless, each held draw sets SDL's clip of its own
-  if (m_clips.empty()) { SDL_RenderSetClipRect(m_renderer, nullptr); return; }
+  if (m_clips.empty()) {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return;
+  }
   PixelRect r = SdlClip();
   SDL_Rect s{r.x, r.y, r.w, r.h};
   SDL_RenderSetClipRect(m_renderer, &s);

@@ -29,7 +29,7 @@ struct PixelSize {
 struct Vertex {
   Vector2 position;  // screen pixels, origin bottom left
   Color color;
-  Vector2 uv;        // 0..1 of the texture
+  Vector2 uv;  // 0..1 of the texture
 };
 
 class Renderer {
@@ -84,8 +84,12 @@ class Renderer {
 
  private:
   void ApplyClip();
-  struct WindowBorders { int top = 0, left = 0, bottom = 0, right = 0; };
-  struct WindowPlace { int x, y, width, height, pictureWidth, pictureHeight; };
+  struct WindowBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+  };
+  struct WindowPlace {
+    int x, y, width, height, pictureWidth, pictureHeight;
+  };
   WindowPlace PlaceWindow(const AppOptions& options, int display, WindowBorders borders) const;
   // Headless: an axis-aligned image through the blitter; false when it must go to SDL.
   bool DrawImage(Texture& texture, const Rect& src, const Vector2 corners[4], Color tint);
@@ -116,7 +120,7 @@ class Renderer {
   bool m_drawEverything = false;
   bool m_frameWhole = false;  // no draw of this frame has reached the surface before its end
   bool m_lastKept = false;    // the surface holds what the kept list drew, and nothing else
-  DrawList m_list;  // headless: the frame's draws, not yet drawn
+  DrawList m_list;            // headless: the frame's draws, not yet drawn
   std::vector<Vertex> m_listVertices;
   std::vector<int> m_listIndices;
 };

@@ -17,8 +17,8 @@ struct SpriteBorder {
 class Sprite {
  public:
   std::shared_ptr<Texture> texture;
-  Rect rect;                 // pixels in the texture, origin at the texture's top left
-  Vector2 pivot{0.5f, 0.5f}; // 0..1 of the rect, from its bottom left
+  Rect rect;                  // pixels in the texture, origin at the texture's top left
+  Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, from its bottom left
   float pixelsPerUnit = 100;
   SpriteBorder border;
   std::string name;

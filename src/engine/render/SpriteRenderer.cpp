@@ -16,8 +16,14 @@ void SpriteRenderer::DescribeFields(FieldList<SpriteRenderer>& f) {
   f.Add("flipY", &SpriteRenderer::flipY);
   f.Custom("pixelsPerUnit", [](SpriteRenderer& r, std::string_view s, FieldContext&, std::string& err) {
     float ppu = 0;
-    if (!FieldParse::ParseFloat(s, ppu) || ppu <= 0) { err = "cannot read '" + std::string(s) + "'"; return false; }
-    if (!r.sprite) { err = "pixelsPerUnit needs a sprite first"; return false; }
+    if (!FieldParse::ParseFloat(s, ppu) || ppu <= 0) {
+      err = "cannot read '" + std::string(s) + "'";
+      return false;
+    }
+    if (!r.sprite) {
+      err = "pixelsPerUnit needs a sprite first";
+      return false;
+    }
     // Sprites are shared by address: this renderer gets its own copy.
     r.sprite = std::make_shared<Sprite>(*r.sprite);
     r.sprite->pixelsPerUnit = ppu;

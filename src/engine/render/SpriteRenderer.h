@@ -7,7 +7,8 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 class SpriteRenderer : public Renderer2D {
   ENG_COMPONENT(SpriteRenderer)

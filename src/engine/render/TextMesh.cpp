@@ -44,7 +44,8 @@ void TextMesh::Draw(RenderContext& ctx) {
     Color o = outlineColor;
     o.a *= color.a;
     float d = outlineWidth * 0.01f;
-    static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    static constexpr float kDirs[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                          {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
     for (auto& k : kDirs) drawAt(k[0] * d, k[1] * d, o);
   }
   drawAt(0, 0, color);

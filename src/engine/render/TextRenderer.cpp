@@ -15,7 +15,10 @@ namespace eng {
 namespace {
 
 // Splits UTF-8 into code points, keeping each one's byte range.
-struct CodePoint { uint32_t cp; size_t begin, end; };
+struct CodePoint {
+  uint32_t cp;
+  size_t begin, end;
+};
 std::vector<CodePoint> Decode(const std::string& s) {
   std::vector<CodePoint> out;
   size_t i = 0;
@@ -23,12 +26,27 @@ std::vector<CodePoint> Decode(const std::string& s) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     uint32_t cp;
     size_t len;
-    if (c < 0x80) { cp = c; len = 1; }
-    else if ((c >> 5) == 6) { cp = c & 0x1F; len = 2; }
-    else if ((c >> 4) == 14) { cp = c & 0x0F; len = 3; }
-    else if ((c >> 3) == 30) { cp = c & 0x07; len = 4; }
-    else { out.push_back({0xFFFD, i, i + 1}); ++i; continue; }
-    if (i + len > s.size()) { out.push_back({0xFFFD, i, s.size()}); break; }
+    if (c < 0x80) {
+      cp = c;
+      len = 1;
+    } else if ((c >> 5) == 6) {
+      cp = c & 0x1F;
+      len = 2;
+    } else if ((c >> 4) == 14) {
+      cp = c & 0x0F;
+      len = 3;
+    } else if ((c >> 3) == 30) {
+      cp = c & 0x07;
+      len = 4;
+    } else {
+      out.push_back({0xFFFD, i, i + 1});
+      ++i;
+      continue;
+    }
+    if (i + len > s.size()) {
+      out.push_back({0xFFFD, i, s.size()});
+      break;
+    }
     for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     out.push_back({cp, i, i + len});
     i += len;
@@ -49,7 +67,8 @@ TextRenderer::TextRenderer() {
 
 TextRenderer::~TextRenderer() {
   m_lines.clear();
-  for (auto& [k, f] : m_fonts) if (f.font) TTF_CloseFont(f.font);
+  for (auto& [k, f] : m_fonts)
+    if (f.font) TTF_CloseFont(f.font);
 }
 
 std::string TextRenderer::DefaultFontPath() {
@@ -117,7 +136,10 @@ const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, cons
   std::string path = fontPath.empty() ? DefaultPath() : fontPath;
   std::string key = path + '\x1f' + std::to_string(size) + '\x1f' + std::to_string(outline) + '\x1f' + utf8;
   auto it = m_lines.find(key);
-  if (it != m_lines.end()) { it->second.lastUsedFrame = m_frame; return it->second; }
+  if (it != m_lines.end()) {
+    it->second.lastUsedFrame = m_frame;
+    return it->second;
+  }
 
   Line line;
   line.lastUsedFrame = m_frame;
@@ -126,7 +148,10 @@ const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, cons
   line.height = primary ? TTF_FontHeight(primary) : size;
   if (!utf8.empty() && primary) {
     // Runs of code points that one font draws.
-    struct Run { TTF_Font* font; std::string text; };
+    struct Run {
+      TTF_Font* font;
+      std::string text;
+    };
     std::vector<Run> runs;
     for (auto& cp : Decode(utf8)) {
       TTF_Font* f = primary;
@@ -164,7 +189,8 @@ const TextRenderer::Line& TextRenderer::RenderLine(const std::string& utf8, cons
       line.texture = std::make_shared<Texture>(out);
       line.texture->SetOwner(MemoryOwner::TextLines);
     }
-    for (auto* s : parts) if (s) SDL_FreeSurface(s);
+    for (auto* s : parts)
+      if (s) SDL_FreeSurface(s);
   }
   auto [pos, _] = m_lines.emplace(std::move(key), std::move(line));
   return pos->second;
@@ -193,7 +219,10 @@ int TextRenderer::MeasureWidth(const std::string& utf8, const std::string& fontP
     TTF_Font* f = primary;
     if (cp.cp > 0xFFFF || !TTF_GlyphIsProvided32(primary, cp.cp))
       if (TTF_Font* fb = Fallback(fallback, size, 0); fb && TTF_GlyphIsProvided32(fb, cp.cp)) f = fb;
-    if (f != runFont) { flush(); runFont = f; }
+    if (f != runFont) {
+      flush();
+      runFont = f;
+    }
     run.append(utf8, cp.begin, cp.end - cp.begin);
   }
   flush();

@@ -278,7 +278,8 @@ const PixelRect& Texture::opaqueCore() {
     // Looked at once, like the survey: not a read that should keep the pixels.
     const int64_t readBefore = m_lastRead;
     if (SDL_Surface* pixels = surface())
-      m_core = Blitter::OpaqueCore({static_cast<const uint32_t*>(pixels->pixels), m_width, m_height, pixels->pitch / 4});
+      m_core =
+          Blitter::OpaqueCore({static_cast<const uint32_t*>(pixels->pixels), m_width, m_height, pixels->pitch / 4});
     m_lastRead = readBefore;
   }
   return m_core;

@@ -60,9 +60,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // budget of such copies; the pointer holds until the next call.
   Texture* Baked(int srcX, int srcY, int srcW, int srcH, int w, int h);
   // Every pixel fully opaque (worked out once), so a draw covering the screen hides what is beneath.
-  bool opaque() { Survey(); return m_opaque; }
+  bool opaque() {
+    Survey();
+    return m_opaque;
+  }
   // Every pixel the same (worked out once): such an image draws as a fill at any size.
-  bool solid(uint32_t& argb) { Survey(); argb = m_solidColour; return m_solid; }
+  bool solid(uint32_t& argb) {
+    Survey();
+    argb = m_solidColour;
+    return m_solid;
+  }
   // The largest fully opaque rectangle (worked out once; empty for small images, whose
   // cover hides too little to look for): what a draw of it hides beneath.
   const PixelRect& opaqueCore();

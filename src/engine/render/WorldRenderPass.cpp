@@ -24,12 +24,15 @@ void Collect(const GameObject& g, std::vector<Renderer2D*>& out) {
 void RenderWorld(Renderer& renderer) {
   App& app = App::Current();
   Camera* cam = Camera::main();
-  if (cam) renderer.FillRect(Rect(0, 0, static_cast<float>(renderer.width()), static_cast<float>(renderer.height())), cam->backgroundColor);
+  if (cam)
+    renderer.FillRect(Rect(0, 0, static_cast<float>(renderer.width()), static_cast<float>(renderer.height())),
+                      cam->backgroundColor);
   std::vector<Renderer2D*> items;
   for (auto& s : app.scenes())
     for (auto& root : s->roots()) Collect(*root, items);
   std::erase_if(items, [](Renderer2D* r) { return !r->enabled(); });
-  std::stable_sort(items.begin(), items.end(), [](Renderer2D* a, Renderer2D* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](Renderer2D* a, Renderer2D* b) { return a->sortingOrder < b->sortingOrder; });
   RenderContext ctx{renderer, Camera::MainWorldToScreen()};
   for (Renderer2D* r : items) Guarded(r->TypeName(), [&] { r->Draw(ctx); });
 }

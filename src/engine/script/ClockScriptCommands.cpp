@@ -15,8 +15,8 @@ namespace {
   ScriptDriver::Register("clock", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     std::string text = line.args.size() == 2 ? line.args[0] + " " + line.args[1] : std::string();
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6 || mo < 1 || mo > 12 ||
-        d < 1 || d > 31 || h > 23 || mi > 59 || s > 59)
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6 || mo < 1 || mo > 12 || d < 1 ||
+        d > 31 || h > 23 || mi > 59 || s > 59)
       return "expected: clock YYYY-MM-DD HH:MM:SS";
     DateTime base(y, mo, d, h, mi, s);
     double since = Time::unscaledTimeAsDouble();

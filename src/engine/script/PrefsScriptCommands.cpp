@@ -59,14 +59,17 @@ std::string ExpectKept(const Line& line, ScriptDriver&) {
     if (tab == std::string::npos) continue;
     kept[PrefsRequestLog::Unescape(row.substr(0, tab))] = PrefsRequestLog::Unescape(row.substr(tab + 1));
   }
-  auto ignored = [&](const std::string& key) { return std::find(line.args.begin() + 1, line.args.end(), key) != line.args.end(); };
+  auto ignored = [&](const std::string& key) {
+    return std::find(line.args.begin() + 1, line.args.end(), key) != line.args.end();
+  };
   Values now = Current();
   std::string changes;
   for (const auto& [key, value] : kept) {
     if (ignored(key)) continue;
     auto it = now.find(key);
     if (it == now.end()) changes += "\n  " + key + ": " + value.substr(0, 80) + " -> (gone)";
-    else if (it->second != value) changes += "\n  " + key + ": " + value.substr(0, 80) + " -> " + it->second.substr(0, 80);
+    else if (it->second != value)
+      changes += "\n  " + key + ": " + value.substr(0, 80) + " -> " + it->second.substr(0, 80);
   }
   for (const auto& [key, value] : now)
     if (!ignored(key) && !kept.count(key)) changes += "\n  " + key + ": (new) " + value.substr(0, 80);

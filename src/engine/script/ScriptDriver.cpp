@@ -94,7 +94,10 @@ bool ScriptDriver::LoadText(const std::string& text, const std::string& sourceNa
     bool quoted = false;
     for (size_t i = 0; i < s.size(); ++i) {
       if (s[i] == '"') quoted = !quoted;
-      if (s[i] == '#' && !quoted) { s.resize(i); break; }
+      if (s[i] == '#' && !quoted) {
+        s.resize(i);
+        break;
+      }
     }
     auto tokens = Tokenize(s);
     if (tokens.empty()) continue;
@@ -110,8 +113,10 @@ void ScriptDriver::Attach(App& app, std::string shotsDir) {
   m_shotsDir = std::move(shotsDir);
   std::error_code ec;
   std::filesystem::create_directories(m_shotsDir, ec);
-  app.AddHook(Phase::Input, [this] { OnInput(); }, -1000);
-  app.AddHook(Phase::FrameEnd, [this] { OnFrameEnd(); }, 1000);
+  app.AddHook(
+      Phase::Input, [this] { OnInput(); }, -1000);
+  app.AddHook(
+      Phase::FrameEnd, [this] { OnFrameEnd(); }, 1000);
 }
 
 Vector2 ScriptDriver::DesignToScreen(float x, float y) {
@@ -156,7 +161,10 @@ std::string ScriptDriver::DumpTree() {
 bool ScriptDriver::RunInstant(const Line& line) {
   const std::string& c = line.command;
   auto need = [&](size_t n) {
-    if (line.args.size() < n) { Fail(line, Format("expected {0} arguments, found {1}", n, line.args.size())); return false; }
+    if (line.args.size() < n) {
+      Fail(line, Format("expected {0} arguments, found {1}", n, line.args.size()));
+      return false;
+    }
     return true;
   };
   std::vector<float> f;
@@ -164,7 +172,10 @@ bool ScriptDriver::RunInstant(const Line& line) {
     if (!need(n)) return false;
     f.assign(n, 0);
     for (size_t i = 0; i < n; ++i)
-      if (!ToFloat(line.args[i], f[i])) { Fail(line, "expected a number, found '" + line.args[i] + "'"); return false; }
+      if (!ToFloat(line.args[i], f[i])) {
+        Fail(line, "expected a number, found '" + line.args[i] + "'");
+        return false;
+      }
     return true;
   };
   if (c == "wait") {
@@ -183,13 +194,19 @@ bool ScriptDriver::RunInstant(const Line& line) {
     Drag(DesignToScreen(f[0], f[1]), DesignToScreen(f[2], f[3]), f[4]);
   } else if (c == "key") {
     if (!need(1)) return false;
-    if (line.args[0] != "back") { Fail(line, "unknown key '" + line.args[0] + "'"); return false; }
+    if (line.args[0] != "back") {
+      Fail(line, "unknown key '" + line.args[0] + "'");
+      return false;
+    }
     Input::KeyDown(KeyCode::Escape);
     m_busy = Busy::Tap;  // release on the next frame
     m_step = -1;
   } else if (c == "screenshot") {
     if (!need(1)) return false;
-    if (!m_app || !m_app->renderer()) { Fail(line, "screenshot needs a renderer"); return false; }
+    if (!m_app || !m_app->renderer()) {
+      Fail(line, "screenshot needs a renderer");
+      return false;
+    }
     m_pendingShot = (std::filesystem::path(m_shotsDir) / (line.args[0] + ".png")).string();
     m_app->renderer()->RequestCapture();
     m_busy = Busy::Frames;  // the frame being drawn now is the one saved
@@ -218,8 +235,8 @@ bool ScriptDriver::RunInstant(const Line& line) {
       }
       // Game time runs fast on the manual clock while files load in real time: the wait
       // ends only when both its game time and as much real time have passed.
-      bool realTimeLeft = std::chrono::steady_clock::now() - m_retryStarted <
-                          std::chrono::duration<double>(s_realTimeWait);
+      bool realTimeLeft =
+          std::chrono::steady_clock::now() - m_retryStarted < std::chrono::duration<double>(s_realTimeWait);
       if (--m_framesLeft > 0 || realTimeLeft) return true;
       m_busy = Busy::None;
       std::string why = err.substr(std::string(kPending).size());
@@ -227,7 +244,10 @@ bool ScriptDriver::RunInstant(const Line& line) {
       return false;
     }
     if (m_busy == Busy::Retry) m_busy = Busy::None;
-    if (!err.empty()) { Fail(line, err); return false; }
+    if (!err.empty()) {
+      Fail(line, err);
+      return false;
+    }
   }
   return true;
 }
@@ -240,7 +260,11 @@ void ScriptDriver::OnInput() {
       m_busy = Busy::None;
       break;
     case Busy::Tap:
-      if (m_step == -1) { Input::KeyUp(KeyCode::Escape); m_busy = Busy::None; break; }
+      if (m_step == -1) {
+        Input::KeyUp(KeyCode::Escape);
+        m_busy = Busy::None;
+        break;
+      }
       Input::PointerUp(m_from);
       m_busy = Busy::None;
       return;  // the release takes this frame
@@ -248,7 +272,11 @@ void ScriptDriver::OnInput() {
       ++m_step;
       float t = std::min(1.0f, static_cast<float>(m_step) / static_cast<float>(m_steps));
       Vector2 p = Vector2::Lerp(m_from, m_to, t);
-      if (m_step >= m_steps + 1) { Input::PointerUp(m_to); m_busy = Busy::None; return; }
+      if (m_step >= m_steps + 1) {
+        Input::PointerUp(m_to);
+        m_busy = Busy::None;
+        return;
+      }
       Input::PointerMove(p);
       return;
     }
@@ -270,7 +298,8 @@ void ScriptDriver::OnInput() {
 
 void ScriptDriver::OnFrameEnd() {
   if (m_pendingShot.empty() || !m_app || !m_app->renderer()) return;
-  if (m_app->renderer()->SaveScreenshot(m_pendingShot)) std::cout << "screenshot " << m_pendingShot << "\n" << std::flush;
+  if (m_app->renderer()->SaveScreenshot(m_pendingShot))
+    std::cout << "screenshot " << m_pendingShot << "\n" << std::flush;
   m_pendingShot.clear();
 }
 

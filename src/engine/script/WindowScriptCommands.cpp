@@ -23,9 +23,17 @@ Renderer* Window(std::string& error) {
 }
 
 bool Ints(const ScriptDriver::Line& line, int* out, size_t n, std::string& error) {
-  if (line.args.size() < n) { error = Format("expected {0} arguments, found {1}", n, line.args.size()); return false; }
+  if (line.args.size() < n) {
+    error = Format("expected {0} arguments, found {1}", n, line.args.size());
+    return false;
+  }
   for (size_t i = 0; i < n; ++i) {
-    try { out[i] = std::stoi(line.args[i]); } catch (const std::logic_error&) { error = "expected a whole number, found '" + line.args[i] + "'"; return false; }
+    try {
+      out[i] = std::stoi(line.args[i]);
+    } catch (const std::logic_error&) {
+      error = "expected a whole number, found '" + line.args[i] + "'";
+      return false;
+    }
   }
   return true;
 }
@@ -93,11 +101,12 @@ struct Registration {
       SDL_GetWindowPosition(window, &x, &y);
       PixelSize size = r->windowSize();
       if (x < usable.x || y < usable.y || x + size.width > usable.x + usable.w || y + size.height > usable.y + usable.h)
-        return Format("window {0}x{1} at ({2}, {3}) leaves the usable area {4}x{5} at ({6}, {7})", size.width, size.height,
-                      x, y, usable.w, usable.h, usable.x, usable.y);
+        return Format("window {0}x{1} at ({2}, {3}) leaves the usable area {4}x{5} at ({6}, {7})", size.width,
+                      size.height, x, y, usable.w, usable.h, usable.x, usable.y);
       Rect pic = r->pictureInWindow();
       float shape = pic.width / pic.height, design = 750.0f / 1334.0f;
-      if (std::fabs(shape - design) > 0.01f) return Format("the picture is {0}x{1}, not in the design's shape", pic.width, pic.height);
+      if (std::fabs(shape - design) > 0.01f)
+        return Format("the picture is {0}x{1}, not in the design's shape", pic.width, pic.height);
       return "";
     });
     ScriptDriver::Register("expect-window", [](const ScriptDriver::Line& line, ScriptDriver&) -> std::string {
@@ -107,7 +116,8 @@ struct Registration {
       if (!r || !Ints(line, p, 2, error)) return error;
       PixelSize size = r->windowSize();
       if (size.width == p[0] && size.height == p[1]) return "";
-      return ScriptDriver::Pending(Format("expected a {0}x{1} window, found {2}x{3}", p[0], p[1], size.width, size.height));
+      return ScriptDriver::Pending(
+          Format("expected a {0}x{1} window, found {2}x{3}", p[0], p[1], size.width, size.height));
     });
     ScriptDriver::Register("click-window", ClickWindow);
     // Where the pointer stands, in design coordinates (750 x 1334, origin top left).

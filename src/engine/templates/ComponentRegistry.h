@@ -22,7 +22,8 @@ class ComponentRegistry {
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
     const FieldInfo* FindField(std::string_view n) const {
-      for (auto& f : fields) if (f.name == n) return &f;
+      for (auto& f : fields)
+        if (f.name == n) return &f;
       return nullptr;
     }
   };
@@ -36,7 +37,7 @@ class ComponentRegistry {
     Entry e;
     e.name = T::kTypeName;
     e.make = [] { return std::make_unique<T>(); };
-    if constexpr (requires(FieldList<T>& f) { T::DescribeFields(f); }) {
+    if constexpr (requires(FieldList<T> & f) { T::DescribeFields(f); }) {
       FieldList<T> list;
       T::DescribeFields(list);
       e.fields = std::move(list).Take();
@@ -51,7 +52,8 @@ class ComponentRegistry {
 
 #define ENG_REGISTER_CONCAT2(a, b) a##b
 #define ENG_REGISTER_CONCAT(a, b) ENG_REGISTER_CONCAT2(a, b)
-#define ENG_REGISTER_COMPONENT(Class) \
-  [[maybe_unused]] static const bool ENG_REGISTER_CONCAT(s_registered_, __LINE__) = ::eng::ComponentRegistry::Add<Class>()
+#define ENG_REGISTER_COMPONENT(Class)                                               \
+  [[maybe_unused]] static const bool ENG_REGISTER_CONCAT(s_registered_, __LINE__) = \
+      ::eng::ComponentRegistry::Add<Class>()
 
 }  // namespace eng

@@ -13,10 +13,16 @@ GameObject* FieldContext::FindNode(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     if (part.empty() || part == ".") continue;
-    if (part == "..") { g = g->parentObject(); continue; }
+    if (part == "..") {
+      g = g->parentObject();
+      continue;
+    }
     GameObject* next = nullptr;
     for (auto& ch : g->children())
-      if (ch->name() == part && !ch->IsDestroyPending()) { next = ch.get(); break; }
+      if (ch->name() == part && !ch->IsDestroyPending()) {
+        next = ch.get();
+        break;
+      }
     g = next;
   }
   return g;

@@ -22,8 +22,10 @@ class Texture;
 
 // Where a field is being set: the component's node and the template's root, and the list of
 // reference resolutions to run once every node exists.
-template <class> struct IsHandle : std::false_type {};
-template <class U> struct IsHandle<Handle<U>> : std::true_type {};
+template <class>
+struct IsHandle : std::false_type {};
+template <class U>
+struct IsHandle<Handle<U>> : std::true_type {};
 
 struct FieldContext {
   GameObject* node = nullptr;
@@ -59,7 +61,10 @@ class FieldList {
   void Enum(std::string name, E T::*member, std::vector<std::pair<std::string, E>> values) {
     Push(std::move(name), [member, values](T& t, std::string_view s, FieldContext&, std::string& err) {
       for (auto& [n, v] : values)
-        if (n == s) { t.*member = v; return true; }
+        if (n == s) {
+          t.*member = v;
+          return true;
+        }
       err = "unknown value '" + std::string(s) + "'";
       return false;
     });
@@ -79,12 +84,15 @@ class FieldList {
 
  private:
   void Push(std::string name, std::function<bool(T&, std::string_view, FieldContext&, std::string&)> fn) {
-    m_fields.push_back({std::move(name), [fn = std::move(fn)](Component& c, std::string_view s, FieldContext& ctx,
-                                                               std::string& err) {
-                          auto* t = dynamic_cast<T*>(&c);
-                          if (!t) { err = "wrong component"; return false; }
-                          return fn(*t, s, ctx, err);
-                        }});
+    m_fields.push_back(
+        {std::move(name), [fn = std::move(fn)](Component& c, std::string_view s, FieldContext& ctx, std::string& err) {
+           auto* t = dynamic_cast<T*>(&c);
+           if (!t) {
+             err = "wrong component";
+             return false;
+           }
+           return fn(*t, s, ctx, err);
+         }});
   }
 
   template <class V>
@@ -101,10 +109,16 @@ class FieldList {
     else if constexpr (std::is_same_v<V, std::vector<std::string>>) v = FieldParse::SplitList(s);
     else if constexpr (std::is_same_v<V, std::shared_ptr<Sprite>>) {
       v = LoadSpriteAsset(s);
-      if (!v) { err = "no sprite at address '" + std::string(s) + "'"; return false; }
+      if (!v) {
+        err = "no sprite at address '" + std::string(s) + "'";
+        return false;
+      }
     } else if constexpr (std::is_same_v<V, std::shared_ptr<Texture>>) {
       v = LoadTextureAsset(s);
-      if (!v) { err = "no texture at address '" + std::string(s) + "'"; return false; }
+      if (!v) {
+        err = "no texture at address '" + std::string(s) + "'";
+        return false;
+      }
     } else if constexpr (IsHandle<V>::value) {
       return SetReference(v, s, ctx, err);
     } else {
@@ -125,14 +139,21 @@ class FieldList {
       std::string path = text.substr(0, hash);
       std::string type = hash == std::string::npos ? std::string() : text.substr(hash + 1);
       GameObject* g = c.FindNode(path);
-      if (!g) { err = "reference '" + text + "' finds no node"; return false; }
+      if (!g) {
+        err = "reference '" + text + "' finds no node";
+        return false;
+      }
       if constexpr (std::is_same_v<U, GameObject>) {
         *target = Handle<GameObject>(g);
         return true;
       } else {
-        Component* comp = type.empty() ? static_cast<Component*>(g->GetComponent<U>()) : FieldContext::FindComponent(*g, type);
+        Component* comp =
+            type.empty() ? static_cast<Component*>(g->GetComponent<U>()) : FieldContext::FindComponent(*g, type);
         U* u = dynamic_cast<U*>(comp);
-        if (!u) { err = "reference '" + text + "' finds no " + (type.empty() ? std::string("matching component") : type); return false; }
+        if (!u) {
+          err = "reference '" + text + "' finds no " + (type.empty() ? std::string("matching component") : type);
+          return false;
+        }
         *target = Handle<U>(u);
         return true;
       }

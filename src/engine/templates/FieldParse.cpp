@@ -7,8 +7,10 @@ namespace eng::FieldParse {
 
 namespace {
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 }  // namespace
@@ -33,8 +35,14 @@ bool ParseInt(std::string_view s, int& out) {
 
 bool ParseBool(std::string_view s, bool& out) {
   s = Trim(s);
-  if (s == "true" || s == "1") { out = true; return true; }
-  if (s == "false" || s == "0") { out = false; return true; }
+  if (s == "true" || s == "1") {
+    out = true;
+    return true;
+  }
+  if (s == "false" || s == "0") {
+    out = false;
+    return true;
+  }
   return false;
 }
 

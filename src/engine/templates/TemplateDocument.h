@@ -35,11 +35,13 @@ struct TemplateNodeSpec {
   std::vector<TemplateNodeSpec> children;
 
   const std::string* Attribute(std::string_view key) const {
-    for (auto& [k, v] : attributes) if (k == key) return &v;
+    for (auto& [k, v] : attributes)
+      if (k == key) return &v;
     return nullptr;
   }
   const TemplateComponentSpec* Component(std::string_view type) const {
-    for (auto& c : components) if (c.type == type) return &c;
+    for (auto& c : components)
+      if (c.type == type) return &c;
     return nullptr;
   }
 };

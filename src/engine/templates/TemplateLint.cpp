@@ -53,8 +53,14 @@ std::vector<std::string> TemplateLint::Check(const TemplateDocument& doc, std::s
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         const TemplateNodeSpec* next = nullptr;
         for (auto& ch : at.nodeDef->children)
-          if (ChildName(ch) == part) { next = &ch; break; }
-        if (!next) { found = false; break; }
+          if (ChildName(ch) == part) {
+            next = &ch;
+            break;
+          }
+        if (!next) {
+          found = false;
+          break;
+        }
         // Inside a nested template the lines are not this file's: keep the <Instance> line.
         at = Open(at.doc, next, at.doc == &doc ? next->line : at.line);
       }
@@ -65,7 +71,8 @@ std::vector<std::string> TemplateLint::Check(const TemplateDocument& doc, std::s
         continue;
       }
       if (b.kind == BindingKind::Component && !at.nodeDef->Component(b.type))
-        problems.push_back(doc.Where(at.line) + "node '" + std::string(b.path) + "' has no " + std::string(b.type) + suffix);
+        problems.push_back(doc.Where(at.line) + "node '" + std::string(b.path) + "' has no " + std::string(b.type) +
+                           suffix);
     } catch (const TemplateError& e) {
       problems.push_back(e.what());
     }

@@ -16,14 +16,18 @@ namespace eng {
 
 namespace {
 
-const std::set<std::string, std::less<>> kNodeAttributes = {
-    "name", "active", "anchors", "anchorMin", "anchorMax", "pivot", "pos", "size", "offsetMin",
-    "offsetMax", "scale", "rotation", "tag", "layer"};
-const std::set<std::string, std::less<>> kObjectAttributes = {"name", "active", "position", "scale", "rotation", "tag", "layer"};
+const std::set<std::string, std::less<>> kNodeAttributes = {"name",  "active",   "anchors", "anchorMin", "anchorMax",
+                                                            "pivot", "pos",      "size",    "offsetMin", "offsetMax",
+                                                            "scale", "rotation", "tag",     "layer"};
+const std::set<std::string, std::less<>> kObjectAttributes = {"name",     "active", "position", "scale",
+                                                              "rotation", "tag",    "layer"};
 
-struct Preset { const char* name; float minX, minY, maxX, maxY; };
+struct Preset {
+  const char* name;
+  float minX, minY, maxX, maxY;
+};
 constexpr Preset kPresets[] = {
-    {"top-left", 0, 1, 0, 1},       {"top", 0.5f, 1, 0.5f, 1},         {"top-right", 1, 1, 1, 1},
+    {"top-left", 0, 1, 0, 1},       {"top", 0.5f, 1, 0.5f, 1},          {"top-right", 1, 1, 1, 1},
     {"left", 0, 0.5f, 0, 0.5f},     {"center", 0.5f, 0.5f, 0.5f, 0.5f}, {"right", 1, 0.5f, 1, 0.5f},
     {"bottom-left", 0, 0, 0, 0},    {"bottom", 0.5f, 0, 0.5f, 0},       {"bottom-right", 1, 0, 1, 0},
     {"stretch", 0, 0, 1, 1},        {"top-stretch", 0, 1, 1, 1},        {"middle-stretch", 0, 0.5f, 1, 0.5f},
@@ -57,9 +61,9 @@ class Reader {
     if (depth > kMaxNesting) Fail(n, "elements nest deeper than " + std::to_string(kMaxNesting) + " levels");
     TemplateNodeSpec nodeDef;
     std::string_view el = n.name();
-    nodeDef.kind = el == "Node" ? TemplateNodeSpec::Kind::Node
-                : el == "Object" ? TemplateNodeSpec::Kind::Object
-                                 : TemplateNodeSpec::Kind::Instance;
+    nodeDef.kind = el == "Node"     ? TemplateNodeSpec::Kind::Node
+                   : el == "Object" ? TemplateNodeSpec::Kind::Object
+                                    : TemplateNodeSpec::Kind::Instance;
     nodeDef.line = Line(n);
     const auto& allowed = nodeDef.kind == TemplateNodeSpec::Kind::Object ? kObjectAttributes : kNodeAttributes;
     for (auto a : n.attributes()) {
@@ -86,7 +90,8 @@ class Reader {
       if (!entry) Fail(ch, "unknown element <" + std::string(cn) + ">");
       TemplateComponentSpec comp{std::string(cn), Line(ch), {}};
       for (auto a : ch.attributes()) {
-        if (!entry->FindField(a.name())) Fail(ch, "unknown attribute '" + std::string(a.name()) + "' of <" + std::string(cn) + ">");
+        if (!entry->FindField(a.name()))
+          Fail(ch, "unknown attribute '" + std::string(a.name()) + "' of <" + std::string(cn) + ">");
         comp.fields.emplace_back(a.name(), a.value());
       }
       if (ch.first_child() && ch.first_child().type() == pugi::node_element)
@@ -105,7 +110,8 @@ class Reader {
       for (auto ch : root.children()) {
         if (ch.type() != pugi::node_element) continue;
         std::string_view cn = ch.name();
-        if (cn != "Node" && cn != "Object" && cn != "Instance") Fail(ch, "unknown element <" + std::string(cn) + "> in <Scene>");
+        if (cn != "Node" && cn != "Object" && cn != "Instance")
+          Fail(ch, "unknown element <" + std::string(cn) + "> in <Scene>");
         m_doc.roots.push_back(ReadNode(ch));
       }
     } else if (rn == "Node" || rn == "Object" || rn == "Instance") {
@@ -127,8 +133,9 @@ class Builder {
 
   GameObject* Build(const TemplateNodeSpec& nodeDef, Transform* parent, GameObject* root) {
     if (nodeDef.kind == TemplateNodeSpec::Kind::Instance) return BuildInstance(nodeDef, parent);
-    GameObject* g = nodeDef.kind == TemplateNodeSpec::Kind::Node ? GameObject::CreateWith<RectTransform>(nodeDef.name, parent)
-                                                              : GameObject::Create(nodeDef.name, parent);
+    GameObject* g = nodeDef.kind == TemplateNodeSpec::Kind::Node
+                        ? GameObject::CreateWith<RectTransform>(nodeDef.name, parent)
+                        : GameObject::Create(nodeDef.name, parent);
     if (!root) {
       // The root waits inactive until every node, field and reference is in place.
       g->SetActive(false);
@@ -174,7 +181,8 @@ class Builder {
     } catch (const TemplateError& e) {
       throw TemplateError(m_doc.Where(nodeDef.line) + "in template '" + address + "': " + e.what());
     }
-    if (inner->roots.size() != 1) throw TemplateError(m_doc.Where(nodeDef.line) + "'" + address + "' is not a single-root template");
+    if (inner->roots.size() != 1)
+      throw TemplateError(m_doc.Where(nodeDef.line) + "'" + address + "' is not a single-root template");
     Builder b(*inner, m_depth + 1);
     GameObject* g = nullptr;
     try {
@@ -231,7 +239,8 @@ class Builder {
       } else if (rt) {
         if (k == "anchors") {
           const Preset* p = nullptr;
-          for (auto& pr : kPresets) if (v == pr.name) p = &pr;
+          for (auto& pr : kPresets)
+            if (v == pr.name) p = &pr;
           Rect r;
           if (p) r = {p->minX, p->minY, p->maxX, p->maxY};
           else if (!FieldParse::ParseRect(v, r)) Bad(nodeDef, k, v);
@@ -257,8 +266,14 @@ class Builder {
     // Offsets last: they are relative to the anchors, pivot and size just set.
     if (rt) {
       Vector2 v2;
-      if (auto* s = nodeDef.Attribute("offsetMin")) { FieldParse::ParseVector2(*s, v2); rt->SetOffsetMin(v2); }
-      if (auto* s = nodeDef.Attribute("offsetMax")) { FieldParse::ParseVector2(*s, v2); rt->SetOffsetMax(v2); }
+      if (auto* s = nodeDef.Attribute("offsetMin")) {
+        FieldParse::ParseVector2(*s, v2);
+        rt->SetOffsetMin(v2);
+      }
+      if (auto* s = nodeDef.Attribute("offsetMax")) {
+        FieldParse::ParseVector2(*s, v2);
+        rt->SetOffsetMax(v2);
+      }
     }
   }
 
@@ -302,15 +317,15 @@ std::shared_ptr<const TemplateDocument> Templates::Parse(std::string_view xml, s
   return doc;
 }
 
-bool Templates::Exists(std::string_view address) {
-  return AssetPaths::Resolve(address, {kExtension}).has_value();
-}
+bool Templates::Exists(std::string_view address) { return AssetPaths::Resolve(address, {kExtension}).has_value(); }
 
 std::shared_ptr<const TemplateDocument> Templates::Load(std::string_view address) {
   auto& cache = Cache();
   if (auto it = cache.find(address); it != cache.end()) return it->second;
   auto path = AssetPaths::Resolve(address, {kExtension});
-  if (!path) throw TemplateError(std::string(address) + kExtension + ":0: no template at address '" + std::string(address) + "'");
+  if (!path)
+    throw TemplateError(std::string(address) + kExtension + ":0: no template at address '" + std::string(address) +
+                        "'");
   auto text = AssetPaths::ReadFile(*path);
   if (!text) throw TemplateError(*path + ":0: cannot read the file");
   auto doc = Parse(*text, *path, std::string(address));

@@ -17,7 +17,8 @@ bool ViewBindings::Register(std::string className, std::string templateAddress, 
 const std::vector<ViewBindingsEntry>& ViewBindings::All() { return Entries(); }
 
 const ViewBindingsEntry* ViewBindings::Find(std::string_view className) {
-  for (auto& e : Entries()) if (e.className == className) return &e;
+  for (auto& e : Entries())
+    if (e.className == className) return &e;
   return nullptr;
 }
 

@@ -38,8 +38,8 @@ class ViewBindings {
   static const ViewBindingsEntry* Find(std::string_view className);
 };
 
-#define ENG_REGISTER_VIEW_BINDINGS(Class, address, table)                                         \
-  [[maybe_unused]] static const bool ENG_REGISTER_CONCAT(s_bindings_, __LINE__) =                 \
+#define ENG_REGISTER_VIEW_BINDINGS(Class, address, table)                         \
+  [[maybe_unused]] static const bool ENG_REGISTER_CONCAT(s_bindings_, __LINE__) = \
       ::eng::ViewBindings::Register(#Class, address, table)
 
 }  // namespace eng

@@ -13,8 +13,9 @@ namespace eng {
 ENG_REGISTER_COMPONENT(Canvas);
 
 void Canvas::DescribeFields(FieldList<Canvas>& f) {
-  f.Enum("scaleMode", &Canvas::scaleMode,
-         {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+  f.Enum(
+      "scaleMode", &Canvas::scaleMode,
+      {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
   f.Add("referenceResolution", &Canvas::referenceResolution);
   f.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
   f.Add("scaleFactor", &Canvas::scaleFactorOverride);
@@ -48,7 +49,10 @@ bool Canvas::isRootCanvas() const {
 void Canvas::Refresh() {
   auto* rt = dynamic_cast<RectTransform*>(&transform());
   if (!rt) return;
-  if (!isRootCanvas()) { rt->SetDrivingCanvas(nullptr); return; }
+  if (!isRootCanvas()) {
+    rt->SetDrivingCanvas(nullptr);
+    return;
+  }
   rt->SetDrivingCanvas(this);
   float s = scaleFactor();
   rt->SetLocalScale({s, s, 1});

@@ -9,7 +9,8 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 class Canvas : public Component {
   ENG_COMPONENT(Canvas)

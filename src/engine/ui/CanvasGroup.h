@@ -7,7 +7,8 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 class CanvasGroup : public Component, public IAnimatedAlpha {
   ENG_COMPONENT(CanvasGroup)

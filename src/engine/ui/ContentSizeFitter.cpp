@@ -10,8 +10,9 @@ namespace eng {
 ENG_REGISTER_COMPONENT(ContentSizeFitter);
 
 void ContentSizeFitter::DescribeFields(FieldList<ContentSizeFitter>& f) {
-  std::vector<std::pair<std::string, FitMode>> modes = {
-      {"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}};
+  std::vector<std::pair<std::string, FitMode>> modes = {{"Unconstrained", FitMode::Unconstrained},
+                                                        {"MinSize", FitMode::MinSize},
+                                                        {"PreferredSize", FitMode::PreferredSize}};
   f.Enum("horizontalFit", &ContentSizeFitter::horizontalFit, modes);
   f.Enum("verticalFit", &ContentSizeFitter::verticalFit, modes);
 }

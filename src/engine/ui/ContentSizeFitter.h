@@ -5,7 +5,8 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 class ContentSizeFitter : public Component {
   ENG_COMPONENT(ContentSizeFitter)

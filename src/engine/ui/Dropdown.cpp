@@ -45,7 +45,8 @@ void Dropdown::ClearOptions() {
 
 void Dropdown::RefreshShownValue() {
   if (Text* caption = m_CaptionText.get())
-    caption->SetText(m_Value >= 0 && m_Value < static_cast<int>(m_Options.size()) ? m_Options[m_Value].text : std::string());
+    caption->SetText(m_Value >= 0 && m_Value < static_cast<int>(m_Options.size()) ? m_Options[m_Value].text
+                                                                                  : std::string());
 }
 
 void Dropdown::Set(int v, bool notify) {
@@ -58,7 +59,8 @@ void Dropdown::Set(int v, bool notify) {
 
 void Dropdown::OnPointerClick(PointerEventData& e) {
   if (e.button != 0 || !IsInteractable()) return;
-  if (IsExpanded()) Hide(); else Show();
+  if (IsExpanded()) Hide();
+  else Show();
 }
 
 void Dropdown::Show() {
@@ -67,7 +69,10 @@ void Dropdown::Show() {
   GameObject* list = GameObject::Instantiate(tmpl->gameObject(), tmpl->parent());
   list->SetName("Dropdown List");
   auto* item = list->GetComponentInChildren<Toggle>(true);
-  if (!item) { DestroyImmediate(list); return; }
+  if (!item) {
+    DestroyImmediate(list);
+    return;
+  }
   GameObject& itemNode = item->gameObject();
   Transform* content = itemNode.transform().parent();
   // The label of each row sits at the template label's path below the item.
@@ -98,7 +103,7 @@ void Dropdown::Show() {
   }
   itemNode.SetActive(false);
   if (auto* c = dynamic_cast<RectTransform*>(content))
-      c->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height * static_cast<float>(m_Options.size()));
+    c->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height * static_cast<float>(m_Options.size()));
   list->SetActive(true);
   list->transform().SetAsLastSibling();
   m_list = Handle<GameObject>(list);

@@ -59,13 +59,12 @@ void EventSystem::Press(GameObject* current) {
   m_data.eligibleForClick = true;
   m_data.dragging = false;
   m_data.rawPointerPress = Handle<GameObject>(current);
-  GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, m_data, &IPointerDownHandler::OnPointerDown);
+  GameObject* press =
+      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, m_data, &IPointerDownHandler::OnPointerDown);
   if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
   float now = Time::unscaledTime();
-  if (press && m_lastClickTarget.get() == press && now - m_lastPressTime < doubleClickTime)
-    ++m_data.clickCount;
-  else
-    m_data.clickCount = 1;
+  if (press && m_lastClickTarget.get() == press && now - m_lastPressTime < doubleClickTime) ++m_data.clickCount;
+  else m_data.clickCount = 1;
   m_lastPressTime = now;
   m_lastClickTarget = Handle<GameObject>(press);
   m_data.clickTime = now;
@@ -74,14 +73,15 @@ void EventSystem::Press(GameObject* current) {
   GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
   m_data.pointerDrag = Handle<GameObject>(drag);
   if (drag)
-    ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, m_data,
-                                                            &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        drag, m_data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Move(GameObject* current) {
   if (m_data.delta.sqrMagnitude() > 0)
     for (auto& h : m_hovered)
-      if (GameObject* g = h.get()) ExecuteEvents::Execute<IPointerMoveHandler>(g, m_data, &IPointerMoveHandler::OnPointerMove);
+      if (GameObject* g = h.get())
+        ExecuteEvents::Execute<IPointerMoveHandler>(g, m_data, &IPointerMoveHandler::OnPointerMove);
   (void)current;
   if (!m_pressed) return;
   GameObject* drag = m_data.pointerDrag.get();

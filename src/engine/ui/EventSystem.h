@@ -18,8 +18,8 @@ class EventSystem : public AppService {
  public:
   static EventSystem& current();
 
-  float pixelDragThreshold = 10;   // screen pixels
-  float doubleClickTime = 0.3f;    // unscaled seconds
+  float pixelDragThreshold = 10;  // screen pixels
+  float doubleClickTime = 0.3f;   // unscaled seconds
 
   void Process(UISystem& ui);
   // The object that took the last press (input fields keep their focus while selected).

@@ -55,8 +55,10 @@ void Graphic::DrawMesh(Renderer& renderer, const VertexHelper& vh, Texture* text
       // One blit of the whole mesh, pre-composited at its size in pixels.
       float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
       for (auto& p : v) {
-        x0 = std::min(x0, p.position.x); y0 = std::min(y0, p.position.y);
-        x1 = std::max(x1, p.position.x); y1 = std::max(y1, p.position.y);
+        x0 = std::min(x0, p.position.x);
+        y0 = std::min(y0, p.position.y);
+        x1 = std::max(x1, p.position.x);
+        y1 = std::max(y1, p.position.y);
       }
       Vector2 bl = m.MultiplyPoint({x0, y0});
       float px = std::round(bl.x), py = std::round(bl.y);
@@ -78,7 +80,8 @@ void Graphic::DrawMesh(Renderer& renderer, const VertexHelper& vh, Texture* text
       }
       if (auto baked = UISystem::Get().bakery().Bake(vh, texture, m.a, m.d, w, h)) {
         Vector2 corners[4] = {{px, py}, {px + w, py}, {px + w, py + h}, {px, py + h}};
-        renderer.DrawQuad(baked.get(), {0, 0, static_cast<float>(w), static_cast<float>(h)}, corners, v[0].color * multiply);
+        renderer.DrawQuad(baked.get(), {0, 0, static_cast<float>(w), static_cast<float>(h)}, corners,
+                          v[0].color * multiply);
         return;
       }
     }

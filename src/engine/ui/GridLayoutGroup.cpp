@@ -16,11 +16,14 @@ void GridLayoutGroup::DescribeFields(FieldList<GridLayoutGroup>& f) {
   f.Add("cellSize", &GridLayoutGroup::cellSize);
   f.Add("spacing", &GridLayoutGroup::spacing);
   f.Enum("startCorner", &GridLayoutGroup::startCorner,
-         {{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight}, {"LowerLeft", Corner::LowerLeft},
+         {{"UpperLeft", Corner::UpperLeft},
+          {"UpperRight", Corner::UpperRight},
+          {"LowerLeft", Corner::LowerLeft},
           {"LowerRight", Corner::LowerRight}});
   f.Enum("startAxis", &GridLayoutGroup::startAxis, {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
   f.Enum("constraint", &GridLayoutGroup::constraint,
-         {{"Flexible", Constraint::Flexible}, {"FixedColumnCount", Constraint::FixedColumnCount},
+         {{"Flexible", Constraint::Flexible},
+          {"FixedColumnCount", Constraint::FixedColumnCount},
           {"FixedRowCount", Constraint::FixedRowCount}});
   f.Add("constraintCount", &GridLayoutGroup::constraintCount);
 }
@@ -34,8 +37,9 @@ float GridLayoutGroup::GetPreferredSize(int axis) const {
   int count = std::max(1, constraintCount);
   if (axis == 0) {
     int cols = constraint == Constraint::FixedColumnCount ? count
-               : constraint == Constraint::FixedRowCount ? CeilDiv(n, count)
-                                                         : static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+               : constraint == Constraint::FixedRowCount
+                   ? CeilDiv(n, count)
+                   : static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     cols = std::max(cols, 1);
     return padding.horizontal() + cellSize.x * cols + spacing.x * (cols - 1);
   }
@@ -44,7 +48,8 @@ float GridLayoutGroup::GetPreferredSize(int axis) const {
   else if (constraint == Constraint::FixedRowCount) rows = count;
   else {
     float width = Rect() ? Rect()->size().x : 0;
-    int cols = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+    int cols = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                       (cellSize.x + spacing.x))));
     rows = CeilDiv(n, cols);
   }
   rows = std::max(rows, 1);
@@ -67,10 +72,14 @@ void GridLayoutGroup::SetLayout() {
     cellsY = count;
     cellsX = std::max(1, CeilDiv(n, cellsY));
   } else {
-    cellsX = cellSize.x + spacing.x <= 0 ? INT_MAX
-             : std::max(1, static_cast<int>(std::floor((size.x - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
-    cellsY = cellSize.y + spacing.y <= 0 ? INT_MAX
-             : std::max(1, static_cast<int>(std::floor((size.y - padding.vertical() + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+    cellsX = cellSize.x + spacing.x <= 0
+                 ? INT_MAX
+                 : std::max(1, static_cast<int>(std::floor((size.x - padding.horizontal() + spacing.x + 0.001f) /
+                                                           (cellSize.x + spacing.x))));
+    cellsY = cellSize.y + spacing.y <= 0
+                 ? INT_MAX
+                 : std::max(1, static_cast<int>(std::floor((size.y - padding.vertical() + spacing.y + 0.001f) /
+                                                           (cellSize.y + spacing.y))));
   }
   int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
   int perMain, actualX, actualY;
@@ -88,8 +97,13 @@ void GridLayoutGroup::SetLayout() {
   float startY = padding.top + (size.y - (required.y + padding.vertical())) * AlignmentOnAxis(1);
   for (int i = 0; i < n; ++i) {
     int px, py;
-    if (startAxis == Axis::Horizontal) { px = i % perMain; py = i / perMain; }
-    else { px = i / perMain; py = i % perMain; }
+    if (startAxis == Axis::Horizontal) {
+      px = i % perMain;
+      py = i / perMain;
+    } else {
+      px = i / perMain;
+      py = i % perMain;
+    }
     if (cornerX == 1) px = actualX - 1 - px;
     if (cornerY == 1) py = actualY - 1 - py;
     SetChild(children[i], 0, startX + (cellSize.x + spacing.x) * px, cellSize.x);

@@ -21,10 +21,15 @@ void HorizontalOrVerticalLayoutGroup::DescribeFields(FieldList<HorizontalOrVerti
   f.Add("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight);
   f.Add("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement);
 }
-void HorizontalLayoutGroup::DescribeFields(FieldList<HorizontalLayoutGroup>& f) { f.Inherit<HorizontalOrVerticalLayoutGroup>(); }
-void VerticalLayoutGroup::DescribeFields(FieldList<VerticalLayoutGroup>& f) { f.Inherit<HorizontalOrVerticalLayoutGroup>(); }
+void HorizontalLayoutGroup::DescribeFields(FieldList<HorizontalLayoutGroup>& f) {
+  f.Inherit<HorizontalOrVerticalLayoutGroup>();
+}
+void VerticalLayoutGroup::DescribeFields(FieldList<VerticalLayoutGroup>& f) {
+  f.Inherit<HorizontalOrVerticalLayoutGroup>();
+}
 
-HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis) const {
+HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child,
+                                                                                   int axis) const {
   bool control = axis == 0 ? childControlWidth : childControlHeight;
   bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   Sizes s{};

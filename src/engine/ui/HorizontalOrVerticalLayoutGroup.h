@@ -27,7 +27,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   static void DescribeFields(FieldList<HorizontalOrVerticalLayoutGroup>& f);
 
  private:
-  struct Sizes { float min, preferred, flexible; };
+  struct Sizes {
+    float min, preferred, flexible;
+  };
   Sizes ChildSizes(RectTransform* child, int axis) const;
   float Total(int axis, bool preferred) const;
   void AlongAxis(int axis);

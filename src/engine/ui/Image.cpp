@@ -16,7 +16,9 @@ void Image::DescribeFields(FieldList<Image>& f) {
   f.Add("sprite", &Image::m_Sprite);
   f.Enum("type", &Image::m_Type, {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
   f.Enum("fillMethod", &Image::m_FillMethod,
-         {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial360", FillMethod::Radial360}});
+         {{"Horizontal", FillMethod::Horizontal},
+          {"Vertical", FillMethod::Vertical},
+          {"Radial360", FillMethod::Radial360}});
   f.Add("fillAmount", &Image::m_FillAmount);
   f.Add("fillOrigin", &Image::m_FillOrigin);
   f.Add("fillClockwise", &Image::m_FillClockwise);
@@ -67,11 +69,15 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
       r = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
     }
   }
-  if (!m_Sprite) { PopulateSimple(vh, r); return; }
+  if (!m_Sprite) {
+    PopulateSimple(vh, r);
+    return;
+  }
   switch (m_Type) {
     case Type::Simple: PopulateSimple(vh, r); break;
     case Type::Sliced:
-      if (m_Sprite->border.empty()) PopulateSimple(vh, r); else PopulateSliced(vh, r);
+      if (m_Sprite->border.empty()) PopulateSimple(vh, r);
+      else PopulateSliced(vh, r);
       break;
     case Type::Filled: PopulateFilled(vh, r); break;
   }
@@ -80,7 +86,10 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
 void Image::PopulateSimple(VertexHelper& vh, Rect r) {
   float u0, v0, u1, v1;
   GetOuterUV(u0, v0, u1, v1);
-  if (!m_Sprite) { u0 = v0 = 0; u1 = v1 = 1; }
+  if (!m_Sprite) {
+    u0 = v0 = 0;
+    u1 = v1 = 1;
+  }
   vh.AddQuad(r, m_Color, {u0, v0, u1 - u0, v1 - v0});
 }
 
@@ -92,8 +101,16 @@ void Image::PopulateSliced(VertexHelper& vh, Rect r) {
   float mul = std::max(0.01f, m_PixelsPerUnitMultiplier);
   float bl = b.left / mul, br = b.right / mul, bb = b.bottom / mul, bt = b.top / mul;
   // Borders larger than the rectangle shrink together, as the corners must still meet.
-  if (bl + br > r.width && bl + br > 0) { float k = r.width / (bl + br); bl *= k; br *= k; }
-  if (bb + bt > r.height && bb + bt > 0) { float k = r.height / (bb + bt); bb *= k; bt *= k; }
+  if (bl + br > r.width && bl + br > 0) {
+    float k = r.width / (bl + br);
+    bl *= k;
+    br *= k;
+  }
+  if (bb + bt > r.height && bb + bt > 0) {
+    float k = r.height / (bb + bt);
+    bb *= k;
+    bt *= k;
+  }
   float xs[4] = {r.xMin(), r.xMin() + bl, r.xMax() - br, r.xMax()};
   float ys[4] = {r.yMin(), r.yMin() + bb, r.yMax() - bt, r.yMax()};
   float us[4] = {u0, u0 + b.left / tw, u1 - b.right / tw, u1};
@@ -119,11 +136,17 @@ void Image::PopulateFilled(VertexHelper& vh, Rect r) {
     if (m_FillMethod == FillMethod::Horizontal) {
       q.width = r.width * amount;
       uv.width = (u1 - u0) * amount;
-      if (fromMax) { q.x = r.xMax() - q.width; uv.x = u1 - uv.width; }
+      if (fromMax) {
+        q.x = r.xMax() - q.width;
+        uv.x = u1 - uv.width;
+      }
     } else {
       q.height = r.height * amount;
       uv.height = (v1 - v0) * amount;
-      if (fromMax) { q.y = r.yMax() - q.height; uv.y = v1 - uv.height; }
+      if (fromMax) {
+        q.y = r.yMax() - q.height;
+        uv.y = v1 - uv.height;
+      }
     }
     vh.AddQuad(q, m_Color, uv);
     return;
@@ -156,7 +179,10 @@ void Image::PopulateFilled(VertexHelper& vh, Rect r) {
   std::sort(angles.begin(), angles.end());
   int centre = vh.currentVertCount();
   vh.AddVert(c, m_Color, uvOf(c));
-  for (float a : angles) { Vector2 p = edge(a); vh.AddVert(p, m_Color, uvOf(p)); }
+  for (float a : angles) {
+    Vector2 p = edge(a);
+    vh.AddVert(p, m_Color, uvOf(p));
+  }
   for (size_t i = 1; i < angles.size(); ++i)
     vh.AddTriangle(centre, centre + static_cast<int>(i), centre + static_cast<int>(i) + 1);
 }

@@ -16,8 +16,10 @@ void InputField::DescribeFields(FieldList<InputField>& f) {
   f.Add("text", &InputField::m_Text);
   f.Add("characterLimit", &InputField::characterLimit);
   f.Enum("contentType", &InputField::contentType,
-         {{"Standard", ContentType::Standard}, {"IntegerNumber", ContentType::IntegerNumber},
-          {"DecimalNumber", ContentType::DecimalNumber}, {"Alphanumeric", ContentType::Alphanumeric},
+         {{"Standard", ContentType::Standard},
+          {"IntegerNumber", ContentType::IntegerNumber},
+          {"DecimalNumber", ContentType::DecimalNumber},
+          {"Alphanumeric", ContentType::Alphanumeric},
           {"Password", ContentType::Password}});
   f.Add("textComponent", &InputField::m_TextComponent);
   f.Add("placeholder", &InputField::m_Placeholder);
@@ -26,7 +28,8 @@ void InputField::DescribeFields(FieldList<InputField>& f) {
 namespace {
 size_t CharCount(const std::string& s) {
   size_t n = 0;
-  for (unsigned char c : s) if ((c & 0xC0) != 0x80) ++n;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
   return n;
 }
 void PopChar(std::string& s) {
@@ -40,8 +43,10 @@ bool InputField::Accepts(uint32_t cp, const std::string& current) const {
   switch (contentType) {
     case ContentType::IntegerNumber: return (cp >= '0' && cp <= '9') || (cp == '-' && current.empty());
     case ContentType::DecimalNumber:
-      return (cp >= '0' && cp <= '9') || (cp == '-' && current.empty()) || (cp == '.' && current.find('.') == std::string::npos);
-    case ContentType::Alphanumeric: return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
+      return (cp >= '0' && cp <= '9') || (cp == '-' && current.empty()) ||
+             (cp == '.' && current.find('.') == std::string::npos);
+    case ContentType::Alphanumeric:
+      return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
     default: return true;
   }
 }
@@ -82,7 +87,10 @@ void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 
 void InputField::Update() {
   if (!m_focused) return;
-  if (EventSystem::current().currentSelectedGameObject() != &gameObject()) { DeactivateInputField(); return; }
+  if (EventSystem::current().currentSelectedGameObject() != &gameObject()) {
+    DeactivateInputField();
+    return;
+  }
   std::string t = m_Text;
   const char* typed = Input::inputString();
   for (size_t i = 0; typed[i];) {

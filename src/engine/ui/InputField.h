@@ -29,7 +29,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   void ActivateInputField();
   void DeactivateInputField();
   Text* textComponent() const { return m_TextComponent.get(); }
-  void SetTextComponent(Text* t) { m_TextComponent = Handle<Text>(t); UpdateLabel(); }
+  void SetTextComponent(Text* t) {
+    m_TextComponent = Handle<Text>(t);
+    UpdateLabel();
+  }
   Graphic* placeholder() const { return m_Placeholder.get(); }
 
   UIEvent<std::string> onValueChanged;

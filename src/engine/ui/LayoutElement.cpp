@@ -30,8 +30,10 @@ float Query(const GameObject& g, float fallback, F&& get) {
     if (!e) continue;
     float v = get(*e);
     if (v < 0) continue;
-    if (e->layoutPriority() > best) { best = e->layoutPriority(); value = v; }
-    else if (e->layoutPriority() == best) value = std::max(value, v);
+    if (e->layoutPriority() > best) {
+      best = e->layoutPriority();
+      value = v;
+    } else if (e->layoutPriority() == best) value = std::max(value, v);
   }
   return value;
 }
@@ -42,7 +44,8 @@ float LayoutUtility::GetMinSize(const GameObject& g, int axis) {
 }
 
 float LayoutUtility::GetPreferredSize(const GameObject& g, int axis) {
-  return std::max(GetMinSize(g, axis), Query(g, 0, [axis](const ILayoutElement& e) { return e.GetPreferredSize(axis); }));
+  return std::max(GetMinSize(g, axis),
+                  Query(g, 0, [axis](const ILayoutElement& e) { return e.GetPreferredSize(axis); }));
 }
 
 float LayoutUtility::GetFlexibleSize(const GameObject& g, int axis) {

@@ -6,7 +6,8 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 class LayoutElement : public Component, public ILayoutElement {
   ENG_COMPONENT(LayoutElement)

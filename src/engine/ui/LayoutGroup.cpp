@@ -19,9 +19,15 @@ void LayoutGroup::DescribeFields(FieldList<LayoutGroup>& f) {
     return true;
   });
   f.Enum("childAlignment", &LayoutGroup::childAlignment,
-         {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter}, {"UpperRight", TextAnchor::UpperRight},
-          {"MiddleLeft", TextAnchor::MiddleLeft}, {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-          {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter}, {"LowerRight", TextAnchor::LowerRight}});
+         {{"UpperLeft", TextAnchor::UpperLeft},
+          {"UpperCenter", TextAnchor::UpperCenter},
+          {"UpperRight", TextAnchor::UpperRight},
+          {"MiddleLeft", TextAnchor::MiddleLeft},
+          {"MiddleCenter", TextAnchor::MiddleCenter},
+          {"MiddleRight", TextAnchor::MiddleRight},
+          {"LowerLeft", TextAnchor::LowerLeft},
+          {"LowerCenter", TextAnchor::LowerCenter},
+          {"LowerRight", TextAnchor::LowerRight}});
 }
 
 RectTransform* LayoutGroup::Rect() const { return dynamic_cast<RectTransform*>(&transform()); }

@@ -10,7 +10,8 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 class RectTransform;
 
 struct RectOffset {

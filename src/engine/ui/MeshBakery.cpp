@@ -26,7 +26,10 @@ std::shared_ptr<Texture> MeshBakery::Bake(const VertexHelper& vh, Texture* textu
   const auto& v = vh.vertices();
   if (v.empty()) return nullptr;
   float x0 = v[0].position.x, y0 = v[0].position.y;
-  for (auto& p : v) { x0 = std::min(x0, p.position.x); y0 = std::min(y0, p.position.y); }
+  for (auto& p : v) {
+    x0 = std::min(x0, p.position.x);
+    y0 = std::min(y0, p.position.y);
+  }
   uint64_t key = Mix(texture->serial(), static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h));
   for (auto& p : v) {
     key = Mix(key, Bits((p.position.x - x0) * sx) << 32 | Bits((p.position.y - y0) * sy));

@@ -25,7 +25,8 @@ void RawImage::SetNativeSize() {
   auto* rt = rectTransform();
   if (!rt || !m_Texture) return;
   rt->SetAnchorMax(rt->anchorMin());
-  rt->SetSizeDelta({std::round(m_UVRect.width * m_Texture->width()), std::round(m_UVRect.height * m_Texture->height())});
+  rt->SetSizeDelta(
+      {std::round(m_UVRect.width * m_Texture->width()), std::round(m_UVRect.height * m_Texture->height())});
 }
 
 }  // namespace eng

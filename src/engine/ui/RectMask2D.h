@@ -5,7 +5,8 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 
 class RectMask2D : public Component {
   ENG_COMPONENT(RectMask2D)

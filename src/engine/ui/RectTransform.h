@@ -26,7 +26,10 @@ class RectTransform : public Transform {
   Vector2 anchoredPosition() const { return m_anchoredPosition; }
   void SetAnchorMin(Vector2 v) { m_anchorMin = v; }
   void SetAnchorMax(Vector2 v) { m_anchorMax = v; }
-  void SetAnchors(Vector2 min, Vector2 max) { m_anchorMin = min; m_anchorMax = max; }
+  void SetAnchors(Vector2 min, Vector2 max) {
+    m_anchorMin = min;
+    m_anchorMax = max;
+  }
   // Moves the pivot without moving the rectangle on screen.
   void SetPivot(Vector2 v);
   // Moves the pivot and lets the rectangle move with it (what templates do).

@@ -18,7 +18,9 @@ void ScrollRect::DescribeFields(FieldList<ScrollRect>& f) {
   f.Add("horizontal", &ScrollRect::horizontal);
   f.Add("vertical", &ScrollRect::vertical);
   f.Enum("movementType", &ScrollRect::movementType,
-         {{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic}, {"Clamped", MovementType::Clamped}});
+         {{"Unrestricted", MovementType::Unrestricted},
+          {"Elastic", MovementType::Elastic},
+          {"Clamped", MovementType::Clamped}});
   f.Add("elasticity", &ScrollRect::elasticity);
   f.Add("inertia", &ScrollRect::inertia);
   f.Add("decelerationRate", &ScrollRect::decelerationRate);
@@ -52,7 +54,10 @@ void ScrollRect::UpdateBounds() {
   if (!view) return;
   Rect vr = view->rect();
   m_viewBounds = {{vr.xMin(), vr.yMin()}, {vr.xMax(), vr.yMax()}};
-  if (!content) { m_contentBounds = {}; return; }
+  if (!content) {
+    m_contentBounds = {};
+    return;
+  }
   Vector3 corners[4];
   content->GetWorldCorners(corners);
   Vector2 mn{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, mx = -mn;
@@ -65,8 +70,14 @@ void ScrollRect::UpdateBounds() {
   // list fills downwards, so it rests against the view's top.
   Vector2 size = mx - mn, center = (mn + mx) * 0.5f, pivot = content->pivot();
   Vector2 vsize = m_viewBounds.size();
-  if (vsize.x > size.x) { center.x -= (pivot.x - 0.5f) * (vsize.x - size.x); size.x = vsize.x; }
-  if (vsize.y > size.y) { center.y -= (pivot.y - 0.5f) * (vsize.y - size.y); size.y = vsize.y; }
+  if (vsize.x > size.x) {
+    center.x -= (pivot.x - 0.5f) * (vsize.x - size.x);
+    size.x = vsize.x;
+  }
+  if (vsize.y > size.y) {
+    center.y -= (pivot.y - 0.5f) * (vsize.y - size.y);
+    size.y = vsize.y;
+  }
   m_contentBounds = {center - size * 0.5f, center + size * 0.5f};
 }
 
@@ -220,7 +231,8 @@ void ScrollRect::SetNormalized(float value, int axis) {
   RectTransform* content = m_Content.get();
   if (!content) return;
   UpdateBounds();
-  float hidden = axis == 0 ? m_contentBounds.size().x - m_viewBounds.size().x : m_contentBounds.size().y - m_viewBounds.size().y;
+  float hidden =
+      axis == 0 ? m_contentBounds.size().x - m_viewBounds.size().x : m_contentBounds.size().y - m_viewBounds.size().y;
   float viewMin = axis == 0 ? m_viewBounds.min.x : m_viewBounds.min.y;
   float contentMin = axis == 0 ? m_contentBounds.min.x : m_contentBounds.min.y;
   float target = viewMin - value * hidden;

@@ -9,11 +9,16 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 class RectTransform;
 
-class ScrollRect : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
   ENG_COMPONENT(ScrollRect)
 
  public:
@@ -42,7 +47,10 @@ class ScrollRect : public Component, public IInitializePotentialDragHandler, pub
 
   // 0..1 per axis: 0 shows the content's left or bottom edge, 1 its right or top edge.
   Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
-  void SetNormalizedPosition(Vector2 v) { SetNormalized(v.x, 0); SetNormalized(v.y, 1); }
+  void SetNormalizedPosition(Vector2 v) {
+    SetNormalized(v.x, 0);
+    SetNormalized(v.y, 1);
+  }
   float horizontalNormalizedPosition() const;
   float verticalNormalizedPosition() const;
   void SetHorizontalNormalizedPosition(float v) { SetNormalized(v, 0); }

@@ -40,10 +40,22 @@ void Selectable::ApplyState() {
   }
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { m_pointerInside = true; ApplyState(); }
-void Selectable::OnPointerExit(PointerEventData&) { m_pointerInside = false; ApplyState(); }
-void Selectable::OnPointerDown(PointerEventData&) { m_pointerDown = true; ApplyState(); }
-void Selectable::OnPointerUp(PointerEventData&) { m_pointerDown = false; ApplyState(); }
+void Selectable::OnPointerEnter(PointerEventData&) {
+  m_pointerInside = true;
+  ApplyState();
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+  m_pointerInside = false;
+  ApplyState();
+}
+void Selectable::OnPointerDown(PointerEventData&) {
+  m_pointerDown = true;
+  ApplyState();
+}
+void Selectable::OnPointerUp(PointerEventData&) {
+  m_pointerDown = false;
+  ApplyState();
+}
 
 void Selectable::OnDisable() {
   m_pointerDown = m_pointerInside = false;

@@ -7,11 +7,15 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 class Graphic;
 
-class Selectable : public Component, public IPointerEnterHandler, public IPointerExitHandler,
-                   public IPointerDownHandler, public IPointerUpHandler {
+class Selectable : public Component,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler {
  public:
   enum class State { Normal, Highlighted, Pressed, Disabled };
 
@@ -19,7 +23,10 @@ class Selectable : public Component, public IPointerEnterHandler, public IPointe
   Selectable(const Selectable&) = default;
 
   bool interactable() const { return m_Interactable; }
-  void SetInteractable(bool on) { m_Interactable = on; ApplyState(); }
+  void SetInteractable(bool on) {
+    m_Interactable = on;
+    ApplyState();
+  }
   // Interactable, and no canvas group above forbids interaction.
   bool IsInteractable() const;
   Graphic* targetGraphic() const { return m_TargetGraphic.get(); }

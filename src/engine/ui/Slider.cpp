@@ -17,8 +17,10 @@ void Slider::DescribeFields(FieldList<Slider>& f) {
   f.Add("wholeNumbers", &Slider::m_WholeNumbers);
   f.Add("value", &Slider::m_Value);
   f.Enum("direction", &Slider::m_Direction,
-         {{"LeftToRight", Direction::LeftToRight}, {"RightToLeft", Direction::RightToLeft},
-          {"BottomToTop", Direction::BottomToTop}, {"TopToBottom", Direction::TopToBottom}});
+         {{"LeftToRight", Direction::LeftToRight},
+          {"RightToLeft", Direction::RightToLeft},
+          {"BottomToTop", Direction::BottomToTop},
+          {"TopToBottom", Direction::TopToBottom}});
   f.Add("fillRect", &Slider::m_FillRect);
   f.Add("handleRect", &Slider::m_HandleRect);
 }
@@ -69,7 +71,8 @@ void Slider::UpdateDrag(const PointerEventData& e) {
   // The handle's parent spans the slide area (or the slider itself without a handle).
   RectTransform* area = nullptr;
   if (RectTransform* h = m_HandleRect.get()) area = dynamic_cast<RectTransform*>(h->parent());
-  if (!area) if (RectTransform* f = m_FillRect.get()) area = dynamic_cast<RectTransform*>(f->parent());
+  if (!area)
+    if (RectTransform* f = m_FillRect.get()) area = dynamic_cast<RectTransform*>(f->parent());
   if (!area) area = dynamic_cast<RectTransform*>(&transform());
   if (!area) return;
   Vector2 local = area->InverseTransformPoint(Vector3(e.position));

@@ -25,15 +25,30 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void SetNormalizedValue(float t);
   float minValue() const { return m_MinValue; }
   float maxValue() const { return m_MaxValue; }
-  void SetMinValue(float v) { m_MinValue = v; Set(m_Value, false); }
-  void SetMaxValue(float v) { m_MaxValue = v; Set(m_Value, false); }
+  void SetMinValue(float v) {
+    m_MinValue = v;
+    Set(m_Value, false);
+  }
+  void SetMaxValue(float v) {
+    m_MaxValue = v;
+    Set(m_Value, false);
+  }
   bool wholeNumbers() const { return m_WholeNumbers; }
-  void SetWholeNumbers(bool on) { m_WholeNumbers = on; Set(m_Value, false); }
+  void SetWholeNumbers(bool on) {
+    m_WholeNumbers = on;
+    Set(m_Value, false);
+  }
   Direction direction() const { return m_Direction; }
   RectTransform* fillRect() const { return m_FillRect.get(); }
   RectTransform* handleRect() const { return m_HandleRect.get(); }
-  void SetFillRect(RectTransform* r) { m_FillRect = Handle<RectTransform>(r); UpdateVisuals(); }
-  void SetHandleRect(RectTransform* r) { m_HandleRect = Handle<RectTransform>(r); UpdateVisuals(); }
+  void SetFillRect(RectTransform* r) {
+    m_FillRect = Handle<RectTransform>(r);
+    UpdateVisuals();
+  }
+  void SetHandleRect(RectTransform* r) {
+    m_HandleRect = Handle<RectTransform>(r);
+    UpdateVisuals();
+  }
 
   UIEvent<float> onValueChanged;
 

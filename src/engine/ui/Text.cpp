@@ -19,9 +19,15 @@ void Text::DescribeFields(FieldList<Text>& f) {
   f.Add("font", &Text::m_Font);
   f.Add("fontSize", &Text::m_FontSize);
   f.Enum("alignment", &Text::m_Alignment,
-         {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter}, {"UpperRight", TextAnchor::UpperRight},
-          {"MiddleLeft", TextAnchor::MiddleLeft}, {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-          {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter}, {"LowerRight", TextAnchor::LowerRight}});
+         {{"UpperLeft", TextAnchor::UpperLeft},
+          {"UpperCenter", TextAnchor::UpperCenter},
+          {"UpperRight", TextAnchor::UpperRight},
+          {"MiddleLeft", TextAnchor::MiddleLeft},
+          {"MiddleCenter", TextAnchor::MiddleCenter},
+          {"MiddleRight", TextAnchor::MiddleRight},
+          {"LowerLeft", TextAnchor::LowerLeft},
+          {"LowerCenter", TextAnchor::LowerCenter},
+          {"LowerRight", TextAnchor::LowerRight}});
   f.Enum("horizontalOverflow", &Text::m_HorizontalOverflow,
          {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
   f.Enum("verticalOverflow", &Text::m_VerticalOverflow,
@@ -160,14 +166,18 @@ Text::Layout Text::MakeLayout(float width, float height, float pixelScale) const
       while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
         Layout probe;
-        if (LayoutAtSize(mid, width, height, pixelScale, probe)) lo = mid; else hi = mid - 1;
+        if (LayoutAtSize(mid, width, height, pixelScale, probe)) lo = mid;
+        else hi = mid - 1;
       }
       LayoutAtSize(lo, width, height, pixelScale, l);
     }
   }
   if (m_VerticalOverflow == VerticalWrapMode::Truncate && l.lineHeight > 0) {
     size_t maxLines = static_cast<size_t>(std::max(0.0f, std::floor((height + 0.5f) / l.lineHeight)));
-    if (l.lines.size() > maxLines) { l.lines.resize(maxLines); l.widths.resize(maxLines); }
+    if (l.lines.size() > maxLines) {
+      l.lines.resize(maxLines);
+      l.widths.resize(maxLines);
+    }
   }
   return l;
 }
@@ -180,8 +190,16 @@ const Text::Layout& Text::CurrentLayout() const {
   auto put = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
   key += '\x1f';
   key += m_Font;
-  put(m_FontSize); put(r.width); put(r.height); put(scale); put(m_LineSpacing);
-  put(m_BestFit); put(m_MinSize); put(m_MaxSize); put(m_HorizontalOverflow); put(m_VerticalOverflow);
+  put(m_FontSize);
+  put(r.width);
+  put(r.height);
+  put(scale);
+  put(m_LineSpacing);
+  put(m_BestFit);
+  put(m_MinSize);
+  put(m_MaxSize);
+  put(m_HorizontalOverflow);
+  put(m_VerticalOverflow);
   if (key != m_layoutKey) {
     m_layout = MakeLayout(r.width, r.height, scale);
     m_layoutKey = std::move(key);
@@ -244,7 +262,8 @@ void Text::Draw(Renderer& renderer, float alpha) {
     // stroked font it stays aligned across runs of the fallback font.
     if (m_OutlineWidth > 0 && outline.a > 0.001f) {
       float o = static_cast<float>(m_OutlineWidth);
-      static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+      static constexpr float kDirs[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                            {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
       for (auto& d : kDirs) drawAt(d[0] * o, d[1] * o, outline);
     }
     drawAt(0, 0, fill);

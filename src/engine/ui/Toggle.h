@@ -21,7 +21,10 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   ToggleGroup* group() const { return m_Group.get(); }
   void SetGroup(ToggleGroup* g);
   Graphic* graphic() const { return m_Graphic.get(); }
-  void SetGraphic(Graphic* g) { m_Graphic = Handle<Graphic>(g); UpdateGraphic(); }
+  void SetGraphic(Graphic* g) {
+    m_Graphic = Handle<Graphic>(g);
+    UpdateGraphic();
+  }
 
   UIEvent<bool> onValueChanged;
 

@@ -12,7 +12,8 @@ ENG_REGISTER_COMPONENT(ToggleGroup);
 void ToggleGroup::DescribeFields(FieldList<ToggleGroup>& f) { f.Add("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
 
 void ToggleGroup::RegisterToggle(Toggle* t) {
-  for (auto& h : m_toggles) if (h.get() == t) return;
+  for (auto& h : m_toggles)
+    if (h.get() == t) return;
   m_toggles.emplace_back(t);
 }
 

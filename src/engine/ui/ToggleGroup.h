@@ -6,7 +6,8 @@
 
 namespace eng {
 
-template <class T> class FieldList;
+template <class T>
+class FieldList;
 class Toggle;
 
 class ToggleGroup : public Component {

@@ -18,21 +18,29 @@ namespace eng {
 
 UISystem::UISystem() {
   App& app = App::Current();
-  app.AddHook(Phase::Input, [this] {
-    UpdateLayout();
-    App::Current().Service<EventSystem>().Process(*this);
-  }, 100);
-  app.AddHook(Phase::LateUpdate, [this] { UpdateLayout(); }, 100);
-  app.AddHook(Phase::Render, [this] {
-    UpdateLayout();
-    if (Renderer* r = App::Current().renderer()) Draw(*r);
-  }, 100);
+  app.AddHook(
+      Phase::Input,
+      [this] {
+        UpdateLayout();
+        App::Current().Service<EventSystem>().Process(*this);
+      },
+      100);
+  app.AddHook(
+      Phase::LateUpdate, [this] { UpdateLayout(); }, 100);
+  app.AddHook(
+      Phase::Render,
+      [this] {
+        UpdateLayout();
+        if (Renderer* r = App::Current().renderer()) Draw(*r);
+      },
+      100);
 }
 
 UISystem& UISystem::Get() { return App::Current().Service<UISystem>(); }
 
 void UISystem::AddCanvas(Canvas* c) {
-  for (auto& h : m_canvases) if (h.get() == c) return;
+  for (auto& h : m_canvases)
+    if (h.get() == c) return;
   m_canvases.emplace_back(c);
 }
 
@@ -64,7 +72,8 @@ struct Walk {
     for (auto& child : g.children())
       if (!dynamic_cast<RectTransform*>(&child->transform())) child->GetComponentsInChildren(items, false);
     std::erase_if(items, [](Renderer2D* r) { return !r->enabled(); });
-    std::stable_sort(items.begin(), items.end(), [](Renderer2D* a, Renderer2D* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](Renderer2D* a, Renderer2D* b) { return a->sortingOrder < b->sortingOrder; });
     RenderContext ctx{*renderer, Matrix2D{}};
     for (Renderer2D* r : items) r->Draw(ctx);
   }
@@ -78,7 +87,8 @@ struct Walk {
   int drawn = 0;
 
   bool InsideClips(Vector2 p) const {
-    for (auto& c : clips) if (!c.Contains(p)) return false;
+    for (auto& c : clips)
+      if (!c.Contains(p)) return false;
     return true;
   }
 

@@ -66,7 +66,8 @@ std::shared_ptr<Sprite> Shape(std::string_view name) {
         if (name == "Check") {
           // Two strokes of a tick, distance-based for smooth edges.
           auto seg = [&](float x0, float y0, float x1, float y1) {
-            float dx = x1 - x0, dy = y1 - y0, t = std::clamp(((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+            float dx = x1 - x0, dy = y1 - y0,
+                  t = std::clamp(((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
             return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy));
           };
           float d = std::min(seg(12, 34, 26, 48), seg(26, 48, 52, 16));

@@ -26,8 +26,7 @@ class UiSprites {
 
   // A white rounded rectangle of the given size and corner radius; gloss > 0 brightens the
   // top half (multiplied by the image colour, it reads as a lit button).
-  static std::shared_ptr<Sprite> RoundedRect(int width, int height, int radius, float gloss = 0,
-                                             int outline = 0);
+  static std::shared_ptr<Sprite> RoundedRect(int width, int height, int radius, float gloss = 0, int outline = 0);
 };
 
 }  // namespace eng

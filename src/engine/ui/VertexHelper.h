@@ -16,12 +16,25 @@ struct UIVertex {
 
 class VertexHelper {
  public:
-  void Clear() { m_vertices.clear(); m_indices.clear(); m_onlyQuads = true; }
+  void Clear() {
+    m_vertices.clear();
+    m_indices.clear();
+    m_onlyQuads = true;
+  }
   int currentVertCount() const { return static_cast<int>(m_vertices.size()); }
   int currentIndexCount() const { return static_cast<int>(m_indices.size()); }
-  void AddVert(Vector2 position, Color color, Vector2 uv) { m_vertices.push_back({position, color, uv}); m_onlyQuads = false; }
-  void AddVert(const UIVertex& v) { m_vertices.push_back(v); m_onlyQuads = false; }
-  void AddTriangle(int a, int b, int c) { m_indices.insert(m_indices.end(), {a, b, c}); m_onlyQuads = false; }
+  void AddVert(Vector2 position, Color color, Vector2 uv) {
+    m_vertices.push_back({position, color, uv});
+    m_onlyQuads = false;
+  }
+  void AddVert(const UIVertex& v) {
+    m_vertices.push_back(v);
+    m_onlyQuads = false;
+  }
+  void AddTriangle(int a, int b, int c) {
+    m_indices.insert(m_indices.end(), {a, b, c});
+    m_onlyQuads = false;
+  }
   // A quad of four vertices in order bottom left, top left, top right, bottom right.
   void AddQuad(Rect r, Color color, Rect uv) {
     int i = currentVertCount();

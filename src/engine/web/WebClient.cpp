@@ -113,7 +113,8 @@ struct WebWork {
 
 WebClient::WebClient() {
   GlobalInit();
-  m_hook = App::Current().AddHook(Phase::Input, [this] { Pump(); }, -100);
+  m_hook = App::Current().AddHook(
+      Phase::Input, [this] { Pump(); }, -100);
 }
 
 WebClient::~WebClient() {

@@ -14,13 +14,17 @@ class Collision2DAdapter : public eng::Component, public eng::ICollision2DHandle
   eng::Action<const eng::Collision2D&> onCollisionExit2D;
   eng::Action<const eng::Collision2D&> onCollisionStay2D;
 
-  void OnCollisionEnter2D(const eng::Collision2D& c) override { if (onCollisionEnter2D) onCollisionEnter2D(c); }
-  void OnCollisionExit2D(const eng::Collision2D& c) override { if (onCollisionExit2D) onCollisionExit2D(c); }
-  void OnCollisionStay2D(const eng::Collision2D& c) override { if (onCollisionStay2D) onCollisionStay2D(c); }
-
-  void OnCloned(const eng::CloneMap&) override {
-    onCollisionEnter2D = onCollisionExit2D = onCollisionStay2D = nullptr;
+  void OnCollisionEnter2D(const eng::Collision2D& c) override {
+    if (onCollisionEnter2D) onCollisionEnter2D(c);
   }
+  void OnCollisionExit2D(const eng::Collision2D& c) override {
+    if (onCollisionExit2D) onCollisionExit2D(c);
+  }
+  void OnCollisionStay2D(const eng::Collision2D& c) override {
+    if (onCollisionStay2D) onCollisionStay2D(c);
+  }
+
+  void OnCloned(const eng::CloneMap&) override { onCollisionEnter2D = onCollisionExit2D = onCollisionStay2D = nullptr; }
 
  protected:
   bool WantsFrameCallbacks() const override { return false; }

@@ -30,17 +30,31 @@ class ComponentAdapter : public eng::Component {
   }
 
  protected:
-  void Awake() override { if (awake) awake(); }
+  void Awake() override {
+    if (awake) awake();
+  }
   void Start() override {
     m_isStart = true;
     if (start) start();
   }
-  void OnEnable() override { if (onEnable) onEnable(); }
-  void OnDisable() override { if (onDisable) onDisable(); }
-  void OnDestroy() override { if (onDestroy) onDestroy(); }
-  void Update() override { if (update) update(); }
-  void FixedUpdate() override { if (fixedUpdate) fixedUpdate(); }
-  void LateUpdate() override { if (lateUpdate) lateUpdate(); }
+  void OnEnable() override {
+    if (onEnable) onEnable();
+  }
+  void OnDisable() override {
+    if (onDisable) onDisable();
+  }
+  void OnDestroy() override {
+    if (onDestroy) onDestroy();
+  }
+  void Update() override {
+    if (update) update();
+  }
+  void FixedUpdate() override {
+    if (fixedUpdate) fixedUpdate();
+  }
+  void LateUpdate() override {
+    if (lateUpdate) lateUpdate();
+  }
 
  private:
   bool m_isStart = false;

@@ -14,7 +14,9 @@ class LateUpdateAdapter : public eng::Component {
   void OnCloned(const eng::CloneMap&) override { lateUpdate = nullptr; }
 
  protected:
-  void LateUpdate() override { if (lateUpdate) lateUpdate(); }
+  void LateUpdate() override {
+    if (lateUpdate) lateUpdate();
+  }
 };
 
 }  // namespace Game::Framework

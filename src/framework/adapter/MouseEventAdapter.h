@@ -17,12 +17,24 @@ class MouseEventAdapter : public eng::Component, public eng::IMouseHandler {
   eng::Action<> onMouseDrag;
   eng::Action<> onMouseUpAsButton;  // released over the collider it was pressed on
 
-  void OnMouseDown() override { if (onMouseDown) onMouseDown(); }
-  void OnMouseUp() override { if (onMouseUp) onMouseUp(); }
-  void OnMouseEnter() override { if (onMouseEnter) onMouseEnter(); }
-  void OnMouseExit() override { if (onMouseExit) onMouseExit(); }
-  void OnMouseDrag() override { if (onMouseDrag) onMouseDrag(); }
-  void OnMouseUpAsButton() override { if (onMouseUpAsButton) onMouseUpAsButton(); }
+  void OnMouseDown() override {
+    if (onMouseDown) onMouseDown();
+  }
+  void OnMouseUp() override {
+    if (onMouseUp) onMouseUp();
+  }
+  void OnMouseEnter() override {
+    if (onMouseEnter) onMouseEnter();
+  }
+  void OnMouseExit() override {
+    if (onMouseExit) onMouseExit();
+  }
+  void OnMouseDrag() override {
+    if (onMouseDrag) onMouseDrag();
+  }
+  void OnMouseUpAsButton() override {
+    if (onMouseUpAsButton) onMouseUpAsButton();
+  }
 
   void OnCloned(const eng::CloneMap&) override {
     onMouseDown = onMouseUp = onMouseEnter = onMouseExit = onMouseDrag = onMouseUpAsButton = nullptr;

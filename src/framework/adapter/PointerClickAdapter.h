@@ -12,7 +12,9 @@ class PointerClickAdapter : public eng::Component, public eng::IPointerClickHand
  public:
   eng::Action<eng::PointerEventData&> onPointerClick;
 
-  void OnPointerClick(eng::PointerEventData& e) override { if (onPointerClick) onPointerClick(e); }
+  void OnPointerClick(eng::PointerEventData& e) override {
+    if (onPointerClick) onPointerClick(e);
+  }
 
   void OnCloned(const eng::CloneMap&) override { onPointerClick = nullptr; }
 

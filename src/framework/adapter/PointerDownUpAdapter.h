@@ -17,9 +17,15 @@ class PointerDownUpAdapter : public eng::Component,
   eng::Action<eng::PointerEventData&> onPointerMove;
   eng::Action<eng::PointerEventData&> onPointerDown;
 
-  void OnPointerUp(eng::PointerEventData& e) override { if (onPointerUp) onPointerUp(e); }
-  void OnPointerMove(eng::PointerEventData& e) override { if (onPointerMove) onPointerMove(e); }
-  void OnPointerDown(eng::PointerEventData& e) override { if (onPointerDown) onPointerDown(e); }
+  void OnPointerUp(eng::PointerEventData& e) override {
+    if (onPointerUp) onPointerUp(e);
+  }
+  void OnPointerMove(eng::PointerEventData& e) override {
+    if (onPointerMove) onPointerMove(e);
+  }
+  void OnPointerDown(eng::PointerEventData& e) override {
+    if (onPointerDown) onPointerDown(e);
+  }
 
   void OnCloned(const eng::CloneMap&) override { onPointerUp = onPointerMove = onPointerDown = nullptr; }
 

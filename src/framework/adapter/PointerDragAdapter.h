@@ -17,9 +17,15 @@ class PointerDragAdapter : public eng::Component,
   eng::Action<eng::PointerEventData&> onDrag;
   eng::Action<eng::PointerEventData&> onEndDrag;
 
-  void OnBeginDrag(eng::PointerEventData& e) override { if (onBeginDrag) onBeginDrag(e); }
-  void OnDrag(eng::PointerEventData& e) override { if (onDrag) onDrag(e); }
-  void OnEndDrag(eng::PointerEventData& e) override { if (onEndDrag) onEndDrag(e); }
+  void OnBeginDrag(eng::PointerEventData& e) override {
+    if (onBeginDrag) onBeginDrag(e);
+  }
+  void OnDrag(eng::PointerEventData& e) override {
+    if (onDrag) onDrag(e);
+  }
+  void OnEndDrag(eng::PointerEventData& e) override {
+    if (onEndDrag) onEndDrag(e);
+  }
 
   void OnCloned(const eng::CloneMap&) override { onBeginDrag = onDrag = onEndDrag = nullptr; }
 

@@ -6,15 +6,21 @@
 
 namespace Game::Framework {
 
-class PointerEnterExitAdapter : public eng::Component, public eng::IPointerEnterHandler, public eng::IPointerExitHandler {
+class PointerEnterExitAdapter : public eng::Component,
+                                public eng::IPointerEnterHandler,
+                                public eng::IPointerExitHandler {
   ENG_COMPONENT(PointerEnterExitAdapter)
 
  public:
   eng::Action<eng::PointerEventData&> onPointerEnter;
   eng::Action<eng::PointerEventData&> onPointerExit;
 
-  void OnPointerEnter(eng::PointerEventData& e) override { if (onPointerEnter) onPointerEnter(e); }
-  void OnPointerExit(eng::PointerEventData& e) override { if (onPointerExit) onPointerExit(e); }
+  void OnPointerEnter(eng::PointerEventData& e) override {
+    if (onPointerEnter) onPointerEnter(e);
+  }
+  void OnPointerExit(eng::PointerEventData& e) override {
+    if (onPointerExit) onPointerExit(e);
+  }
 
   void OnCloned(const eng::CloneMap&) override { onPointerEnter = onPointerExit = nullptr; }
 

@@ -13,8 +13,12 @@ class PointerEventAdapter : public eng::Component, public eng::IPointerEnterHand
   eng::Action<eng::PointerEventData&> onEnter;
   eng::Action<eng::PointerEventData&> onExit;
 
-  void OnPointerEnter(eng::PointerEventData& e) override { if (onEnter) onEnter(e); }
-  void OnPointerExit(eng::PointerEventData& e) override { if (onExit) onExit(e); }
+  void OnPointerEnter(eng::PointerEventData& e) override {
+    if (onEnter) onEnter(e);
+  }
+  void OnPointerExit(eng::PointerEventData& e) override {
+    if (onExit) onExit(e);
+  }
 
   void OnCloned(const eng::CloneMap&) override { onEnter = onExit = nullptr; }
 

@@ -15,8 +15,12 @@ class UpdateAdapter : public eng::Component {
   void OnCloned(const eng::CloneMap&) override { update = fixedUpdate = nullptr; }
 
  protected:
-  void Update() override { if (update) update(); }
-  void FixedUpdate() override { if (fixedUpdate) fixedUpdate(); }
+  void Update() override {
+    if (update) update();
+  }
+  void FixedUpdate() override {
+    if (fixedUpdate) fixedUpdate();
+  }
 };
 
 }  // namespace Game::Framework

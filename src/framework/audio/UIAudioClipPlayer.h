@@ -20,7 +20,9 @@ class UIAudioClipPlayer : public eng::Component, public eng::IPointerClickHandle
   static inline eng::Event<const std::string&> onAudioLoadEvent;
 
   void OnPointerClick(eng::PointerEventData& e) override;
-  static void DescribeFields(eng::FieldList<UIAudioClipPlayer>& f) { f.Add("m_ClipPath", &UIAudioClipPlayer::m_ClipPath); }
+  static void DescribeFields(eng::FieldList<UIAudioClipPlayer>& f) {
+    f.Add("m_ClipPath", &UIAudioClipPlayer::m_ClipPath);
+  }
 
  protected:
   void Awake() override;

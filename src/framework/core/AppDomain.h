@@ -16,10 +16,10 @@ namespace Game::Framework {
 class AppDomain {
  public:
   struct Signature {
-    bool function = false;               // a function returns `result`; a method nothing
+    bool function = false;  // a function returns `result`; a method nothing
     std::vector<std::string> parameters;
     std::string result;
-    std::string Key() const;             // "method(int,string)", "function(object)->bool"
+    std::string Key() const;  // "method(int,string)", "function(object)->bool"
   };
   // Turns a delegate (held in an std::any) into the target callback type (in an std::any).
   using Convert = std::function<std::any(const std::any&)>;

@@ -31,8 +31,8 @@ class AppSettings {
   // The level authors' build (--editor) grants diamond packs without the store: for trying
   // out the shop only, never in a player's build.
   bool editorFreeDiamonds = false;
-  std::string supportEmail;      // the settings screen's contact address
-  std::string privacyUrl;        // the privacy policy page the settings screen opens
+  std::string supportEmail;  // the settings screen's contact address
+  std::string privacyUrl;    // the privacy policy page the settings screen opens
   // Limits of every content update transfer: one that stays below contentLowSpeedBytes a
   // second for contentLowSpeedSeconds, or runs longer than contentTimeoutSeconds, fails;
   // the signed index and the version manifest may not exceed contentIndexMaxBytes.

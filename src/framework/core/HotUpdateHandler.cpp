@@ -156,14 +156,9 @@ void HotUpdateHandler::UpdateCallback(const AssetEventData& eventData) {
       Value(W::fileProgress, eventData.progress);
       Text(W::labelFile, std::to_string(eventData.currentFileCount) + " / " + std::to_string(eventData.totalFileCount));
       break;
-    case AssetEvent::ErrorUpdating:
-      Text(W::info, "资源更新错误: ");
-      break;
-    case AssetEvent::ErrorDecompress:
-      Text(W::info, "");
-      break;
-    case AssetEvent::StorageOlder:
-      break;
+    case AssetEvent::ErrorUpdating: Text(W::info, "资源更新错误: "); break;
+    case AssetEvent::ErrorDecompress: Text(W::info, ""); break;
+    case AssetEvent::StorageOlder: break;
     case AssetEvent::BiggerVersionFound:
       Text(W::info, eng::Format("发现新版本{0}，请下载新版本", remoteVersion()));
       Show(W::btnDownload, true);
@@ -184,11 +179,8 @@ void HotUpdateHandler::CheckCallback(const AssetEventData& eventData) {
       Text(W::info, "已经是最新版本");
       if (m_HotUpdateListener) m_HotUpdateListener->OnVersionUpToDate();
       break;
-    case AssetEvent::ErrorNoLocalManifest:
-      Text(W::info, "没有本地更新文件");
-      break;
-    default:
-      return;
+    case AssetEvent::ErrorNoLocalManifest: Text(W::info, "没有本地更新文件"); break;
+    default: return;
   }
   ClearManagerListener();
   m_Updating = false;

@@ -118,8 +118,8 @@ eng::Routine HotUpdateManager::WaitToCheckVersion() {
     ReportNew(AssetEvent::ErrorNoLocalManifest);
     co_return;
   }
-  std::string url = m_localManifest->packageUrl + "/" + PathUtility::GetAssetPlatformRoot() + "/" +
-                    PathUtility::GetVersionFileName();
+  std::string url =
+      m_localManifest->packageUrl + "/" + PathUtility::GetAssetPlatformRoot() + "/" + PathUtility::GetVersionFileName();
   eng::Log::Warning(url);
   std::string file = PathUtility::Combine(PathUtility::GetPersistentPath(), PathUtility::GetVersionFileName());
   std::weak_ptr<int> alive = m_alive;

@@ -8,7 +8,18 @@ namespace Game::Framework {
 
 class IHotUpdateView {
  public:
-  enum class Widget { info, byteProgress, fileProgress, labelFile, labelByte, btnCheck, btnRetry, btnUpdate, btnDownload, btnRestart };
+  enum class Widget {
+    info,
+    byteProgress,
+    fileProgress,
+    labelFile,
+    labelByte,
+    btnCheck,
+    btnRetry,
+    btnUpdate,
+    btnDownload,
+    btnRestart
+  };
   virtual ~IHotUpdateView() = default;
   // Each applies at once and may be called every frame of a download.
   virtual void SetShown(Widget widget, bool shown) = 0;

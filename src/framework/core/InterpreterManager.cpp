@@ -82,12 +82,31 @@ void InterpreterManager::InitializeInterpreter() {
   d.RegisterCrossBindingAdaptor("EngineEventAdapter");
 
   const AppDomain::Signature signatures[kSignatureCount] = {
-      F({}, "int"), F({"object"}, "bool"), F({"int"}, "string"), F({}, "bool"),
-      M({"int"}), M({"bool"}), M({"float"}), M({"long"}), M({"string"}),
-      M({"int", "int"}), M({"float", "float"}), M({"string", "string"}), M({"string", "float"}),
-      M({"float", "string"}), M({"int", "string"}), M({"string", "int"}),
-      M({"PointerEventData"}), M({"TrackEntry"}), M({"Vector2"}), M({"Vector3"}), M({"GameObject"}),
-      M({"AudioClip"}), M({"object"}), F({"object", "object"}, "int"), M({"Collision2D"}),
+      F({}, "int"),
+      F({"object"}, "bool"),
+      F({"int"}, "string"),
+      F({}, "bool"),
+      M({"int"}),
+      M({"bool"}),
+      M({"float"}),
+      M({"long"}),
+      M({"string"}),
+      M({"int", "int"}),
+      M({"float", "float"}),
+      M({"string", "string"}),
+      M({"string", "float"}),
+      M({"float", "string"}),
+      M({"int", "string"}),
+      M({"string", "int"}),
+      M({"PointerEventData"}),
+      M({"TrackEntry"}),
+      M({"Vector2"}),
+      M({"Vector3"}),
+      M({"GameObject"}),
+      M({"AudioClip"}),
+      M({"object"}),
+      F({"object", "object"}, "int"),
+      M({"Collision2D"}),
   };
   for (const auto& s : signatures) d.RegisterDelegate(s);
 
@@ -98,22 +117,22 @@ void InterpreterManager::InitializeInterpreter() {
   d.RegisterDelegateConvertor({"tween.Callback", "method()", Rewrap<eng::Action<>, std::function<void()>>()});
   d.RegisterDelegateConvertor({"skeleton.TrackEntryCallback", "method(TrackEntry)",
                                Rewrap<eng::Action<Object>, std::function<void(Object)>>()});
-  d.RegisterDelegateConvertor({"Predicate<object>", "function(object)->bool",
-                               Rewrap<eng::Func<bool, Object>, std::function<bool(Object)>>()});
-  d.RegisterDelegateConvertor({"ui.Callback<string>", "method(string)",
-                               Rewrap<eng::Action<Str>, std::function<void(Str)>>()});
-  d.RegisterDelegateConvertor({"ui.Callback<float>", "method(float)",
-                               Rewrap<eng::Action<float>, std::function<void(float)>>()});
+  d.RegisterDelegateConvertor(
+      {"Predicate<object>", "function(object)->bool", Rewrap<eng::Func<bool, Object>, std::function<bool(Object)>>()});
+  d.RegisterDelegateConvertor(
+      {"ui.Callback<string>", "method(string)", Rewrap<eng::Action<Str>, std::function<void(Str)>>()});
+  d.RegisterDelegateConvertor(
+      {"ui.Callback<float>", "method(float)", Rewrap<eng::Action<float>, std::function<void(float)>>()});
   d.RegisterDelegateConvertor({"ui.Callback<Vector2>", "method(Vector2)",
                                Rewrap<eng::Action<eng::Vector2>, std::function<void(eng::Vector2)>>()});
   d.RegisterDelegateConvertor({"ui.Callback<Vector3>", "method(Vector3)",
                                Rewrap<eng::Action<eng::Vector3>, std::function<void(eng::Vector3)>>()});
-  d.RegisterDelegateConvertor({"ui.Callback<bool>", "method(bool)",
-                               Rewrap<eng::Action<bool>, std::function<void(bool)>>()});
-  d.RegisterDelegateConvertor({"ui.Callback<int>", "method(int)",
-                               Rewrap<eng::Action<int>, std::function<void(int)>>()});
-  d.RegisterDelegateConvertor({"OnAudioPlayEvent", "method(string)",
-                               Rewrap<eng::Action<Str>, std::function<void(Str)>>()});
+  d.RegisterDelegateConvertor(
+      {"ui.Callback<bool>", "method(bool)", Rewrap<eng::Action<bool>, std::function<void(bool)>>()});
+  d.RegisterDelegateConvertor(
+      {"ui.Callback<int>", "method(int)", Rewrap<eng::Action<int>, std::function<void(int)>>()});
+  d.RegisterDelegateConvertor(
+      {"OnAudioPlayEvent", "method(string)", Rewrap<eng::Action<Str>, std::function<void(Str)>>()});
 }
 
 void InterpreterManager::StartGameEngine(const std::string& typeName, const std::string& methodName) {

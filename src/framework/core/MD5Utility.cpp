@@ -18,7 +18,8 @@ std::optional<std::string> MD5Utility::GetMD5HashFromFile(const std::string& fil
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
   EVP_DigestInit_ex(ctx, EVP_md5(), nullptr);
   char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) EVP_DigestUpdate(ctx, buffer, static_cast<size_t>(in.gcount()));
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    EVP_DigestUpdate(ctx, buffer, static_cast<size_t>(in.gcount()));
   bool failed = in.bad();
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int len = 0;

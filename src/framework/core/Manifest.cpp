@@ -18,7 +18,8 @@ std::optional<Manifest> Manifest::Parse(std::string_view text, std::string* erro
   if (url == json.end() || !url->is_string()) return fail("manifest has no packageUrl");
   if (version == json.end() || !version->is_string()) return fail("manifest has no version");
   Manifest m{url->get<std::string>(), version->get<std::string>()};
-  if (!HotUpdateManager::ParseVersion(m.version)) return fail("manifest version \"" + m.version + "\" is not dotted numbers");
+  if (!HotUpdateManager::ParseVersion(m.version))
+    return fail("manifest version \"" + m.version + "\" is not dotted numbers");
   return m;
 }
 

@@ -39,7 +39,9 @@ std::string PathUtility::GetAssetPlatformRoot() {
 
 void PathUtility::SetAssetPlatformRoot(const std::string& name) { s_PlatformName = name; }
 
-std::string PathUtility::GetPersistentAssetPlatformPath() { return Combine(GetPersistentPath(), GetAssetPlatformRoot()); }
+std::string PathUtility::GetPersistentAssetPlatformPath() {
+  return Combine(GetPersistentPath(), GetAssetPlatformRoot());
+}
 std::string PathUtility::GetStreamingAssetPlatformPath() { return Combine(GetStreamingPath(), GetAssetPlatformRoot()); }
 
 std::string PathUtility::GetAssetsPlatformPath(const std::string& fileName) {
@@ -50,10 +52,18 @@ std::string PathUtility::GetAssetsPlatformPath(const std::string& fileName) {
 }
 
 std::string PathUtility::GetStreamingConfigPath() { return Combine(GetStreamingPath(), "Config"); }
-std::string PathUtility::GetStreamingVersionPath() { return Combine(GetStreamingAssetPlatformPath(), GetVersionFileName()); }
-std::string PathUtility::GetPersistentVersionPath() { return Combine(GetPersistentAssetPlatformPath(), GetVersionFileName()); }
-std::string PathUtility::GetStreamingHotFixDllPath() { return Combine(GetStreamingAssetPlatformPath(), GetHotFixDllFileName()); }
-std::string PathUtility::GetPersistentHotFixDllPath() { return Combine(GetPersistentAssetPlatformPath(), GetHotFixDllFileName()); }
+std::string PathUtility::GetStreamingVersionPath() {
+  return Combine(GetStreamingAssetPlatformPath(), GetVersionFileName());
+}
+std::string PathUtility::GetPersistentVersionPath() {
+  return Combine(GetPersistentAssetPlatformPath(), GetVersionFileName());
+}
+std::string PathUtility::GetStreamingHotFixDllPath() {
+  return Combine(GetStreamingAssetPlatformPath(), GetHotFixDllFileName());
+}
+std::string PathUtility::GetPersistentHotFixDllPath() {
+  return Combine(GetPersistentAssetPlatformPath(), GetHotFixDllFileName());
+}
 std::string PathUtility::GetCatalogPath() { return eng::LaunchOptions::DataDir() + "/AssetsData"; }
 std::string PathUtility::GetCatalogHotFixDllPath() { return Combine(GetCatalogPath(), GetCatalogHotFixDllFilePath()); }
 

@@ -37,7 +37,8 @@ bool UpdateManager::Contains(const eng::Action<>& update) const {
 }
 
 size_t UpdateManager::count() const {
-  return static_cast<size_t>(std::count_if(m_Updates.begin(), m_Updates.end(), [](const Entry& e) { return !e.removed; }));
+  return static_cast<size_t>(
+      std::count_if(m_Updates.begin(), m_Updates.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 void UpdateManager::Update() {

@@ -33,18 +33,25 @@ class EventManager : public MonoSingleton<EventManager> {
   template <class T>
   using TypedCallback = eng::Action<const T&>;
 
-  void Register(const std::string& eventName, NamedCallback callback) { RegisterInternal(eventName, std::move(callback)); }
-  void UnRegister(const std::string& eventName, const NamedCallback& callback) { UnRegisterInternal(eventName, callback); }
+  void Register(const std::string& eventName, NamedCallback callback) {
+    RegisterInternal(eventName, std::move(callback));
+  }
+  void UnRegister(const std::string& eventName, const NamedCallback& callback) {
+    UnRegisterInternal(eventName, callback);
+  }
   void Post(const std::string& eventName, BundlePtr bundle = nullptr) { PostInternal(eventName, std::move(bundle)); }
 
   template <class T>
-  void Register(TypedCallback<T> callback) { RegisterInternal<T>(std::move(callback)); }
+  void Register(TypedCallback<T> callback) {
+    RegisterInternal<T>(std::move(callback));
+  }
   template <class T>
-  void UnRegister(const TypedCallback<T>& callback) { UnRegisterInternal<T>(callback); }
+  void UnRegister(const TypedCallback<T>& callback) {
+    UnRegisterInternal<T>(callback);
+  }
   // Queued under class T (the class the post names). Texts are names, never payloads.
   template <class T>
-    requires(!std::is_convertible_v<T, std::string>)
-  void Post(T eventHolder) { PostInternal<T>(std::move(eventHolder)); }
+  requires(!std::is_convertible_v<T, std::string>) void Post(T eventHolder) { PostInternal<T>(std::move(eventHolder)); }
 
   // Callbacks registered now (for the name or class).
   size_t CallbackCount(const std::string& eventName) const;

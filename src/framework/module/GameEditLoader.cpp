@@ -11,7 +11,8 @@ namespace Game {
 
 eng::Routine GameEditLoader::Load() {
   // Not waited on: the editor does not need the board scene gone to open.
-  if (eng::SceneManager::GetSceneByName("Scene/Game")) Framework::ResManager::instance()->UnLoadSceneAsync("Scene/Game");
+  if (eng::SceneManager::GetSceneByName("Scene/Game"))
+    Framework::ResManager::instance()->UnLoadSceneAsync("Scene/Game");
   co_await LevelConfigData::Init();
   auto request = Framework::UIManager::instance()->LoadViewAsync(Framework::ViewConst::GameEditView);
   if (request) co_await *request;

@@ -85,11 +85,21 @@ eng::Routine GameEditModule::SetUp() {
   v.OnDelTenClick = [this] { OnDelTenClick(); };
   v.OnScreenClick = [this] { OnScreenClick(); };
   // Before a level is open there is no record to change.
-  v.OnEmitCountChange = [this](int n) { if (m_levelData) m_levelData->fireBubbleCount = n; };
-  v.OnStar1Change = [this](int n) { if (m_levelData) m_levelData->scoreLevel1 = n; };
-  v.OnStar2Change = [this](int n) { if (m_levelData) m_levelData->scoreLevel2 = n; };
-  v.OnStar3Change = [this](int n) { if (m_levelData) m_levelData->scoreLevel3 = n; };
-  v.OnPassTypeChange = [this](int n) { if (m_levelData) m_levelData->passType = n; };
+  v.OnEmitCountChange = [this](int n) {
+    if (m_levelData) m_levelData->fireBubbleCount = n;
+  };
+  v.OnStar1Change = [this](int n) {
+    if (m_levelData) m_levelData->scoreLevel1 = n;
+  };
+  v.OnStar2Change = [this](int n) {
+    if (m_levelData) m_levelData->scoreLevel2 = n;
+  };
+  v.OnStar3Change = [this](int n) {
+    if (m_levelData) m_levelData->scoreLevel3 = n;
+  };
+  v.OnPassTypeChange = [this](int n) {
+    if (m_levelData) m_levelData->passType = n;
+  };
   m_selectBubbleType = types[0];
   co_await eng::NextFrame{};
 
@@ -221,7 +231,12 @@ void GameEditModule::OnDelTenClick() {
   if (m_chainEditor && m_chainEditor->isChainEdit()) return Toast(kChainBusy);
   if (m_isDelOneState) return Toast(kDelRowBusy);
   if (!m_board || !m_confirmView || m_selectBubbleType > EditBoard::kChainIds) return;
-  m_confirmView->Show("editor_del_ten_confirm", [this] { if (m_board) m_board->DeleteTenRows(); }, nullptr);
+  m_confirmView->Show(
+      "editor_del_ten_confirm",
+      [this] {
+        if (m_board) m_board->DeleteTenRows();
+      },
+      nullptr);
 }
 
 void GameEditModule::OnUpdate() {

@@ -32,10 +32,10 @@ class GameEditModule : public Framework::BaseModule {
   static constexpr const char* kScreenKey = "KEY_SCREEN";
   static constexpr const char* kEditLevelKey = "KEY_EDIT_LEVEL";
   // The palette: bubble kinds, then single locks, double locks, links and ends.
-  static constexpr std::array<int, 48> types = {
-      1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   22,   21,   20,   19,
-      18,   17,   16,   15,   14,   13,   26,   29,   30,   31,   27,   32,   1300, 1400, 1500, 1600,
-      1700, 1800, 1000, 1100, 1200, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700, 2800, 2900};
+  static constexpr std::array<int, 48> types = {1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,
+                                                22,   21,   20,   19,   18,   17,   16,   15,   14,   13,   26,   29,
+                                                30,   31,   27,   32,   1300, 1400, 1500, 1600, 1700, 1800, 1000, 1100,
+                                                1200, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700, 2800, 2900};
 
   GameEditModule();
   ~GameEditModule() override;

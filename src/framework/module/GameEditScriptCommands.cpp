@@ -107,7 +107,8 @@ std::string ScriptRelative(const std::string& file) {
   });
   ScriptDriver::Register("edit-tap", [](const Line& line, ScriptDriver& driver) -> std::string {
     int row = 0, col = 0;
-    if (line.args.size() != 2 || !Int(line.args[0], row) || !Int(line.args[1], col)) return "edit-tap takes a row and a column";
+    if (line.args.size() != 2 || !Int(line.args[0], row) || !Int(line.args[1], col))
+      return "edit-tap takes a row and a column";
     GameEditModule* m = Ready();
     if (!m) return ScriptDriver::Pending("the level editor is not ready");
     eng::Vector3 world = m->board()->container()->TransformPoint(m->board()->CellCentre(row, col));
@@ -171,7 +172,8 @@ std::string ScriptRelative(const std::string& file) {
     std::optional<std::string> text = eng::AssetPaths::ReadFile(file);
     if (!text) return "no saved pass-type table " + file;
     for (auto& [l, p] : LevelConfigData::ParsePassTypes(*text, file))
-      if (l == level) return p == pass ? std::string() : "level " + line.args[0] + " has pass type " + std::to_string(p);
+      if (l == level)
+        return p == pass ? std::string() : "level " + line.args[0] + " has pass type " + std::to_string(p);
     return "level " + line.args[0] + " is not in " + file;
   });
   ScriptDriver::Register("put-level-file", [](const Line& line, ScriptDriver&) -> std::string {

@@ -10,15 +10,35 @@
 namespace Game {
 
 const std::vector<std::string>& GameLoader::AudioClips() {
-  static const std::vector<std::string> clips = {
-      "Audio/game/musicNei",  "Audio/game/bingBOB",  "Audio/game/combo0",       "Audio/game/combo1",
-      "Audio/game/combo2",    "Audio/game/combo3",   "Audio/game/getXX",        "Audio/game/no_clear",
-      "Audio/game/no_clear_1", "Audio/game/lightning", "Audio/game/shot",       "Audio/game/spurtBOB",
-      "Audio/game/switchBOB", "Audio/game/win",      "Audio/game/winGirl",      "Audio/game/pop",
-      "Audio/game/bomb",      "Audio/game/chain_unlock", "Audio/game/item_game_active", "Audio/game/star_get",
-      "Audio/game/star_one",  "Audio/game/star_two", "Audio/game/star_three",   "Audio/game/lose",
-      "Audio/game/ready_go",  "Audio/game/SE_Good",  "Audio/game/SE_Great",     "Audio/game/SE_Excellent",
-      "Audio/game/ground_broken"};
+  static const std::vector<std::string> clips = {"Audio/game/musicNei",
+                                                 "Audio/game/bingBOB",
+                                                 "Audio/game/combo0",
+                                                 "Audio/game/combo1",
+                                                 "Audio/game/combo2",
+                                                 "Audio/game/combo3",
+                                                 "Audio/game/getXX",
+                                                 "Audio/game/no_clear",
+                                                 "Audio/game/no_clear_1",
+                                                 "Audio/game/lightning",
+                                                 "Audio/game/shot",
+                                                 "Audio/game/spurtBOB",
+                                                 "Audio/game/switchBOB",
+                                                 "Audio/game/win",
+                                                 "Audio/game/winGirl",
+                                                 "Audio/game/pop",
+                                                 "Audio/game/bomb",
+                                                 "Audio/game/chain_unlock",
+                                                 "Audio/game/item_game_active",
+                                                 "Audio/game/star_get",
+                                                 "Audio/game/star_one",
+                                                 "Audio/game/star_two",
+                                                 "Audio/game/star_three",
+                                                 "Audio/game/lose",
+                                                 "Audio/game/ready_go",
+                                                 "Audio/game/SE_Good",
+                                                 "Audio/game/SE_Great",
+                                                 "Audio/game/SE_Excellent",
+                                                 "Audio/game/ground_broken"};
   return clips;
 }
 

@@ -19,10 +19,9 @@ class GameSystem;
 
 class GameLoader : public Framework::ModuleLoader {
  public:
-  static inline const std::vector<std::string> kViews = {"GameView",  "WinEffectView",     "QuitConfirmView",
-                                                         "CancelPropsView", "GuideSignView", "GuideView",
-                                                         "PassConditionView", "BuyToContinueView", "WinView",
-                                                         "LoseView",  "InfoView"};
+  static inline const std::vector<std::string> kViews = {
+      "GameView",          "WinEffectView",     "QuitConfirmView", "CancelPropsView", "GuideSignView", "GuideView",
+      "PassConditionView", "BuyToContinueView", "WinView",         "LoseView",        "InfoView"};
   static const std::vector<std::string>& AudioClips();
 
   eng::Routine Load() override;

@@ -28,7 +28,8 @@ eng::Routine HallLoader::Load() {
 }
 
 void HallLoader::ShowPlayedChapter() {
-  if (int id = MapData::instance()->GetLevelMapId(GameData::instance()->level); id != 0) MapData::instance()->currentMapId = id;
+  if (int id = MapData::instance()->GetLevelMapId(GameData::instance()->level); id != 0)
+    MapData::instance()->currentMapId = id;
 }
 
 void HallLoader::UnLoad() {

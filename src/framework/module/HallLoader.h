@@ -18,11 +18,13 @@ namespace Game {
 
 class HallLoader : public Framework::ModuleLoader {
  public:
-  static inline const std::vector<std::string> kViews = {"HallView", "HallMenuView", "LevelView", "PetView", "ShopView"};
+  static inline const std::vector<std::string> kViews = {"HallView", "HallMenuView", "LevelView", "PetView",
+                                                         "ShopView"};
   static inline const std::vector<std::string> kAudioClips = {
-      "Audio/hall/reward_get", "Audio/hall/coin_get", "Audio/hall/coin_get_small", "Audio/hall/life_get",
-      "Audio/hall/star_get",   "Audio/hall/unlock",   "Audio/hall/item_active",    "Audio/purchase_success",
-      "Audio/bg_main",         "Audio/reward",        "Audio/upgrade",             "Audio/pet_upgrade"};
+      "Audio/hall/reward_get",  "Audio/hall/coin_get",    "Audio/hall/coin_get_small",
+      "Audio/hall/life_get",    "Audio/hall/star_get",    "Audio/hall/unlock",
+      "Audio/hall/item_active", "Audio/purchase_success", "Audio/bg_main",
+      "Audio/reward",           "Audio/upgrade",          "Audio/pet_upgrade"};
 
   eng::Routine Load() override;
   void UnLoad() override;

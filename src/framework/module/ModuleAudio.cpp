@@ -16,7 +16,8 @@ eng::Routine ModuleAudio::Load(const std::vector<std::string>& clipNames, Batch&
 void ModuleAudio::Register(const std::vector<std::string>& clipNames, const Batch& batch) {
   auto* audio = Framework::AudioManager::instance();
   auto clips = batch->results();
-  for (size_t i = 0; i < clipNames.size(); ++i) audio->LoadAudioClip(clipNames[i], i < clips.size() ? clips[i] : nullptr);
+  for (size_t i = 0; i < clipNames.size(); ++i)
+    audio->LoadAudioClip(clipNames[i], i < clips.size() ? clips[i] : nullptr);
 }
 
 }  // namespace Game

@@ -5,7 +5,9 @@
 namespace Game::Framework {
 
 TransformPool::TransformPool(eng::Transform* source, eng::Transform* root)
-    : m_Source(source), m_Root(root ? root : (source ? source->parent() : nullptr)), m_Pool([this] { return Clone(); }) {
+    : m_Source(source),
+      m_Root(root ? root : (source ? source->parent() : nullptr)),
+      m_Pool([this] { return Clone(); }) {
   if (source) source->gameObject().SetActive(false);
 }
 

@@ -29,8 +29,14 @@ bool ParseInt64(const std::string& text, int64_t& out) {
 bool ParseBool(const std::string& text, bool& out) {
   std::string t = Trim(text);
   std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (t == "true") { out = true; return true; }
-  if (t == "false") { out = false; return true; }
+  if (t == "true") {
+    out = true;
+    return true;
+  }
+  if (t == "false") {
+    out = false;
+    return true;
+  }
   return false;
 }
 

@@ -19,7 +19,6 @@ void CameraSizeAdapter::DescribeFields(eng::FieldList<CameraSizeAdapter>& f) {
   f.Add("size", &CameraSizeAdapter::m_Size);
 }
 
-
 void CameraSizeAdapter::Apply() {
   auto* camera = gameObject().GetComponent<eng::Camera>();
   if (!enabled() || !camera || eng::Screen::width() <= 0) return;
@@ -27,6 +26,5 @@ void CameraSizeAdapter::Apply() {
   int h = sx * eng::Screen::height() / eng::Screen::width();
   camera->orthographicSize = (static_cast<float>(sy) + (1 - m_Match) * static_cast<float>(h - sy)) * 0.01f * 0.5f;
 }
-
 
 }  // namespace Game::Framework

@@ -1,5 +1,6 @@
 #pragma once
-// Sets the orthographic size of the camera on its node so that the design width (match 0) or height (match 1) fills the screen, once, when it wakes.
+// Sets the orthographic size of the camera on its node so that the design width (match 0) or height (match 1) fills the
+// screen, once, when it wakes.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/templates/FieldList.h"

@@ -20,7 +20,10 @@ void DescribeLineFields(eng::FieldList<C>& f) {
   f.Custom("meshDisposition", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
     if (s == "Continuous") c.line().meshDisposition = MeshDisposition::Continuous;
     else if (s == "Fragmented") c.line().meshDisposition = MeshDisposition::Fragmented;
-    else { err = "unknown value '" + std::string(s) + "'"; return false; }
+    else {
+      err = "unknown value '" + std::string(s) + "'";
+      return false;
+    }
     return true;
   });
   f.Custom("lineWidth", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
@@ -30,7 +33,10 @@ void DescribeLineFields(eng::FieldList<C>& f) {
   });
   f.Custom("path", [](C& c, std::string_view s, eng::FieldContext&, std::string& err) {
     std::vector<eng::Vector3> pts;
-    if (!ParsePointList(s, pts)) { err = "cannot read points '" + std::string(s) + "'"; return false; }
+    if (!ParsePointList(s, pts)) {
+      err = "cannot read points '" + std::string(s) + "'";
+      return false;
+    }
     c.line().m_pathList = std::move(pts);
     return true;
   });

@@ -25,7 +25,8 @@ inline eng::Vector3 ItemPosition(const Grid& g, int index, int spawnCount) {
   int row = static_cast<int>(std::floor(static_cast<float>(index) / static_cast<float>(columns)));
   int column = index % columns;
   if (index < 0) column = ((index + spawnCount) % columns + columns) % columns;
-  float x = g.itemWidth * (column + 0.5f) - (g.spacingX * (columns - 1) + g.itemWidth * columns) * 0.5f + g.spacingX * column;
+  float x =
+      g.itemWidth * (column + 0.5f) - (g.spacingX * (columns - 1) + g.itemWidth * columns) * 0.5f + g.spacingX * column;
   float y = -(g.top + (row + 0.5f) * g.itemHeight + row * g.spacingY);
   return {x, y, 0};
 }

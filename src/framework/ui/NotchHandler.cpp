@@ -15,7 +15,6 @@ ENG_REGISTER_COMPONENT(NotchHandler);
 
 void NotchHandler::DescribeFields(eng::FieldList<NotchHandler>& f) { f.Add("offset", &NotchHandler::offset); }
 
-
 void NotchHandler::Start() {
   if (eng::RectTransform* rt = Rect(*this)) {
     defaultOffsetMax = rt->offsetMax();
@@ -24,7 +23,6 @@ void NotchHandler::Start() {
   radio = Ratio(static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height()));
   DoAdapter();
 }
-
 
 void NotchHandler::DoAdapter() {
   eng::RectTransform* rt = Rect(*this);
@@ -37,6 +35,5 @@ void NotchHandler::DoAdapter() {
     rt->SetOffsetMax({defaultOffsetMax.x - offset, defaultOffsetMax.y});
   }
 }
-
 
 }  // namespace Game::Framework

@@ -1,5 +1,6 @@
 #pragma once
-// On tall screens (long side over short side at least 2.05) brings its rectangle's top edge down (portrait) or both side edges in (landscape) by offset, keeping its own offsets otherwise; once, when it starts.
+// On tall screens (long side over short side at least 2.05) brings its rectangle's top edge down (portrait) or both
+// side edges in (landscape) by offset, keeping its own offsets otherwise; once, when it starts.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/templates/FieldList.h"

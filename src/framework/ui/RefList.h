@@ -14,31 +14,31 @@ namespace Game::Framework::RefList {
 // One reference into a handle that stays put until the template is built.
 template <class U>
 void ParseOne(eng::Handle<U>& target, std::string part, eng::FieldContext& ctx) {
-    eng::FieldContext c = ctx;
-    auto* slot = &target;
-    ctx.deferred->push_back([slot, part, c](std::string& err) {
-      auto hash = part.find('#');
-      std::string path = part.substr(0, hash);
-      std::string type = hash == std::string::npos ? std::string() : part.substr(hash + 1);
-      eng::GameObject* g = c.FindNode(path);
-      if (!g) {
-        err = "reference '" + part + "' finds no node";
+  eng::FieldContext c = ctx;
+  auto* slot = &target;
+  ctx.deferred->push_back([slot, part, c](std::string& err) {
+    auto hash = part.find('#');
+    std::string path = part.substr(0, hash);
+    std::string type = hash == std::string::npos ? std::string() : part.substr(hash + 1);
+    eng::GameObject* g = c.FindNode(path);
+    if (!g) {
+      err = "reference '" + part + "' finds no node";
+      return false;
+    }
+    if constexpr (std::is_same_v<U, eng::GameObject>) {
+      *slot = eng::Handle<eng::GameObject>(g);
+    } else {
+      eng::Component* comp = type.empty() ? static_cast<eng::Component*>(g->GetComponent<U>())
+                                          : eng::FieldContext::FindComponent(*g, type);
+      U* u = dynamic_cast<U*>(comp);
+      if (!u) {
+        err = "reference '" + part + "' finds no " + (type.empty() ? std::string("matching component") : type);
         return false;
       }
-      if constexpr (std::is_same_v<U, eng::GameObject>) {
-        *slot = eng::Handle<eng::GameObject>(g);
-      } else {
-        eng::Component* comp = type.empty() ? static_cast<eng::Component*>(g->GetComponent<U>())
-                                            : eng::FieldContext::FindComponent(*g, type);
-        U* u = dynamic_cast<U*>(comp);
-        if (!u) {
-          err = "reference '" + part + "' finds no " + (type.empty() ? std::string("matching component") : type);
-          return false;
-        }
-        *slot = eng::Handle<U>(u);
-      }
-      return true;
-    });
+      *slot = eng::Handle<U>(u);
+    }
+    return true;
+  });
 }
 
 template <class U>

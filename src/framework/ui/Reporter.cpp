@@ -57,7 +57,9 @@ void Reporter::Refresh() {
   size_t first = lines.size() > kShownLines ? lines.size() - kShownLines : 0;
   std::string text;
   for (size_t i = first; i < lines.size(); ++i) {
-    const char* tag = lines[i].first == eng::LogLevel::Error ? "[E] " : lines[i].first == eng::LogLevel::Warning ? "[W] " : "";
+    const char* tag = lines[i].first == eng::LogLevel::Error     ? "[E] "
+                      : lines[i].first == eng::LogLevel::Warning ? "[W] "
+                                                                 : "";
     if (!text.empty()) text += '\n';
     text += tag + lines[i].second;
   }

@@ -48,7 +48,8 @@ void StandardBezierLineCore::UpdatePath() {
   m_pointController.UpdateMeshPath(m_lineWidth);
   const auto& samples = m_pointController.pathPositions();
   std::vector<float> along(samples.size(), 0);
-  for (size_t i = 1; i < samples.size(); ++i) along[i] = along[i - 1] + eng::Vector3::Distance(samples[i - 1], samples[i]);
+  for (size_t i = 1; i < samples.size(); ++i)
+    along[i] = along[i - 1] + eng::Vector3::Distance(samples[i - 1], samples[i]);
   m_mesh = LineMesh::Create(m_pointController.upPathPositions(), m_pointController.downPathPositions(), along,
                             meshDisposition, m_lineWidth);
 }

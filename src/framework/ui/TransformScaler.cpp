@@ -19,7 +19,6 @@ void TransformScaler::DescribeFields(eng::FieldList<TransformScaler>& f) {
   f.Add("linkXY", &TransformScaler::m_LinkXY);
 }
 
-
 void TransformScaler::Apply() {
   int W = eng::Screen::width(), H = eng::Screen::height();
   if (!enabled() || W <= 0 || H <= 0 || m_Size.x <= 0 || m_Size.y <= 0) return;
@@ -31,6 +30,5 @@ void TransformScaler::Apply() {
   eng::Vector3 s = transform().localScale();
   transform().SetLocalScale({fx * s.x, fy * s.y, s.z});
 }
-
 
 }  // namespace Game::Framework

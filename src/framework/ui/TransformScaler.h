@@ -1,5 +1,6 @@
 #pragma once
-// Scales its node for the screen's aspect between keeping the design width (match 0) and height (match 1), once, when it wakes.
+// Scales its node for the screen's aspect between keeping the design width (match 0) and height (match 1), once, when
+// it wakes.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/templates/FieldList.h"

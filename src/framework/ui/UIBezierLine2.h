@@ -1,6 +1,6 @@
 #pragma once
-// A thick line along a smooth curve through a list of points, drawn with its texture, tinted by its colour. Settings apply
-// at frame end; moving the points in place shows only after SetPath or UpdatePath.
+// A thick line along a smooth curve through a list of points, drawn with its texture, tinted by its colour. Settings
+// apply at frame end; moving the points in place shows only after SetPath or UpdatePath.
 #include <vector>
 
 #include "engine/ui/RawImage.h"

@@ -12,8 +12,9 @@ using namespace ScreenAdapt;
 
 ENG_REGISTER_COMPONENT(UICanvasAdapter);
 
-void UICanvasAdapter::DescribeFields(eng::FieldList<UICanvasAdapter>& f) { f.Add("offset", &UICanvasAdapter::m_Offset); }
-
+void UICanvasAdapter::DescribeFields(eng::FieldList<UICanvasAdapter>& f) {
+  f.Add("offset", &UICanvasAdapter::m_Offset);
+}
 
 void UICanvasAdapter::Start() {
   eng::RectTransform* rt = Rect(*this);
@@ -21,7 +22,6 @@ void UICanvasAdapter::Start() {
   s_Radio = Ratio(size.x, size.y);
   DoUpdate();
 }
-
 
 void UICanvasAdapter::DoUpdate() {
   eng::RectTransform* rt = Rect(*this);

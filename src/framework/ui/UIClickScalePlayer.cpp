@@ -17,6 +17,8 @@ void UIClickScalePlayer::OnPointerDown(eng::PointerEventData&) {
   eng::DOScale(transform(), m_scale, m_scaleDuration)->SetEase(m_scaleEase);
 }
 
-void UIClickScalePlayer::OnPointerUp(eng::PointerEventData&) { eng::DOScale(transform(), m_scaleCurrent, m_scaleDuration); }
+void UIClickScalePlayer::OnPointerUp(eng::PointerEventData&) {
+  eng::DOScale(transform(), m_scaleCurrent, m_scaleDuration);
+}
 
 }  // namespace Game::Framework

@@ -107,20 +107,16 @@ void UIController::CheckEventItem(UIControllerEngineEventItem* item) { CheckName
 
 void UIController::CheckImageItems() {
   for (size_t i = m_ImageItems.size(); i-- > 0;) {
-    if (!m_ImageItems[i])
-      m_ImageItems.erase(m_ImageItems.begin() + static_cast<std::ptrdiff_t>(i));
-    else
-      CheckImageItem(m_ImageItems[i].get());
+    if (!m_ImageItems[i]) m_ImageItems.erase(m_ImageItems.begin() + static_cast<std::ptrdiff_t>(i));
+    else CheckImageItem(m_ImageItems[i].get());
   }
   UpdateIndex();
 }
 
 void UIController::CheckEventItems() {
   for (size_t i = m_EventItems.size(); i-- > 0;) {
-    if (!m_EventItems[i])
-      m_EventItems.erase(m_EventItems.begin() + static_cast<std::ptrdiff_t>(i));
-    else
-      CheckEventItem(m_EventItems[i].get());
+    if (!m_EventItems[i]) m_EventItems.erase(m_EventItems.begin() + static_cast<std::ptrdiff_t>(i));
+    else CheckEventItem(m_EventItems[i].get());
   }
   UpdateIndex();
 }

@@ -46,7 +46,8 @@ void UIControllerVisibleItem::Apply() {
   for (const UIControllerVisibleHolder& h : controllerHolders) {
     UIController* c = h.controller.get();
     if (!c) continue;
-    if (std::find(h.visibleIndices.begin(), h.visibleIndices.end(), c->index) == h.visibleIndices.end()) visible = false;
+    if (std::find(h.visibleIndices.begin(), h.visibleIndices.end(), c->index) == h.visibleIndices.end())
+      visible = false;
   }
   gameObject().SetActive(visible);
 }

@@ -23,10 +23,8 @@ void UIEnableScalePlayer::DoMotion() {
   TryCloseTween();
   transform().SetLocalScale(m_startScale);
   m_tween = eng::DOScale(transform(), m_endScale, m_time)->SetDelay(m_delay);
-  if (m_curve)
-    m_tween->SetEase(*m_curve);
-  else
-    m_tween->SetEase(m_ease);
+  if (m_curve) m_tween->SetEase(*m_curve);
+  else m_tween->SetEase(m_ease);
 }
 
 void UIEnableScalePlayer::Reset() {

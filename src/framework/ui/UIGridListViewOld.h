@@ -24,8 +24,14 @@ class UIGridListViewOld : public eng::Component {
   UIGridListViewOld() = default;
   // A clone takes the template's fields; its cells are made anew.
   UIGridListViewOld(const UIGridListViewOld& o)
-      : Component(o), scrollView(o.scrollView), itemNode(o.itemNode), top(o.top), bottom(o.bottom),
-        spacingX(o.spacingX), spacingY(o.spacingY), horizontalCount(o.horizontalCount) {}
+      : Component(o),
+        scrollView(o.scrollView),
+        itemNode(o.itemNode),
+        top(o.top),
+        bottom(o.bottom),
+        spacingX(o.spacingX),
+        spacingY(o.spacingY),
+        horizontalCount(o.horizontalCount) {}
 
   // Set in the template.
   eng::Handle<eng::ScrollRect> scrollView;
@@ -48,7 +54,9 @@ class UIGridListViewOld : public eng::Component {
   const std::vector<std::unique_ptr<ListElementOld>>& items() const { return m_items; }
   int spawnCount() const { return currentSpawnCount; }
   float bufferZone() const { return m_bufferZone; }
-  eng::Vector3 GetItemPosition(int index) const { return ListGeometry::ItemPosition(Geometry(), index, currentSpawnCount); }
+  eng::Vector3 GetItemPosition(int index) const {
+    return ListGeometry::ItemPosition(Geometry(), index, currentSpawnCount);
+  }
 
   static void DescribeFields(eng::FieldList<UIGridListViewOld>& f);
   void OnCloned(const eng::CloneMap& map) override;

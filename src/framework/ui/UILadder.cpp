@@ -16,7 +16,8 @@ void UILadder::DescribeFields(eng::FieldList<UILadder>& f) {
 }
 
 namespace {
-void Quad(eng::VertexHelper& vh, eng::Color c, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+void Quad(eng::VertexHelper& vh, eng::Color c, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+          float v1) {
   int k = vh.currentVertCount();
   vh.AddVert({x0, y0}, c, {u0, v0});
   vh.AddVert({x0, y1}, c, {u0, v1});

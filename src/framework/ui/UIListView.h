@@ -179,10 +179,8 @@ void UIListView<T>::SetListAdapter(UIListAdapter<T>* a) {
   if (a) a->listView = this;
   if (!_isStart || !a) return;
   // A second adapter reuses the cells made for the first.
-  if (m_items.empty())
-    CreateElements();
-  else
-    Repaint();
+  if (m_items.empty()) CreateElements();
+  else Repaint();
 }
 
 template <class T>

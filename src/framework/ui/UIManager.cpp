@@ -21,10 +21,8 @@ template <class T>
 T* Cached(eng::Handle<T>& cache, const char* path) {
   if (!cache) {
     eng::Transform* t = Engine::instance()->transform().Find(path);
-    if constexpr (std::is_same_v<T, eng::RectTransform>)
-      cache = eng::Handle<T>(dynamic_cast<eng::RectTransform*>(t));
-    else
-      cache = eng::Handle<T>(t ? t->gameObject().GetComponent<T>() : nullptr);
+    if constexpr (std::is_same_v<T, eng::RectTransform>) cache = eng::Handle<T>(dynamic_cast<eng::RectTransform*>(t));
+    else cache = eng::Handle<T>(t ? t->gameObject().GetComponent<T>() : nullptr);
   }
   return cache.get();
 }
@@ -73,10 +71,8 @@ bool UIManager::IsViewActive(std::string_view name) const {
 
 void UIManager::Show(std::string_view name, BundlePtr bundle) {
   if (UIView* v = FindView(name)) {
-    if (Contains(m_Views, v))
-      v->CallShowAgain(std::move(bundle));
-    else
-      OnViewShow(v, std::move(bundle));
+    if (Contains(m_Views, v)) v->CallShowAgain(std::move(bundle));
+    else OnViewShow(v, std::move(bundle));
     return;
   }
   const ViewInfo* info = Info(name);

@@ -15,17 +15,15 @@ ENG_REGISTER_COMPONENT(UINotchHandler);
 
 void UINotchHandler::DescribeFields(eng::FieldList<UINotchHandler>& f) { f.Add("offset", &UINotchHandler::offset); }
 
-
 void UINotchHandler::Start() {
   radio = Ratio(static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height()));
   DoAdapter();
 }
 
-
 void UINotchHandler::DoAdapter() {
   if (radio < kNotchRatio) return;
-  Inset(Rect(*this), offset, Portrait(static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())));
+  Inset(Rect(*this), offset,
+        Portrait(static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())));
 }
-
 
 }  // namespace Game::Framework

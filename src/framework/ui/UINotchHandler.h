@@ -1,5 +1,6 @@
 #pragma once
-// On tall screens (long side over short side at least 2.05) insets its rectangle from the notch side: top by offset.x and bottom by offset.y in portrait, left by offset.x and right by offset.y in landscape; once, when it starts.
+// On tall screens (long side over short side at least 2.05) insets its rectangle from the notch side: top by offset.x
+// and bottom by offset.y in portrait, left by offset.x and right by offset.y in landscape; once, when it starts.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/templates/FieldList.h"

@@ -20,15 +20,18 @@ eng::GameObject* UIPassMouseEvent::Beneath(const eng::PointerEventData& e) const
 }
 
 void UIPassMouseEvent::OnPointerDown(eng::PointerEventData& e) {
-  if (eng::GameObject* g = Beneath(e)) eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(g, e, &eng::IPointerDownHandler::OnPointerDown);
+  if (eng::GameObject* g = Beneath(e))
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(g, e, &eng::IPointerDownHandler::OnPointerDown);
 }
 
 void UIPassMouseEvent::OnPointerUp(eng::PointerEventData& e) {
-  if (eng::GameObject* g = Beneath(e)) eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(g, e, &eng::IPointerUpHandler::OnPointerUp);
+  if (eng::GameObject* g = Beneath(e))
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(g, e, &eng::IPointerUpHandler::OnPointerUp);
 }
 
 void UIPassMouseEvent::OnPointerClick(eng::PointerEventData& e) {
-  if (eng::GameObject* g = Beneath(e)) eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(g, e, &eng::IPointerClickHandler::OnPointerClick);
+  if (eng::GameObject* g = Beneath(e))
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(g, e, &eng::IPointerClickHandler::OnPointerClick);
 }
 
 }  // namespace Game::Framework

@@ -9,7 +9,9 @@
 
 namespace Game::Framework {
 
-class UIPassMouseEvent : public eng::Component, public eng::IPointerClickHandler, public eng::IPointerDownHandler,
+class UIPassMouseEvent : public eng::Component,
+                         public eng::IPointerClickHandler,
+                         public eng::IPointerDownHandler,
                          public eng::IPointerUpHandler {
   ENG_COMPONENT(UIPassMouseEvent)
 

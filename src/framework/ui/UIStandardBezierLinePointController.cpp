@@ -11,7 +11,8 @@ Vector3 UIStandardBezierLinePointController::CalculateBezierPoint(float t, Vecto
   return p0 * (u * u) + p1 * (2 * t * u) + p2 * (t * t);
 }
 
-Vector3 UIStandardBezierLinePointController::CalculateBezierPoint(float t, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3) {
+Vector3 UIStandardBezierLinePointController::CalculateBezierPoint(float t, Vector3 p0, Vector3 p1, Vector3 p2,
+                                                                  Vector3 p3) {
   float u = 1 - t;
   return p0 * (u * u * u) + p1 * (3 * t * u * u) + p2 * (3 * t * t * u) + p3 * (t * t * t);
 }
@@ -20,7 +21,8 @@ Vector3 UIStandardBezierLinePointController::CalculateBezierNormal(float t, Vect
   return p0 * (t - 1) + p1 * (1 - 2 * t) + p2 * t;
 }
 
-Vector3 UIStandardBezierLinePointController::CalculateBezierNormal(float t, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3) {
+Vector3 UIStandardBezierLinePointController::CalculateBezierNormal(float t, Vector3 p0, Vector3 p1, Vector3 p2,
+                                                                   Vector3 p3) {
   float u = 1 - t;
   return (p1 - p0) * (3 * u * u) + (p2 - p1) * (6 * t * u) + (p3 - p2) * (3 * t * t);
 }

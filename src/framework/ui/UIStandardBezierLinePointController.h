@@ -15,7 +15,8 @@ class UIStandardBezierLinePointController {
   static eng::Vector3 CalculateBezierPoint(float t, eng::Vector3 p0, eng::Vector3 p1, eng::Vector3 p2);
   static eng::Vector3 CalculateBezierPoint(float t, eng::Vector3 p0, eng::Vector3 p1, eng::Vector3 p2, eng::Vector3 p3);
   static eng::Vector3 CalculateBezierNormal(float t, eng::Vector3 p0, eng::Vector3 p1, eng::Vector3 p2);
-  static eng::Vector3 CalculateBezierNormal(float t, eng::Vector3 p0, eng::Vector3 p1, eng::Vector3 p2, eng::Vector3 p3);
+  static eng::Vector3 CalculateBezierNormal(float t, eng::Vector3 p0, eng::Vector3 p1, eng::Vector3 p2,
+                                            eng::Vector3 p3);
 
   // A path of fewer than three points has no curve: its samples sit on its points.
   void UpdatePath(const std::vector<eng::Vector3>& path, int pointSize);

@@ -9,7 +9,9 @@ class UIView;
 class UITween {
  public:
   static constexpr float kDuration = 0.3f;
-  static void ScaleIn(UIView* view, eng::Action<> onComplete = nullptr) { ScaleIn(view, kDuration, std::move(onComplete)); }
+  static void ScaleIn(UIView* view, eng::Action<> onComplete = nullptr) {
+    ScaleIn(view, kDuration, std::move(onComplete));
+  }
   static void ScaleIn(UIView* view, float duration, eng::Action<> onComplete);
 };
 

@@ -22,8 +22,9 @@ class ViewFactory {
 
 #define GAME_REGISTER_VIEW_CONCAT2(a, b) a##b
 #define GAME_REGISTER_VIEW_CONCAT(a, b) GAME_REGISTER_VIEW_CONCAT2(a, b)
-#define GAME_REGISTER_VIEW(Class)                                                                 \
-  [[maybe_unused]] static const bool GAME_REGISTER_VIEW_CONCAT(s_view_, __LINE__) =              \
-      ::Game::Framework::ViewFactory::Register(#Class, [] { return std::unique_ptr<::Game::Framework::UIView>(std::make_unique<Class>()); })
+#define GAME_REGISTER_VIEW(Class)                                                   \
+  [[maybe_unused]] static const bool GAME_REGISTER_VIEW_CONCAT(s_view_, __LINE__) = \
+      ::Game::Framework::ViewFactory::Register(                                     \
+          #Class, [] { return std::unique_ptr<::Game::Framework::UIView>(std::make_unique<Class>()); })
 
 }  // namespace Game::Framework

@@ -21,7 +21,8 @@ eng::GameObject* ViewScriptCommands::Find(std::string_view path) {
     std::string_view viewName = path.substr(0, slash);
     UIView* view = UIManager::instance()->FindView(viewName);
     if (view && view->transform() && UIManager::instance()->IsViewActive(viewName)) {
-      eng::Transform* node = slash == std::string_view::npos ? view->transform() : view->transform()->Find(path.substr(slash + 1));
+      eng::Transform* node =
+          slash == std::string_view::npos ? view->transform() : view->transform()->Find(path.substr(slash + 1));
       if (node && node->gameObject().activeInHierarchy()) return &node->gameObject();
     }
   }

@@ -20,7 +20,8 @@ void EnsureLoader() {
     eng::AssetCatalogue::RegisterLoader<eng::TemplateDocument>(
         {eng::Templates::kExtension}, [](const eng::AssetFile& f) -> std::shared_ptr<eng::TemplateDocument> {
           try {
-            auto doc = std::const_pointer_cast<eng::TemplateDocument>(eng::Templates::Parse(f.bytes, f.path, f.address));
+            auto doc =
+                std::const_pointer_cast<eng::TemplateDocument>(eng::Templates::Parse(f.bytes, f.path, f.address));
             ReadErrors().erase(f.address);
             return doc;
           } catch (const std::exception& e) {

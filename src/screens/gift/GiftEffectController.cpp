@@ -20,11 +20,13 @@ void GiftEffectController::ShowEffect(eng::Transform& target, eng::Vector3 endPo
   eng::DOScale(t, scale * kEndScale, kPopSeconds)->SetDelay(kPopSeconds);
   eng::DOLocalMove(t, root->InverseTransformPoint(endPosition), kFlySeconds)
       ->SetDelay(kPopSeconds)
-      ->OnComplete(eng::Action<>([clone = eng::Handle<eng::GameObject>(clone), onComplete] {
-        UISound::Play("Audio/reward");
-        if (clone) eng::Destroy(clone.get());
-        if (onComplete) onComplete();
-      }, "GiftLanded"));
+      ->OnComplete(eng::Action<>(
+          [clone = eng::Handle<eng::GameObject>(clone), onComplete] {
+            UISound::Play("Audio/reward");
+            if (clone) eng::Destroy(clone.get());
+            if (onComplete) onComplete();
+          },
+          "GiftLanded"));
 }
 
 }  // namespace Game

@@ -6,8 +6,10 @@
 namespace Game {
 
 void GiftItem::OnInit() {
-  if (eng::Transform* t = transform()->Find("TextName")) m_TextName = eng::Handle<eng::Text>(t->gameObject().GetComponent<eng::Text>());
-  if (eng::Transform* t = transform()->Find("Image")) m_ImageIcon = eng::Handle<eng::Image>(t->gameObject().GetComponent<eng::Image>());
+  if (eng::Transform* t = transform()->Find("TextName"))
+    m_TextName = eng::Handle<eng::Text>(t->gameObject().GetComponent<eng::Text>());
+  if (eng::Transform* t = transform()->Find("Image"))
+    m_ImageIcon = eng::Handle<eng::Image>(t->gameObject().GetComponent<eng::Image>());
   m_Icon.Bind(m_ImageIcon.get());
 }
 

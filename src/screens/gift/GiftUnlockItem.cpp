@@ -139,9 +139,11 @@ void GiftUnlockItem::OnAdClick() {
   if (CurrentState() != Unlocking) return;
   IRewardedAd* ad = RewardedAds::Get(Framework::AdConst::Rewarded());
   if (!ad) return;
-  ad->OnAdClosed = eng::Action<bool>([this, alive = std::weak_ptr<int>(m_alive), asked = m_GiftInfo](bool reward) {
-    if (!alive.expired()) OnAdCallback(reward, asked);
-  }, "OnAdCallback");
+  ad->OnAdClosed = eng::Action<bool>(
+      [this, alive = std::weak_ptr<int>(m_alive), asked = m_GiftInfo](bool reward) {
+        if (!alive.expired()) OnAdCallback(reward, asked);
+      },
+      "OnAdCallback");
   ad->Show();
 }
 
@@ -175,7 +177,8 @@ void GiftUnlockItem::OnReceiveClick() {
   }
   std::optional<std::vector<RewardInfo>> rewards = GiftContent::Draw(*group);
   if (!rewards) return;
-  for (const RewardInfo& reward : *rewards) ItemSystem::instance()->AddItem(reward.id, reward.count, false, eng::Vector3{});
+  for (const RewardInfo& reward : *rewards)
+    ItemSystem::instance()->AddItem(reward.id, reward.count, false, eng::Vector3{});
   int id = m_GiftInfo->id;
   UserData* user = UserData::instance();
   if (id == static_cast<int>(Enum::ItemId::GradeGift)) {

@@ -26,7 +26,9 @@ GAME_REGISTER_VIEW(GiftView);
 ENG_REGISTER_VIEW_BINDINGS(GiftView, "Prefab/View/GiftView", GiftView::kBindings);
 
 namespace {
-const cfg::ItemConfigItem* ItemRow(int id) { return Framework::ConfigDataManager::Instance().tables->ItemConfig().GetOrDefault(id); }
+const cfg::ItemConfigItem* ItemRow(int id) {
+  return Framework::ConfigDataManager::Instance().tables->ItemConfig().GetOrDefault(id);
+}
 constexpr int kDiamond = static_cast<int>(Enum::ItemId::Diamond);
 // The level's own record, which the dialog changes: given as such, or as a copy of it.
 LevelInfo* StoredRecord(const std::any* value) {
@@ -99,9 +101,11 @@ void GiftView::OnAdClick() {
   IRewardedAd* ad = RewardedAds::Get(Framework::AdConst::Rewarded());
   if (!ad) return;
   // The view may be unloaded before the advert closes.
-  ad->OnAdClosed = eng::Action<bool>([this, alive = std::weak_ptr<int>(m_alive)](bool reward) {
-    if (!alive.expired()) OnAdCallback(reward);
-  }, "OnAdCallback");
+  ad->OnAdClosed = eng::Action<bool>(
+      [this, alive = std::weak_ptr<int>(m_alive)](bool reward) {
+        if (!alive.expired()) OnAdCallback(reward);
+      },
+      "OnAdCallback");
   ad->Show();
 }
 

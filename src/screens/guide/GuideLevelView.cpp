@@ -41,10 +41,8 @@ void GuideLevelView::OnShow() {
   m_CtrlType->SetIndex(info->type);
   m_RectMask->SetSizeDelta({info->size, info->size});
   eng::GameObject* target = info->guidePath.empty() ? nullptr : eng::GameObject::Find(info->guidePath);
-  if (target)
-    m_RectMask->SetPosition(GuideTarget::UiPoint(target->transform()));
-  else
-    m_RectMask->SetLocalPosition({0, 0, 0});
+  if (target) m_RectMask->SetPosition(GuideTarget::UiPoint(target->transform()));
+  else m_RectMask->SetLocalPosition({0, 0, 0});
   m_TextKey = info->text;
   OnLanguageUpdate();
   Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, OnLanguageUpdate));

@@ -16,7 +16,8 @@ void GuideSignView::OnInit() {
   if (auto* root = transform() ? transform()->gameObject().GetComponent<eng::Button>() : nullptr)
     root->onClick.AddListener(ENG_METHOD(this, OnClickRoot));
   if (eng::Transform* confirm = BindNode("Content/BtnConfirm"))
-    if (auto* b = confirm->gameObject().GetComponent<eng::Button>()) b->onClick.AddListener(ENG_METHOD(this, OnClickConfirm));
+    if (auto* b = confirm->gameObject().GetComponent<eng::Button>())
+      b->onClick.AddListener(ENG_METHOD(this, OnClickConfirm));
 }
 
 void GuideSignView::Show(eng::Action<> guideCallback) {

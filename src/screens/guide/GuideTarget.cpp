@@ -23,7 +23,8 @@ eng::Vector3 UiPointOfWorld(eng::Vector3 world) {
 eng::Vector3 UiPoint(const eng::Transform& t) {
   if (!IsUiNode(t)) return UiPointOfWorld(t.position());
   // The rectangle's centre, so a control with a corner or edge pivot is still covered.
-  if (auto* rt = dynamic_cast<const eng::RectTransform*>(&t)) return rt->TransformPoint(eng::Vector3(rt->rect().center()));
+  if (auto* rt = dynamic_cast<const eng::RectTransform*>(&t))
+    return rt->TransformPoint(eng::Vector3(rt->rect().center()));
   return t.position();
 }
 

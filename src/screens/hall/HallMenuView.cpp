@@ -31,7 +31,8 @@ void HallMenuView::OnInit() {
     Bind<eng::Button>(eng::Format("Content/MenuBottom/Btn{0}", k));  // fails early on a broken template
     auto item = std::make_unique<MenuItem>();
     item->Init(bar->GetChild(k));
-    if (eng::Button* b = item->btn()) b->onClick.AddListener(eng::Action<>([this, k] { OnClickMenu(k); }, "OnClickMenu"));
+    if (eng::Button* b = item->btn())
+      b->onClick.AddListener(eng::Action<>([this, k] { OnClickMenu(k); }, "OnClickMenu"));
     m_MenuItems.push_back(std::move(item));
   }
 }
@@ -42,10 +43,8 @@ void HallMenuView::OnShow() {
   ui->Show(Framework::ViewConst::InfoView, nullptr);
   ui->Show(m_Views[static_cast<size_t>(m_CurrentIndex)], nullptr);
   for (int k = 0; k < 3; ++k) {
-    if (k == m_CurrentIndex)
-      menuItem(k)->SetShowState();
-    else
-      menuItem(k)->SetHideState();
+    if (k == m_CurrentIndex) menuItem(k)->SetShowState();
+    else menuItem(k)->SetHideState();
   }
   RemoveRedDots();  // a show without a hide in between must not listen twice
   RedDotSystem* dots = RedDotSystem::instance();

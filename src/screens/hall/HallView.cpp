@@ -173,7 +173,8 @@ void HallView::RefreshTexts() {
     return;
   }
   m_TextStar->SetText(Framework::I18n::GetValue(r->Name()));
-  m_TextProgress->SetText(eng::Format("{0}：{1}/{2}", Framework::I18n::GetValue("探索进度"), c->GetProgressCount(), r->Level()));
+  m_TextProgress->SetText(
+      eng::Format("{0}：{1}/{2}", Framework::I18n::GetValue("探索进度"), c->GetProgressCount(), r->Level()));
   m_BtnLeft->gameObject().SetActive(maps->GetMapInfo(c->id - 1) != nullptr);
   m_BtnRight->gameObject().SetActive(maps->GetMapInfo(c->id + 1) != nullptr);
   RefreshLevelBtn();

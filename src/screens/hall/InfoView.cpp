@@ -54,7 +54,8 @@ void InfoView::OnInit() {
     int id = m_ResIdList[static_cast<size_t>(k)];
     auto cell = std::make_unique<ResItem>(BindNode(eng::Format("Content/ResTopItem{0}", k + 1)));
     cell->Show(false);
-    if (eng::Button* b = cell->btn()) b->onClick.AddListener(eng::Action<>([this, id] { OnClickItem(id); }, "OnClickItem"));
+    if (eng::Button* b = cell->btn())
+      b->onClick.AddListener(eng::Action<>([this, id] { OnClickItem(id); }, "OnClickItem"));
     cell->SetSprite(id);
     m_ResItemDict[id] = cell.get();
     m_ItemCells.push_back(std::move(cell));
@@ -153,8 +154,10 @@ void InfoView::LayOutCells() {
   float width = rect->size().x - static_cast<float>(m_Grid->padding.horizontal());
   if (width <= 0) return;  // not placed yet: the next set or show lays it out
   m_Grid->constraintCount = columns;
-  m_Grid->cellSize = {(width - m_Grid->spacing.x * static_cast<float>(columns - 1)) / static_cast<float>(columns), kCellHeight};
-  rect->SetSizeDelta({rect->sizeDelta().x, kCellHeight * static_cast<float>(rows) + m_Grid->spacing.y * static_cast<float>(rows - 1)});
+  m_Grid->cellSize = {(width - m_Grid->spacing.x * static_cast<float>(columns - 1)) / static_cast<float>(columns),
+                      kCellHeight};
+  rect->SetSizeDelta(
+      {rect->sizeDelta().x, kCellHeight * static_cast<float>(rows) + m_Grid->spacing.y * static_cast<float>(rows - 1)});
 }
 
 void InfoView::OnResStateChange(const Event::ResStateEvent& e) {
@@ -252,11 +255,12 @@ void InfoView::OnResItemChange(const Event::ResItemChangeEvent& e) {
     eng::Vector3 from = e.position;
     if (justShown)
       // After the layout pass, so the flight ends where the cell now stands.
-      Post(eng::Action<>([this, id, from] {
-        if (ResItem* c = GetCell(id)) FlyTo(id, from, *c);
-      }, "FlyToItemCell"));
-    else
-      FlyTo(id, from, *cell);
+      Post(eng::Action<>(
+          [this, id, from] {
+            if (ResItem* c = GetCell(id)) FlyTo(id, from, *c);
+          },
+          "FlyToItemCell"));
+    else FlyTo(id, from, *cell);
   }
   cell->TweenValue(value);
 }

@@ -15,8 +15,9 @@ ENG_REGISTER_VIEW_BINDINGS(NoticeView, "Prefab/View/NoticeView", NoticeView::kBi
 void NoticeView::OnInit() {
   m_Text = eng::Handle<eng::Text>(Bind<eng::Text>("Content/Text"));
   Bind<eng::Button>("ContentBg/BtnClose")->onClick.AddListener(eng::Action<>([this] { Hide(); }, "Hide"));
-  Bind<eng::Button>("Content/BtnRule")->onClick.AddListener(eng::Action<>(
-      [] { Framework::UIManager::instance()->Show(Framework::ViewConst::RuleView, nullptr); }, "ShowRule"));
+  Bind<eng::Button>("Content/BtnRule")
+      ->onClick.AddListener(eng::Action<>(
+          [] { Framework::UIManager::instance()->Show(Framework::ViewConst::RuleView, nullptr); }, "ShowRule"));
 }
 
 void NoticeView::OnShow() {

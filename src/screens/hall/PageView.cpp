@@ -50,8 +50,7 @@ void PageView::Fill(PageContainerItem& container) {
   if (!m_PageAdapter || !container.pageItem) return;
   if (container.index >= 0 && container.index < m_Count)
     m_PageAdapter->OnItemUpdate(container.index, *container.pageItem);
-  else
-    m_PageAdapter->OnItemRelease(container.index, *container.pageItem);
+  else m_PageAdapter->OnItemRelease(container.index, *container.pageItem);
 }
 
 void PageView::SetPage(int pageIndex) {
@@ -153,16 +152,11 @@ void PageView::OnEndDrag(eng::PointerEventData& e) {
   m_dragging = false;
   float dx = LocalDeltaX(e);
   float w = width();
-  if (dx > 1 && m_DeltaX > 0)
-    StartSlide(Slide::Pre);
-  else if (dx < -1 && m_DeltaX < 0)
-    StartSlide(Slide::Next);
-  else if (m_DeltaX > w * 0.5f)
-    StartSlide(Slide::Pre);
-  else if (m_DeltaX < -w * 0.5f)
-    StartSlide(Slide::Next);
-  else
-    StartSlide(Slide::Back);
+  if (dx > 1 && m_DeltaX > 0) StartSlide(Slide::Pre);
+  else if (dx < -1 && m_DeltaX < 0) StartSlide(Slide::Next);
+  else if (m_DeltaX > w * 0.5f) StartSlide(Slide::Pre);
+  else if (m_DeltaX < -w * 0.5f) StartSlide(Slide::Next);
+  else StartSlide(Slide::Back);
 }
 
 }  // namespace Game

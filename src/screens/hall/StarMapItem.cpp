@@ -43,7 +43,8 @@ void StarMapItem::Fill(int chapterIndex) {
         star->transform().SetSiblingIndex(0);
         m_ObjStar = eng::Handle<eng::GameObject>(star);
         if (eng::Transform* image = star->transform().Find("Root/Image"))
-          if (auto* img = image->gameObject().GetComponent<eng::Image>()) img->SetColor(reached ? kReached : kNotReached);
+          if (auto* img = image->gameObject().GetComponent<eng::Image>())
+            img->SetColor(reached ? kReached : kNotReached);
       });
 }
 

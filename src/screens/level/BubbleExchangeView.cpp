@@ -93,7 +93,8 @@ void BubbleExchangeView::OnHide() {
 
 void BubbleExchangeView::ShowTexts() {
   if (!m_ItemCfg) return;
-  m_TextLimit->SetText(eng::Format("{0}/{1}", GameData::instance()->GetBubbleSkillCount(m_ItemCfg->Id()), m_ItemCfg->Max()));
+  m_TextLimit->SetText(
+      eng::Format("{0}/{1}", GameData::instance()->GetBubbleSkillCount(m_ItemCfg->Id()), m_ItemCfg->Max()));
   m_TextCount->SetText(std::to_string(m_Count));
   m_TextName->SetText(Framework::I18n::GetValue(m_ItemCfg->Name()));
 }

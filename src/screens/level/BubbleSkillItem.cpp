@@ -34,7 +34,8 @@ void BubbleSkillItem::SetData(const cfg::BubbleSkillConfigItem* skillCfg) {
   BubbleSkillInfo info{skillCfg->Id(), data->GetBubbleSkillCount(skillCfg->Id())};
   using Framework::I18n;
   if (eng::Text* t = m_TextName.get()) t->SetText(I18n::GetValue(skillCfg->Name()));
-  if (eng::Text* t = m_TextEnergy.get()) t->SetText(eng::Format("{0}: {1}", I18n::GetValue("消耗体力"), skillCfg->Energy()));
+  if (eng::Text* t = m_TextEnergy.get())
+    t->SetText(eng::Format("{0}: {1}", I18n::GetValue("消耗体力"), skillCfg->Energy()));
   if (eng::Text* t = m_TextDes.get()) t->SetText(I18n::GetValue(skillCfg->Des()));
   if (eng::Text* t = m_TextCount.get()) t->SetText(eng::Format("{0}/{1}", info.count, skillCfg->Max()));
   bool chosen = data->bubbleSkillId.value() == skillCfg->Id();

@@ -20,7 +20,8 @@ ENG_REGISTER_VIEW_BINDINGS(BubbleSkillView, "Prefab/View/BubbleSkillView", Bubbl
 BubbleSkillView::~BubbleSkillView() {
   // A list destroyed while shown (the game closing) must leave no handler behind.
   if (Framework::EventManager::HasInstance())
-    Framework::EventManager::instance()->UnRegister<Event::BubbleSkillInfoChangeEvent>(ENG_METHOD(this, OnBubbleInfoChange));
+    Framework::EventManager::instance()->UnRegister<Event::BubbleSkillInfoChangeEvent>(
+        ENG_METHOD(this, OnBubbleInfoChange));
   Framework::I18n::onLanguageUpdate.Remove(ENG_METHOD(this, OnLanguageUpdate));
 }
 

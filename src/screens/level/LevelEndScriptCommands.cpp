@@ -107,7 +107,9 @@ bool Shown(const char* view) {
   return ui && ui->IsViewActive(view);
 }
 
-bool LevelOver() { return Shown("WinEffectView") || Shown("WinView") || Shown("BuyToContinueView") || Shown("LoseView"); }
+bool LevelOver() {
+  return Shown("WinEffectView") || Shown("WinView") || Shown("BuyToContinueView") || Shown("LoseView");
+}
 
 // Presses on the planned point, holds two frames and lets go: pending until released.
 std::string Shoot(GameSystem& level, bool toWin) {
@@ -145,8 +147,9 @@ std::string ExpectWinStored() {
   if (!stored || static_cast<int>(stored->size()) < level) return "no stored level records";
   const LevelInfo& info = (*stored)[level - 1];
   if (!info.isPass || std::to_string(info.score) != shownScore || info.starCount != shownStars)
-    return ScriptDriver::Pending(eng::Format("stored level {0}: pass {1}, score {2}, stars {3}; the dialog shows {4} and {5} stars",
-                                             level, info.isPass, info.score, info.starCount, shownScore, shownStars));
+    return ScriptDriver::Pending(
+        eng::Format("stored level {0}: pass {1}, score {2}, stars {3}; the dialog shows {4} and {5} stars", level,
+                    info.isPass, info.score, info.starCount, shownScore, shownStars));
   return {};
 }
 
@@ -162,7 +165,8 @@ std::string Play(const ScriptDriver::Line& line) {
     if (launcher && launcher->GetLeftEmitCount() > keep) launcher->DelEmitCount(launcher->GetLeftEmitCount() - keep);
   } else if (what == "expect-shots" && line.args.size() > 1) {
     int left = launcher ? launcher->GetLeftEmitCount() : -1;
-    if (left != std::atoi(line.args[1].c_str())) return ScriptDriver::Pending("the launcher has " + std::to_string(left) + " shots");
+    if (left != std::atoi(line.args[1].c_str()))
+      return ScriptDriver::Pending("the launcher has " + std::to_string(left) + " shots");
   } else if (what == "shoot-best" || what == "shoot-worst") {
     return Shoot(*level, what == "shoot-best");
   } else {

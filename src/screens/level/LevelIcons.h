@@ -8,7 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
-namespace eng { class Image; }
+namespace eng {
+class Image;
+}
 
 namespace Game::LevelIcons {
 

@@ -56,7 +56,8 @@ bool AimShown(GameSystem& level) {
 }
 
 std::string Level(const ScriptDriver::Line& line) {
-  if (line.args.empty()) return "expected: level expect-controllable|expect-locked|expect-aim|expect-score-above N|expect-falling";
+  if (line.args.empty())
+    return "expected: level expect-controllable|expect-locked|expect-aim|expect-score-above N|expect-falling";
   const std::string& what = line.args[0];
   if (what == "choose" && line.args.size() > 1) {
     int n = std::atoi(line.args[1].c_str());
@@ -76,7 +77,8 @@ std::string Level(const ScriptDriver::Line& line) {
     Framework::UIView* view = ui ? ui->FindView(line.args[1]) : nullptr;
     if (!view || !ui->IsViewActive(line.args[1])) return ScriptDriver::Pending(line.args[1] + " is not shown");
     if (line.args.size() > 2 && (!view->bundle || view->bundle->intValue != std::atoi(line.args[2].c_str())))
-      return ScriptDriver::Pending(line.args[1] + " shows guide " + (view->bundle ? std::to_string(view->bundle->intValue) : "none"));
+      return ScriptDriver::Pending(line.args[1] + " shows guide " +
+                                   (view->bundle ? std::to_string(view->bundle->intValue) : "none"));
     return {};
   }
   if ((what == "end-guide" || what == "close-guide") && line.args.size() > 1) {
@@ -97,7 +99,8 @@ std::string Level(const ScriptDriver::Line& line) {
   if (!level) return ScriptDriver::Pending("no level is in play");
   if (what == "expect-skill-loaded" || what == "expect-no-skill") {
     bool loaded = level->emitController() && level->emitController()->m_isCurrentItem;
-    if (loaded != (what == "expect-skill-loaded")) return ScriptDriver::Pending(loaded ? "a skill bubble is loaded" : "no skill bubble is loaded");
+    if (loaded != (what == "expect-skill-loaded"))
+      return ScriptDriver::Pending(loaded ? "a skill bubble is loaded" : "no skill bubble is loaded");
     return {};
   }
   if (what == "expect-controllable") {
@@ -108,7 +111,8 @@ std::string Level(const ScriptDriver::Line& line) {
     if (!AimShown(*level)) return ScriptDriver::Pending("no aim line is shown");
   } else if (what == "expect-score-above" && line.args.size() > 1) {
     int score = GameData::instance()->score;
-    if (score <= std::atoi(line.args[1].c_str())) return ScriptDriver::Pending("score stayed at " + std::to_string(score));
+    if (score <= std::atoi(line.args[1].c_str()))
+      return ScriptDriver::Pending("score stayed at " + std::to_string(score));
   } else if (what == "force-color" && line.args.size() > 1) {
     if (!level->emitController() || !level->emitController()->GetCurrentEmitBubble()) return "the launcher is empty";
     level->emitController()->ForceChangeBubble(std::atoi(line.args[1].c_str()));

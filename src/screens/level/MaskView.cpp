@@ -6,7 +6,9 @@ namespace Game {
 
 void MaskView::OnInit() {
   if (auto* button = sceneObject()->GetComponent<eng::Button>())
-    button->onClick.AddListener([this] { if (OnClick) OnClick(); });
+    button->onClick.AddListener([this] {
+      if (OnClick) OnClick();
+    });
   Hide();
 }
 

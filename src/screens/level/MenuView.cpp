@@ -16,7 +16,8 @@ namespace {
 eng::Transform* Child(eng::Transform* root, const char* path) { return root ? root->Find(path) : nullptr; }
 
 void OnClick(eng::Transform* node, std::function<void()> action) {
-  if (auto* b = node ? node->gameObject().GetComponent<eng::Button>() : nullptr) b->onClick.AddListener(std::move(action));
+  if (auto* b = node ? node->gameObject().GetComponent<eng::Button>() : nullptr)
+    b->onClick.AddListener(std::move(action));
 }
 }  // namespace
 
@@ -30,7 +31,9 @@ void MenuView::OnInit() {
   m_tabMusic = eng::Handle<Framework::UIToggle>(LevelIcons::FindIn<Framework::UIToggle>(root, "SecondMenu/Music"));
   OnClick(m_btnPause.get(), [this] { OnPauseClick(); });
   OnClick(m_secondMenuBg.get(), [this] { OnPauseClick(); });
-  OnClick(Child(root, "SecondMenu/Quit"), [this] { if (OnBack) OnBack(); });
+  OnClick(Child(root, "SecondMenu/Quit"), [this] {
+    if (OnBack) OnBack();
+  });
   OnClick(Child(root, "BtnSkill"), [this] { OnSkillClick(); });
   if (eng::Transform* skill = Child(root, "BtnSkillBubble")) {
     m_BtnSkillBubble.Init(skill);
@@ -73,9 +76,7 @@ void MenuView::UpdateSkillBubble() {
 
 void MenuView::SetSkillBubbleState(bool use) { m_BtnSkillBubble.SetState(use); }
 
-void MenuView::UpdatePetFightList() {
-  LevelIcons::ShowFightLineUp(m_PetFightList);
-}
+void MenuView::UpdatePetFightList() { LevelIcons::ShowFightLineUp(m_PetFightList); }
 
 void MenuView::UpdatePetInfo(const PetInfo* petInfo) { m_GamePet.SetData(petInfo); }
 

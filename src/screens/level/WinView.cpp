@@ -134,8 +134,12 @@ void WinView::PopIn(eng::Image* image, eng::Ease ease, eng::Action<> landed) {
   SetAlpha(image, 0.5f);
   eng::DOScale(t, {1, 1, 1}, kStarSeconds)->SetEase(ease)->OnComplete(std::move(landed));
   eng::Handle<eng::Image> handle(image);
-  eng::TweenTo<float>(eng::Handle<eng::Object>(image), [handle] { return handle ? handle->color().a : 1.0f; },
-                      [handle](const float& a) { if (handle) SetAlpha(handle.get(), a); }, 1.0f, kStarSeconds);
+  eng::TweenTo<float>(
+      eng::Handle<eng::Object>(image), [handle] { return handle ? handle->color().a : 1.0f; },
+      [handle](const float& a) {
+        if (handle) SetAlpha(handle.get(), a);
+      },
+      1.0f, kStarSeconds);
 }
 
 eng::Routine WinView::StarShow(int count, bool newRecord) {
@@ -145,9 +149,9 @@ eng::Routine WinView::StarShow(int count, bool newRecord) {
     if (!image) continue;
     image->gameObject().SetActive(true);
     PopIn(image, eng::Ease::OutQuad, eng::Action<>([this, i] {
-      PlaySfx("Audio/game/star_get");
-      m_stars[i].PlayParticle();
-    }));
+            PlaySfx("Audio/game/star_get");
+            m_stars[i].PlayParticle();
+          }));
     co_await eng::WaitForSeconds{kStarInterval};
   }
   if (newRecord) {

@@ -68,8 +68,9 @@ void CloudController::ShowCloud(int band) {
 
 void CloudController::OnViewScroll(eng::Vector3 position) {
   m_currentViewPosition = position;
-  MapBands::Sync(m_cloudPositions, m_clouds, m_cloudPool.get(), [this](float y) { return IsNear(y); },
-                 [this](int band) { ShowCloud(band); });
+  MapBands::Sync(
+      m_cloudPositions, m_clouds, m_cloudPool.get(), [this](float y) { return IsNear(y); },
+      [this](int band) { ShowCloud(band); });
 }
 
 bool CloudController::IsNear(float y) const {
@@ -103,7 +104,9 @@ eng::Vector3 CloudController::GetRandomPosition(int index) const {
   return {MapRandom::Range(-m_width / 2, m_width / 2), MapRandom::Range(0, 1000) + m_dividerHeight * index, 0};
 }
 
-eng::Vector3 CloudController::GetRandomScale() const { return {MapRandom::Range(50, 60), MapRandom::Range(50, 60), 10}; }
+eng::Vector3 CloudController::GetRandomScale() const {
+  return {MapRandom::Range(50, 60), MapRandom::Range(50, 60), 10};
+}
 
 eng::Vector3 CloudController::GetStartPosition(int index) const {
   return {-m_width / 2 - kMargin, MapRandom::Range(0, m_dividerHeight) + m_dividerHeight * index, 0};

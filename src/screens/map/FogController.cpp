@@ -46,8 +46,9 @@ void FogController::ShowFog(int band) {
 
 void FogController::OnViewScroll(eng::Vector3 position) {
   m_currentViewPosition = position;
-  MapBands::Sync(m_cloudPositions, m_clouds, m_cloudPool.get(), [this](float y) { return IsNear(y); },
-                 [this](int band) { ShowFog(band); });
+  MapBands::Sync(
+      m_cloudPositions, m_clouds, m_cloudPool.get(), [this](float y) { return IsNear(y); },
+      [this](int band) { ShowFog(band); });
 }
 
 bool FogController::IsNear(float y) const {

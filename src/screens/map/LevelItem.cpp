@@ -11,7 +11,8 @@ void LevelItem::OnInit() {
   eng::Transform* t = transform();
   button = eng::Handle<eng::Button>(gameObject()->GetComponent<eng::Button>());
   if (button) button->onClick.AddListener(ENG_METHOD(this, OnClick));
-  if (auto* mesh = t->Find("MeshLevel")) m_textMeshLevel = eng::Handle<eng::Text>(mesh->gameObject().GetComponent<eng::Text>());
+  if (auto* mesh = t->Find("MeshLevel"))
+    m_textMeshLevel = eng::Handle<eng::Text>(mesh->gameObject().GetComponent<eng::Text>());
   if (auto* sign = t->Find("PassSign"))
     m_passSign = eng::Handle<Framework::SwitchLayout>(sign->gameObject().GetComponent<Framework::SwitchLayout>());
   for (int i = 0; i < 3; ++i) {
@@ -72,7 +73,9 @@ void LevelItem::DoLevelUnlock() {
 int LevelItem::litStars() const {
   int n = 0;
   for (int k = 0; k < 3; ++k)
-    if (m_levelStarList[k] && m_levelStarList[k]->gameObject().activeSelf() && m_levelStars[k] && m_levelStars[k]->isOn()) ++n;
+    if (m_levelStarList[k] && m_levelStarList[k]->gameObject().activeSelf() && m_levelStars[k] &&
+        m_levelStars[k]->isOn())
+      ++n;
   return n;
 }
 

@@ -36,7 +36,9 @@ eng::Transform* Instantiate(const LevelBgLoader::Template& doc, eng::Transform* 
   return go ? &go->transform() : nullptr;
 }
 
-Framework::EventManager* Events() { return Framework::EventManager::HasInstance() ? Framework::EventManager::instance() : nullptr; }
+Framework::EventManager* Events() {
+  return Framework::EventManager::HasInstance() ? Framework::EventManager::instance() : nullptr;
+}
 }  // namespace
 
 LevelScrollMap::LevelScrollMap() = default;
@@ -135,7 +137,8 @@ void LevelScrollMap::Release() {
   m_BgStart = m_BgEnd = {};
   // Middle tiles still laid out belong to no pool once it is gone.
   for (int k = 0; k < static_cast<int>(m_Bgs.size()); ++k)
-    if (eng::Transform* t = m_Bgs[k].get(); t && k > 0 && k < static_cast<int>(m_Bgs.size()) - 1) eng::Destroy(&t->gameObject());
+    if (eng::Transform* t = m_Bgs[k].get(); t && k > 0 && k < static_cast<int>(m_Bgs.size()) - 1)
+      eng::Destroy(&t->gameObject());
   m_Bgs.clear();
   if (m_BgMidPool) m_BgMidPool->Dispose();
   m_BgMidPool.reset();
@@ -183,7 +186,8 @@ void LevelScrollMap::SetPosition(eng::Vector3 localPosition) {
 }
 
 void LevelScrollMap::SetLastPosition() {
-  eng::Vector3 p{eng::PlayerPrefs::GetFloat(kKeyX, 0), eng::PlayerPrefs::GetFloat(kKeyY, 0), eng::PlayerPrefs::GetFloat(kKeyZ, 0)};
+  eng::Vector3 p{eng::PlayerPrefs::GetFloat(kKeyX, 0), eng::PlayerPrefs::GetFloat(kKeyY, 0),
+                 eng::PlayerPrefs::GetFloat(kKeyZ, 0)};
   // The position was stored for whichever chapter was shown then; a shorter one would
   // otherwise open on empty space above its top.
   p.y = m_Layout.ClampY(p.y, viewHeight());
@@ -217,18 +221,14 @@ void LevelScrollMap::OnScroll(eng::Vector2) {
 void LevelScrollMap::UpdateLevelItems() {
   float v = viewCentre(), h = viewHeight();
   for (int i = 0; i < static_cast<int>(m_Points.size()); ++i) {
-    if (MapLayout::InNodeWindow(m_Points[i].y, v, h))
-      ShowLevelItem(i);
-    else
-      HideLevelItem(i);
+    if (MapLayout::InNodeWindow(m_Points[i].y, v, h)) ShowLevelItem(i);
+    else HideLevelItem(i);
   }
 }
 
 void LevelScrollMap::PlaceAmongNodes(eng::Transform* t) const {
-  if (eng::Transform* anchor = m_NodeAnchor.get())
-    t->SetSiblingIndex(anchor->GetSiblingIndex());
-  else
-    t->SetAsFirstSibling();
+  if (eng::Transform* anchor = m_NodeAnchor.get()) t->SetSiblingIndex(anchor->GetSiblingIndex());
+  else t->SetAsFirstSibling();
 }
 
 void LevelScrollMap::ShowLevelItem(int index) {
@@ -386,10 +386,8 @@ void LevelScrollMap::HideBg(int index) {
   eng::Transform* t = m_Bgs[index].get();
   if (!t) return;
   m_Bgs[index] = {};
-  if (index == 0 || index == static_cast<int>(m_Bgs.size()) - 1)
-    t->gameObject().SetActive(false);
-  else if (m_BgMidPool)
-    m_BgMidPool->Release(t);
+  if (index == 0 || index == static_cast<int>(m_Bgs.size()) - 1) t->gameObject().SetActive(false);
+  else if (m_BgMidPool) m_BgMidPool->Release(t);
 }
 
 void LevelScrollMap::UpdateBgs() {

@@ -32,7 +32,9 @@ ENG_REGISTER_VIEW_BINDINGS(LevelView, "Prefab/View/LevelView", LevelView::kBindi
 
 namespace {
 Framework::UIManager* Ui() { return Framework::UIManager::instance(); }
-Framework::EventManager* Events() { return Framework::EventManager::HasInstance() ? Framework::EventManager::instance() : nullptr; }
+Framework::EventManager* Events() {
+  return Framework::EventManager::HasInstance() ? Framework::EventManager::instance() : nullptr;
+}
 RedDotSystem* RedDots() { return RedDotSystem::HasInstance() ? RedDotSystem::instance() : nullptr; }
 
 template <class T>
@@ -166,12 +168,13 @@ eng::Routine LevelView::NewestLevelWon(int passed) {
     int count = std::min(record.starCount, 3);
     eng::Vector3 end = m_BtnStar->transform()->position();
     float began = eng::Time::time();
-    m_EffectController->ShowEffect(count, node->GetStarPosList(), end, [this, node, count, starsDone, still, began](int k) {
-      if (!still()) return;
-      m_StarArrivals.push_back(eng::Time::time() - began);
-      node->SetStarActive(k);
-      if (k == count - 1) *starsDone = true;
-    });
+    m_EffectController->ShowEffect(count, node->GetStarPosList(), end,
+                                   [this, node, count, starsDone, still, began](int k) {
+                                     if (!still()) return;
+                                     m_StarArrivals.push_back(eng::Time::time() - began);
+                                     node->SetStarActive(k);
+                                     if (k == count - 1) *starsDone = true;
+                                   });
     // A named wait: a temporary in a co_await is destroyed twice by this compiler.
     eng::WaitUntil landed{[starsDone] { return *starsDone; }};
     co_await landed;
@@ -213,7 +216,8 @@ void LevelView::RefreshStarBtn() {
     return;
   }
   go->SetActive(true);
-  const auto* row = Framework::ConfigDataManager::Instance().tables->LevelStarConfig().GetOrDefault(user->progressStarId.value());
+  const auto* row =
+      Framework::ConfigDataManager::Instance().tables->LevelStarConfig().GetOrDefault(user->progressStarId.value());
   if (!row) {
     eng::Log::WarningF("no star reward {0}", user->progressStarId.value());
     return;

@@ -62,10 +62,8 @@ eng::Vector3 MapLayout::GetPointPosition(int index) const {
 
 float MapLayout::CentredY(int index, float viewHeight) const {
   float y = viewHeight / 2 - GetPointPosition(index).y;
-  if (y < viewHeight - height())
-    y = viewHeight - height() + 0.1f;
-  else if (y > 0)
-    y = -0.1f;
+  if (y < viewHeight - height()) y = viewHeight - height() + 0.1f;
+  else if (y > 0) y = -0.1f;
   return y;
 }
 

@@ -23,7 +23,8 @@ class MapLayout {
   static constexpr float NodeMargin = 200.0f;
 
   MapLayout() = default;
-  MapLayout(int levelCount, std::vector<eng::Vector3> start, std::vector<eng::Vector3> mid, std::vector<eng::Vector3> end);
+  MapLayout(int levelCount, std::vector<eng::Vector3> start, std::vector<eng::Vector3> mid,
+            std::vector<eng::Vector3> end);
   // The local positions of the piece's children, in child order.
   static std::vector<eng::Vector3> ChildPositions(const eng::Transform* piece);
 

@@ -74,31 +74,36 @@ std::string Expect(const Line& line) {
     int index = map->ClampedIndex(level(1));
     float want = map->layout().CentredY(index, map->viewHeight());
     float have = map->content()->localPosition().y;
-    if (std::abs(want - have) > 1) return ScriptDriver::Pending(eng::Format("content y {0}, centred would be {1}", have, want));
+    if (std::abs(want - have) > 1)
+      return ScriptDriver::Pending(eng::Format("content y {0}, centred would be {1}", have, want));
     return {};
   }
   if (what == "expect-node") {
     LevelItem* item = map->GetLevelItem(level(1));
     if (!item) return ScriptDriver::Pending(eng::Format("no node for level {0}", level(1)));
     if (item->passSign() != level(2) || item->litStars() != level(3))
-      return ScriptDriver::Pending(eng::Format("level {0}: pass sign {1}, {2} stars lit", level(1), item->passSign(), item->litStars()));
+      return ScriptDriver::Pending(
+          eng::Format("level {0}: pass sign {1}, {2} stars lit", level(1), item->passSign(), item->litStars()));
     return {};
   }
   if (what == "expect-pointer") {
     eng::Vector3 want = map->GetPointPosition(map->ClampedIndex(level(1)));
     eng::Vector3 have = map->pointer()->localPosition();
     if (std::abs(want.x - have.x) > 0.5f || std::abs(want.y - have.y) > 0.5f)
-      return ScriptDriver::Pending(eng::Format("pointer at {0},{1}, level {2} at {3},{4}", have.x, have.y, level(1), want.x, want.y));
+      return ScriptDriver::Pending(
+          eng::Format("pointer at {0},{1}, level {2} at {3},{4}", have.x, have.y, level(1), want.x, want.y));
     return {};
   }
   if (what == "expect-star-times") {
     auto* view = Framework::UIManager::instance()->GetView<LevelView>();
     const auto& times = view->starArrivals();
-    if (times.size() != line.args.size() - 1) return ScriptDriver::Pending(eng::Format("{0} stars arrived", times.size()));
+    if (times.size() != line.args.size() - 1)
+      return ScriptDriver::Pending(eng::Format("{0} stars arrived", times.size()));
     for (size_t i = 0; i < times.size(); ++i) {
       float want = std::strtof(line.args[i + 1].c_str(), nullptr);
       // One frame either way.
-      if (std::abs(times[i] - want) > 1.0f / 60 + 1e-3f) return eng::Format("star {0} arrived at {1} s, not {2} s", i, times[i], want);
+      if (std::abs(times[i] - want) > 1.0f / 60 + 1e-3f)
+        return eng::Format("star {0} arrived at {1} s, not {2} s", i, times[i], want);
     }
     return {};
   }
@@ -109,11 +114,13 @@ std::string Expect(const Line& line) {
   }
   if (what == "expect-marked") {
     float have = map->content()->localPosition().y;
-    if (std::abs(have - s_MarkedY) > 0.5f) return ScriptDriver::Pending(eng::Format("content y {0}, marked {1}", have, s_MarkedY));
+    if (std::abs(have - s_MarkedY) > 0.5f)
+      return ScriptDriver::Pending(eng::Format("content y {0}, marked {1}", have, s_MarkedY));
     return {};
   }
   if (what == "expect-chapter") {
-    if (map->mapInfo().id != level(1)) return ScriptDriver::Pending(eng::Format("chapter {0} shown", map->mapInfo().id));
+    if (map->mapInfo().id != level(1))
+      return ScriptDriver::Pending(eng::Format("chapter {0} shown", map->mapInfo().id));
     return {};
   }
   return "unknown map command " + what;
@@ -128,7 +135,8 @@ const bool s_registered = [] {
       return {};
     }
     if (line.args[0] == "guides-done") {
-      for (auto id : {GuideSystem::GuideId::LevelMenuTop, GuideSystem::GuideId::LevelMenuBottom, GuideSystem::GuideId::LevelStart})
+      for (auto id : {GuideSystem::GuideId::LevelMenuTop, GuideSystem::GuideId::LevelMenuBottom,
+                      GuideSystem::GuideId::LevelStart})
         GuideSystem::instance()->SetGuided(id);
       return {};
     }

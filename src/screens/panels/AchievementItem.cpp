@@ -52,7 +52,9 @@ void AchievementItem::SetData(AchievementInfo& data) {
   if (m_TextLevel) m_TextLevel->SetText(eng::Format("LV.{0}", row->Level()));
   if (m_TextName) m_TextName->SetText(I18n::GetValue(row->Name()));
   std::string des = I18n::GetValue(row->Des());
-  if (m_TextDes) m_TextDes->SetText(row->Param() != 0 ? eng::Format(des, row->Value(), row->Param()) : eng::Format(des, row->Value()));
+  if (m_TextDes)
+    m_TextDes->SetText(row->Param() != 0 ? eng::Format(des, row->Value(), row->Param())
+                                         : eng::Format(des, row->Value()));
   bool done = data.state == Enum::AchievementState::Done;
   const char* stateKey = done ? "领取" : data.state == Enum::AchievementState::Receive ? "已完成" : "未完成";
   if (m_TextState) {
@@ -63,7 +65,8 @@ void AchievementItem::SetData(AchievementInfo& data) {
   for (eng::Text* t : {m_TextDes.get(), m_TextName.get(), m_TextLevel.get()})
     if (t) t->SetColor(tint);
   if (m_TabBg) m_TabBg->SetActive(done);
-  if (!row->RewardItem().empty() && tables.ItemConfig().GetOrDefault(row->RewardItem().front())) ItemIcon::Load(m_Icon, row->RewardItem().front());
+  if (!row->RewardItem().empty() && tables.ItemConfig().GetOrDefault(row->RewardItem().front()))
+    ItemIcon::Load(m_Icon, row->RewardItem().front());
   if (m_SliderProgress) m_SliderProgress->SetValueWithoutNotify(Progress(data.value, row->Value()));
   if (m_TextProgress) m_TextProgress->SetText(eng::Format("{0}/{1}", data.value, row->Value()));
 }
@@ -72,7 +75,8 @@ void AchievementItem::OnReceiveClick() {
   if (!m_Data) return;
   using Enum::AchievementState;
   if (m_Data->state != AchievementState::Done) {
-    ToastSystem::instance()->Show(Framework::I18n::GetValue(m_Data->state == AchievementState::Receive ? "已完成" : "未完成"));
+    ToastSystem::instance()->Show(
+        Framework::I18n::GetValue(m_Data->state == AchievementState::Receive ? "已完成" : "未完成"));
     return;
   }
   eng::Vector3 from = m_ImageReward ? m_ImageReward->transform().position() : eng::Vector3{};

@@ -26,16 +26,19 @@ void AchievementView::OnShow() {
   m_ListAdapter.SetData(&AchievementData::instance()->getAchievements());
   m_List.Repaint();
   UpdateAllProgress();
-  Framework::EventManager::instance()->Register<Event::AchievementListRefreshEvent>(ENG_METHOD(this, OnListRefreshEvent));
+  Framework::EventManager::instance()->Register<Event::AchievementListRefreshEvent>(
+      ENG_METHOD(this, OnListRefreshEvent));
 }
 
 void AchievementView::OnHide() {
-  Framework::EventManager::instance()->UnRegister<Event::AchievementListRefreshEvent>(ENG_METHOD(this, OnListRefreshEvent));
+  Framework::EventManager::instance()->UnRegister<Event::AchievementListRefreshEvent>(
+      ENG_METHOD(this, OnListRefreshEvent));
 }
 
 void AchievementView::UpdateAllProgress() {
   AchievementSystem* system = AchievementSystem::instance();
-  m_TextCount->SetText(eng::Format("{0}:{1}/{2}", Framework::I18n::GetValue("总成就"), system->GetCompleteCount(), system->GetAllCount()));
+  m_TextCount->SetText(eng::Format("{0}:{1}/{2}", Framework::I18n::GetValue("总成就"), system->GetCompleteCount(),
+                                   system->GetAllCount()));
 }
 
 void AchievementView::OnListRefreshEvent(const Event::AchievementListRefreshEvent&) {

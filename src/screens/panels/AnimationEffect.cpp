@@ -6,7 +6,8 @@ namespace Game {
 
 void AnimationEffect::OnInit() {
   eng::GameObject* root = gameObject();
-  m_eventAdapter = eng::Handle<Framework::AnimationEventAdapter>(root ? root->GetComponent<Framework::AnimationEventAdapter>() : nullptr);
+  m_eventAdapter = eng::Handle<Framework::AnimationEventAdapter>(
+      root ? root->GetComponent<Framework::AnimationEventAdapter>() : nullptr);
   Framework::AnimationEventAdapter* adapter = m_eventAdapter.get();
   if (!adapter) return;
   adapter->Add("end", ENG_METHOD(this, OnEnd));

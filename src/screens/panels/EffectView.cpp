@@ -35,10 +35,8 @@ void EffectView::Listen(bool on) {
   if (on == m_listening || (!on && !Framework::EventManager::HasInstance())) return;
   m_listening = on;
   auto* bus = Framework::EventManager::instance();
-  if (on)
-    bus->Register<Event::EffectEvent>(ENG_METHOD(this, OnEffect));
-  else
-    bus->UnRegister<Event::EffectEvent>(ENG_METHOD(this, OnEffect));
+  if (on) bus->Register<Event::EffectEvent>(ENG_METHOD(this, OnEffect));
+  else bus->UnRegister<Event::EffectEvent>(ENG_METHOD(this, OnEffect));
 }
 
 void EffectView::OnEffect(const Event::EffectEvent& e) {
@@ -78,18 +76,18 @@ void EffectView::PlayEffect(int itemId, eng::Vector3 startWorldPosition, eng::Ve
     item->gameObject()->SetActive(true);
     eng::TweenPtr path = eng::DOLocalPath(node, {control, control, e}, kFlightSeconds, eng::PathType::CubicBezier, 10);
     path->SetDelay(kIconInterval * static_cast<float>(i));
-    path->OnComplete(eng::Action<>([this, alive, flight, i, item] {
-      if (!alive.expired()) OnArrive(flight, i, item);
-    }, "OnIconArrive"));
+    path->OnComplete(eng::Action<>(
+        [this, alive, flight, i, item] {
+          if (!alive.expired()) OnArrive(flight, i, item);
+        },
+        "OnIconArrive"));
     together->Insert(0, path);
   }
 }
 
 void EffectView::OnArrive(const std::shared_ptr<Flight>& flight, int index, EffectItem* item) {
-  if (flight->count == kCurrencyIcons)
-    UISound::Play(index == 0 ? "Audio/hall/coin_get" : "Audio/hall/coin_get_small");
-  else
-    UISound::Play("Audio/hall/life_get");
+  if (flight->count == kCurrencyIcons) UISound::Play(index == 0 ? "Audio/hall/coin_get" : "Audio/hall/coin_get_small");
+  else UISound::Play("Audio/hall/life_get");
   if (eng::GameObject* g = item->gameObject()) g->SetActive(false);
   std::erase(m_EffectItems, item);
   m_Pool->Release(item);

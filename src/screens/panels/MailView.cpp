@@ -23,7 +23,8 @@ void MailView::OnInit() {
   m_ListAdapter.SetMailState(m_ViewState);
   m_ListView.SetListAdapter(&m_ListAdapter);
   m_ListAdapter.SetData(&MailData::instance()->GetMails());
-  if (eng::RectTransform* empty = BindNode("Content/Empty")) m_Empty = eng::Handle<eng::GameObject>(&empty->gameObject());
+  if (eng::RectTransform* empty = BindNode("Content/Empty"))
+    m_Empty = eng::Handle<eng::GameObject>(&empty->gameObject());
   Bind<eng::Button>("Content/BtnDelete")->onClick.AddListener(ENG_METHOD(this, OnDeleteClick));
   Bind<eng::Button>("Content/BtnReceive")->onClick.AddListener(ENG_METHOD(this, OnDeleteOrReceiveClick));
   m_TextBtn = Bind<eng::Text>("Content/BtnReceive/TextName");
@@ -39,7 +40,9 @@ void MailView::OnShow() {
   Framework::EventManager::instance()->Register(kMailInfoChange, ENG_METHOD(this, OnMailInfoChange));
 }
 
-void MailView::OnHide() { Framework::EventManager::instance()->UnRegister(kMailInfoChange, ENG_METHOD(this, OnMailInfoChange)); }
+void MailView::OnHide() {
+  Framework::EventManager::instance()->UnRegister(kMailInfoChange, ENG_METHOD(this, OnMailInfoChange));
+}
 
 void MailView::RefreshList() {
   m_ListView.Refresh();

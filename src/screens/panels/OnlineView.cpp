@@ -20,8 +20,12 @@ ENG_REGISTER_VIEW_BINDINGS(OnlineView, "Prefab/View/OnlineView", OnlineView::kBi
 
 namespace {
 constexpr float kStep = 0.1f;
-std::string Clock(int64_t seconds) { return eng::DateTime(seconds > 0 ? seconds * eng::TimeSpan::kTicksPerSecond : 0).ToString("HH:mm:ss"); }
-int64_t WholeSeconds(const cfg::OnlineConfigItem* row) { return row ? static_cast<int64_t>(OnlineData::RequiredSeconds(*row)) : 0; }
+std::string Clock(int64_t seconds) {
+  return eng::DateTime(seconds > 0 ? seconds * eng::TimeSpan::kTicksPerSecond : 0).ToString("HH:mm:ss");
+}
+int64_t WholeSeconds(const cfg::OnlineConfigItem* row) {
+  return row ? static_cast<int64_t>(OnlineData::RequiredSeconds(*row)) : 0;
+}
 }  // namespace
 
 void OnlineView::OnInit() {
@@ -81,7 +85,8 @@ eng::Routine OnlineView::UpdateTime() {
     data->CountTime();
     float online = data->onlineTime.value();
     m_TextTime->SetText(Clock(static_cast<int64_t>(static_cast<float>(currentOnlineTime) - online)));
-    m_SliderTime->SetValueWithoutNotify(Progress(online, static_cast<float>(previous), static_cast<float>(currentOnlineTime)));
+    m_SliderTime->SetValueWithoutNotify(
+        Progress(online, static_cast<float>(previous), static_cast<float>(currentOnlineTime)));
     // The same due test as the claim and the red dot, so the button never offers a refused claim.
     if (OnlineSystem::instance()->CheckOnline()) {
       RedDotSystem::instance()->CheckChange(cfg::RedDotType::Online);

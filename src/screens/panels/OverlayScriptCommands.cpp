@@ -25,8 +25,8 @@ using Line = ScriptDriver::Line;
 using Framework::I18n;
 
 // Items of every kind the overlay shows: currencies, goods, skill bubbles, eggs, gifts.
-const int kRewardIds[] = {100000, 100002, 100001, 100003, 100007, 200004, 200002, 200003, 200001,
-                          500001, 500002, 400001, 400004, 100005, 100008, 100004};
+const int kRewardIds[] = {100000, 100002, 100001, 100003, 100007, 200004, 200002, 200003,
+                          200001, 500001, 500002, 400001, 400004, 100005, 100008, 100004};
 
 std::string Toast(const Line& line, ScriptDriver&) {
   if (line.args.empty()) return "expected: toast KEY";
@@ -41,7 +41,8 @@ std::string ShowRewards(const Line& line, ScriptDriver&) {
   int n = line.args.empty() ? 0 : std::atoi(line.args[0].c_str());
   if (n < 1 || n > static_cast<int>(std::size(kRewardIds))) return "expected: show-rewards N (1 to 16)";
   std::vector<RewardInfo> list;
-  for (int i = 0; i < n; ++i) list.push_back(RewardInfo{Enum::RewardType::Goods, kRewardIds[i], Enum::GoodsType::Normal, 5 * (i + 1)});
+  for (int i = 0; i < n; ++i)
+    list.push_back(RewardInfo{Enum::RewardType::Goods, kRewardIds[i], Enum::GoodsType::Normal, 5 * (i + 1)});
   auto bundle = std::make_shared<Framework::Bundle>();
   bundle->objectValue = list;
   Framework::UIManager::instance()->Show("RewardView", bundle);
@@ -63,7 +64,8 @@ std::string SetLife(const Line& line, ScriptDriver&) {
   if (line.args.size() != 2) return "expected: set-life N MINUTES_AGO";
   UserData* user = UserData::instance();
   user->life = std::atoi(line.args[0].c_str());
-  user->lifeTime = eng::DateTime::Now().Ticks() - eng::TimeSpan::FromMinutes(std::strtod(line.args[1].c_str(), nullptr)).ticks;
+  user->lifeTime =
+      eng::DateTime::Now().Ticks() - eng::TimeSpan::FromMinutes(std::strtod(line.args[1].c_str(), nullptr)).ticks;
   user->notifyLifeChange(false, {});
   return {};
 }

@@ -48,7 +48,8 @@ std::string ClockAdvance(const Line& line, ScriptDriver&) {
 std::string OnlineAdvance(const Line& line, ScriptDriver&) {
   if (line.args.size() != 1) return "expected: online-advance SECONDS";
   OnlineOffset() += static_cast<int64_t>(std::strtod(line.args[0].c_str(), nullptr) * 1000.0);
-  OnlineData::SetClock([] { return static_cast<int64_t>(eng::Time::unscaledTimeAsDouble() * 1000.0) + OnlineOffset(); });
+  OnlineData::SetClock(
+      [] { return static_cast<int64_t>(eng::Time::unscaledTimeAsDouble() * 1000.0) + OnlineOffset(); });
   return {};
 }
 
@@ -63,7 +64,9 @@ std::string MailAdd(const Line& line, ScriptDriver&) {
   std::replace(mail.title.begin(), mail.title.end(), '_', ' ');
   mail.des = mail.title;
   int item = std::atoi(line.args[1].c_str());
-  if (item != 0) mail.rewards.push_back(RewardInfo{Enum::RewardType::Goods, item, Enum::GoodsType::Normal, std::atoi(line.args[2].c_str())});
+  if (item != 0)
+    mail.rewards.push_back(
+        RewardInfo{Enum::RewardType::Goods, item, Enum::GoodsType::Normal, std::atoi(line.args[2].c_str())});
   data->addMail(mail);
   data->Save();
   Framework::EventManager::instance()->Post("MailInfoChange", std::make_shared<Framework::Bundle>());

@@ -25,10 +25,12 @@ class QualityEffectHandler : public Framework::TfObject {
     item->transform()->SetPosition(position);
     item->transform()->SetAsLastSibling();
     item->SetIndex(quality);
-    item->OnComplete = eng::Action<>([this, item] {
-      std::erase(m_ShowEffects, item);
-      m_Pool->Release(item);
-    }, "OnEffectEnd");
+    item->OnComplete = eng::Action<>(
+        [this, item] {
+          std::erase(m_ShowEffects, item);
+          m_Pool->Release(item);
+        },
+        "OnEffectEnd");
   }
   const std::vector<Item*>& showEffects() const { return m_ShowEffects; }
 

@@ -67,15 +67,19 @@ void RewardView::OnHide() {
   eng::Action<> callback = std::move(m_Callback);
   m_Callback = nullptr;
   if (callback) callback();
-  if (!m_Queue.empty()) Framework::BaseObject::Post(eng::Action<>([this, alive = std::weak_ptr<int>(m_alive)] {
-    if (!alive.expired()) ShowNext();
-  }, "ShowNextReward"));
+  if (!m_Queue.empty())
+    Framework::BaseObject::Post(eng::Action<>(
+        [this, alive = std::weak_ptr<int>(m_alive)] {
+          if (!alive.expired()) ShowNext();
+        },
+        "ShowNextReward"));
 }
 
 // A frame after the close, never inside it: the hide may be the view's unloading.
 void RewardView::ShowNext() {
   // The callback may have opened the overlay itself; the queue then waits for that one.
-  if (m_Queue.empty() || !Framework::UIManager::HasInstance() || Framework::UIManager::instance()->IsViewActive(name)) return;
+  if (m_Queue.empty() || !Framework::UIManager::HasInstance() || Framework::UIManager::instance()->IsViewActive(name))
+    return;
   Framework::BundlePtr next = std::move(m_Queue.front());
   m_Queue.pop_front();
   Framework::UIManager::instance()->Show(name, std::move(next));

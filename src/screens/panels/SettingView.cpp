@@ -46,9 +46,11 @@ void SettingView::OnShow() {
   m_ToggleBgm->SetActive(audio->GetVolumeBgm() > 0);
   m_ToggleSfx->SetActive(audio->GetVolumeSfx() > 0);
   m_TextID->SetText(CommonUtil::DeviceId());
-  CommonUtil::GetDeviceId(eng::Action<std::string>([this, alive = std::weak_ptr<int>(m_alive)](std::string id) {
-    if (!alive.expired() && m_TextID) m_TextID->SetText(id);
-  }, "OnDeviceId"));
+  CommonUtil::GetDeviceId(eng::Action<std::string>(
+      [this, alive = std::weak_ptr<int>(m_alive)](std::string id) {
+        if (!alive.expired() && m_TextID) m_TextID->SetText(id);
+      },
+      "OnDeviceId"));
   for (size_t i = 0; i < m_LangList.size(); ++i) {
     if (m_LangList[i].lang != I18n::CurrentLanguage()) continue;
     m_DropdownLanguage->SetValueWithoutNotify(static_cast<int>(i));
@@ -72,7 +74,9 @@ void SettingView::OnLanguageUpdate() { UpdateOptions(); }
 void SettingView::OnBgmChange(bool value) { AudioManager::instance()->SetVolumeBgm(value ? 1.0f : 0.0f); }
 void SettingView::OnSfxChange(bool value) { AudioManager::instance()->SetVolumeSfx(value ? 1.0f : 0.0f); }
 
-void SettingView::OnContactClick() { EmailHandler::OpenEmail("mailto:" + Framework::AppSettings::Current().supportEmail); }
+void SettingView::OnContactClick() {
+  EmailHandler::OpenEmail("mailto:" + Framework::AppSettings::Current().supportEmail);
+}
 
 void SettingView::OnPrivacyClick() { eng::UrlOpener::Open(Framework::AppSettings::Current().privacyUrl); }
 

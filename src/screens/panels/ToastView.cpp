@@ -25,10 +25,8 @@ void ToastView::Listen(bool on) {
   if (on == m_listening || (!on && !Framework::EventManager::HasInstance())) return;
   m_listening = on;
   auto* bus = Framework::EventManager::instance();
-  if (on)
-    bus->Register<Event::ToastEvent>(ENG_METHOD(this, OnToast));
-  else
-    bus->UnRegister<Event::ToastEvent>(ENG_METHOD(this, OnToast));
+  if (on) bus->Register<Event::ToastEvent>(ENG_METHOD(this, OnToast));
+  else bus->UnRegister<Event::ToastEvent>(ENG_METHOD(this, OnToast));
 }
 
 void ToastView::OnToast(const Event::ToastEvent& e) {
@@ -44,14 +42,17 @@ void ToastView::OnToast(const Event::ToastEvent& e) {
   eng::SequencePtr life = eng::Tweens::Sequence();
   life->Insert(0, eng::DOLocalMove(node, {0, kRise, 0}, kStepSeconds));
   if (group)
-    life->Insert(kStepSeconds, eng::TweenTo<float>(eng::Handle<eng::Object>(group), [group] { return group->alpha; },
-                                                   [group](const float& a) { group->alpha = a; }, 0.0f, kStepSeconds));
+    life->Insert(kStepSeconds, eng::TweenTo<float>(
+                                   eng::Handle<eng::Object>(group), [group] { return group->alpha; },
+                                   [group](const float& a) { group->alpha = a; }, 0.0f, kStepSeconds));
   std::weak_ptr<int> alive = m_alive;
-  life->OnComplete(eng::Action<>([this, item, alive] {
-    if (alive.expired()) return;
-    std::erase(_showToasts, item);
-    _toastPool->Release(item);
-  }, "OnToastEnd"));
+  life->OnComplete(eng::Action<>(
+      [this, item, alive] {
+        if (alive.expired()) return;
+        std::erase(_showToasts, item);
+        _toastPool->Release(item);
+      },
+      "OnToastEnd"));
 }
 
 }  // namespace Game

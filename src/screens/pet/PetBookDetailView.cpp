@@ -31,7 +31,8 @@ constexpr int kCurrencyType = 1;
 void PetBookDetailView::OnInit() {
   Bind<eng::Button>("Content/BtnClose")->onClick.AddListener([this] { Hide(); });
   m_PetAnim = Bind<eng::Animator>("Content/Item");
-  if (auto* b = m_PetAnim->gameObject().GetComponent<eng::Button>()) b->onClick.AddListener(ENG_METHOD(this, OnItemClick));
+  if (auto* b = m_PetAnim->gameObject().GetComponent<eng::Button>())
+    b->onClick.AddListener(ENG_METHOD(this, OnItemClick));
   m_CtrlState = Bind<Framework::UIController>("Content/Item/CtrlState");
   m_TextLevel = Bind<eng::Text>("Content/Item/TextLevel");
   m_TextName = Bind<eng::Text>("Content/Item/TextNo");
@@ -44,7 +45,8 @@ void PetBookDetailView::OnInit() {
 }
 
 void PetBookDetailView::OnShow() {
-  const cfg::PetConfigItem* const* row = bundle ? std::any_cast<const cfg::PetConfigItem*>(&bundle->objectValue) : nullptr;
+  const cfg::PetConfigItem* const* row =
+      bundle ? std::any_cast<const cfg::PetConfigItem*>(&bundle->objectValue) : nullptr;
   m_PetCfg = row ? *row : nullptr;
   UpdateData();
   Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, UpdateData));
@@ -90,7 +92,8 @@ void PetBookDetailView::OnItemClick() {
   const std::vector<int32_t>& counts = m_PetCfg->RewardCounts();
   // The whole reward is checked before the record is added, so a bad row grants nothing.
   if (counts.size() < items.size()) {
-    eng::Log::Error(eng::Format("pet {0} names {1} reward items but {2} counts", m_PetCfg->Id(), items.size(), counts.size()));
+    eng::Log::Error(
+        eng::Format("pet {0} names {1} reward items but {2} counts", m_PetCfg->Id(), items.size(), counts.size()));
     return;
   }
   for (int32_t id : items)
@@ -98,10 +101,8 @@ void PetBookDetailView::OnItemClick() {
   data->ReceiveBookReward(m_PetCfg->Id());
   std::vector<RewardInfo> rewards;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (PetRows::Item(items[i])->Type() == kCurrencyType)
-      UserData::instance()->addRes(items[i], counts[i], false, {});
-    else
-      GoodsData::instance()->addGoods(items[i], counts[i], Enum::GoodsType::Normal);
+    if (PetRows::Item(items[i])->Type() == kCurrencyType) UserData::instance()->addRes(items[i], counts[i], false, {});
+    else GoodsData::instance()->addGoods(items[i], counts[i], Enum::GoodsType::Normal);
     RewardInfo reward;
     reward.id = items[i];
     reward.count = counts[i];

@@ -68,7 +68,9 @@ void PetDetailView::OnInit() {
   Bind<eng::Button>("Content/UpgradeRoot/Normal/ImageIcon")->onClick.AddListener(ENG_METHOD(this, OnFoodClick));
   Bind<eng::Button>("Content/RecoveryRoot/BtnRecover")->onClick.AddListener(ENG_METHOD(this, OnRecoverClick));
   Bind<eng::Button>("Content/RecoveryRoot/BtnFast")->onClick.AddListener(ENG_METHOD(this, OnFastRecoverClick));
-  auto* feed = Bind<eng::Button>("Content/UpgradeRoot/Normal/BtnFeed")->gameObject().GetOrAddComponent<Framework::PointerDownUpAdapter>();
+  auto* feed = Bind<eng::Button>("Content/UpgradeRoot/Normal/BtnFeed")
+                   ->gameObject()
+                   .GetOrAddComponent<Framework::PointerDownUpAdapter>();
   feed->onPointerDown = ENG_METHOD(this, OnFeedDown);
   feed->onPointerUp = ENG_METHOD(this, OnFeedUp);
 
@@ -131,10 +133,8 @@ void PetDetailView::OnShow() {
   Framework::I18n::onLanguageUpdate.Add(ENG_METHOD(this, UpdateInfo));
   m_ResBar.Push({kFood, kCoin, kDiamond});
   m_CtrlPage->SetIndex(0);
-  if (m_ToggleGroup->GetActiveToggleIndex() != 0)
-    m_ToggleGroup->SetToggleActive(0);
-  else
-    OnPageChange(0);
+  if (m_ToggleGroup->GetActiveToggleIndex() != 0) m_ToggleGroup->SetToggleActive(0);
+  else OnPageChange(0);
   UpdateInfo();
 }
 
@@ -154,12 +154,9 @@ PetInfo* PetDetailView::Pet() const {
 
 void PetDetailView::OnPageChange(int index) {
   m_CtrlPage->SetIndex(index);
-  if (index == 0)
-    m_ResBar.Replace({kFood, kCoin, kDiamond});
-  else if (index == 1)
-    m_ResBar.Replace({kCoin, kDiamond});
-  else
-    m_ResBar.Replace({kTime, kCoin, kDiamond, kAdTicket});
+  if (index == 0) m_ResBar.Replace({kFood, kCoin, kDiamond});
+  else if (index == 1) m_ResBar.Replace({kCoin, kDiamond});
+  else m_ResBar.Replace({kTime, kCoin, kDiamond, kAdTicket});
 }
 
 void PetDetailView::UpdateInfo() {
@@ -186,7 +183,8 @@ void PetDetailView::UpdateInfo() {
     bar->SetValue(step);
   }
   m_ImageIcon.Load(row.FullIcon());
-  if (const cfg::ItemConfigItem* item = PetRows::Item(data->GetSkillItemId(row.Type()))) m_ImageSkill.Load(item->Icon());
+  if (const cfg::ItemConfigItem* item = PetRows::Item(data->GetSkillItemId(row.Type())))
+    m_ImageSkill.Load(item->Icon());
   PaintUpgrade(*pet);
   PaintAwake(*pet);
   if (m_TabTips[0]) m_TabTips[0]->gameObject().SetActive(data->IsPetUpgradable(*pet));
@@ -224,8 +222,8 @@ void PetDetailView::PaintAwake(const PetInfo& pet) {
     const cfg::PetConfigItem& row = *PetRows::Pet(pet.baseId);
     // The next-step figure reads the level row after the pet's, which the cap keeps below the top.
     if (PetRows::Level(pet.level + 1))
-      m_TextSkillNext->SetText(eng::Format(I18n::GetValue(PetRows::Skill(row.Skill())->Des()),
-                                           PetData::instance()->GetNextSkillSpeed(pet)));
+      m_TextSkillNext->SetText(
+          eng::Format(I18n::GetValue(PetRows::Skill(row.Skill())->Des()), PetData::instance()->GetNextSkillSpeed(pet)));
   } else {
     m_CtrlAwakeState->SetIndex(0);
   }
@@ -337,8 +335,9 @@ void PetDetailView::OnFeedClick() {
   }
   m_IsUpgrading = true;
   eng::Slider* slider = m_FeedSlider;
-  eng::Tweens::To<float>(eng::Handle<eng::Object>(slider), [slider] { return slider->value(); },
-                         [slider](const float& v) { slider->SetValue(v); }, 1.0f, kFeedSeconds)
+  eng::Tweens::To<float>(
+      eng::Handle<eng::Object>(slider), [slider] { return slider->value(); },
+      [slider](const float& v) { slider->SetValue(v); }, 1.0f, kFeedSeconds)
       ->OnComplete(eng::Action<>([this, need] { FeedStep(need); }, "FeedStep"));
 }
 

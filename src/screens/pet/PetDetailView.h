@@ -144,7 +144,8 @@ class PetDetailView : public Framework::UIView {
   Framework::UIController* m_CtrlRecoveryState = nullptr;
   eng::Text *m_TextName = nullptr, *m_TextLevel = nullptr, *m_TextQuality = nullptr, *m_TextQualitySmall = nullptr;
   eng::Text *m_TextSkill = nullptr, *m_TextSkillSpeed = nullptr;
-  eng::Text *m_TextUpgradeDes = nullptr, *m_TextUpgradeLevel = nullptr, *m_TextFood = nullptr, *m_TextQualityMax = nullptr;
+  eng::Text *m_TextUpgradeDes = nullptr, *m_TextUpgradeLevel = nullptr, *m_TextFood = nullptr,
+            *m_TextQualityMax = nullptr;
   eng::Transform *m_UpgradeNormal = nullptr, *m_UpgradeMax = nullptr;
   eng::Slider* m_FeedSlider = nullptr;
   eng::Text *m_TextAwakeCoin = nullptr, *m_TextPieces = nullptr, *m_TextNeedLevel = nullptr, *m_TextSkillNext = nullptr;

@@ -51,7 +51,8 @@ void PetDragFightItem::SetData(int i, const PetInfo* petInfo) {
   m_Quality.Load(PetData::GetQualityIcon(petInfo->quality));
   m_Image.Load(row->SmallIcon());
   if (auto* t = m_TextSkill.get()) t->SetText(eng::Format("x{0}", data->GetSkillSpeed(*petInfo)));
-  if (const cfg::ItemConfigItem* item = PetRows::Item(data->GetSkillItemId(row->Type()))) m_SkillImage.Load(item->Icon());
+  if (const cfg::ItemConfigItem* item = PetRows::Item(data->GetSkillItemId(row->Type())))
+    m_SkillImage.Load(item->Icon());
 }
 
 }  // namespace Game

@@ -9,7 +9,9 @@ namespace Game {
 GAME_REGISTER_VIEW(PetEnergyDesView);
 ENG_REGISTER_VIEW_BINDINGS(PetEnergyDesView, "Prefab/View/PetEnergyDesView", PetEnergyDesView::kBindings);
 
-void PetEnergyDesView::OnInit() { Bind<eng::Button>("ContentBg/BtnClose")->onClick.AddListener([this] { Hide(); }); }
+void PetEnergyDesView::OnInit() {
+  Bind<eng::Button>("ContentBg/BtnClose")->onClick.AddListener([this] { Hide(); });
+}
 
 void PetEnergyDesView::OnShow() { Framework::UITween::ScaleIn(this); }
 

@@ -65,7 +65,8 @@ eng::Routine PetEnergyView::DoEnergyRecoverUpdate() {
   while (true) {
     co_await eng::WaitForSeconds{0.1f};
     if (const PetInfo* pet = Pet())
-      m_TextRecoveryTime->SetText(eng::DateTime(PetSystem::instance()->GetNextEnergyLeftTime(*pet)).ToString("HH:mm:ss"));
+      m_TextRecoveryTime->SetText(
+          eng::DateTime(PetSystem::instance()->GetNextEnergyLeftTime(*pet)).ToString("HH:mm:ss"));
   }
 }
 

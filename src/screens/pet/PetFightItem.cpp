@@ -19,7 +19,9 @@ void PetFightItem::OnInit() {
   m_CtrlQuality = PetNodes::Handle<Framework::UIController>(root, "Normal/CtrlQuality");
   m_ImageClass.Bind(PetNodes::Find<eng::Image>(root, "ImageClass"));
   m_Image.Bind(PetNodes::Find<eng::Image>(root, "Normal/Image"));
-  if (gameObject()) mouseEventAdapter = eng::Handle<Framework::PointerEnterExitAdapter>(gameObject()->GetOrAddComponent<Framework::PointerEnterExitAdapter>());
+  if (gameObject())
+    mouseEventAdapter = eng::Handle<Framework::PointerEnterExitAdapter>(
+        gameObject()->GetOrAddComponent<Framework::PointerEnterExitAdapter>());
 }
 
 void PetFightItem::SetClass(int index) { m_ImageClass.Load(PetData::GetPetClassIcon(index + 1)); }

@@ -41,7 +41,8 @@ void PetFightView::Paint() {
   PetData* data = PetData::instance();
   m_TextCount->SetText(eng::Format("{0}{1}/5", Framework::I18n::GetValue("出战宠物:"), data->GetFightCount()));
   const std::vector<int>& fight = data->GetPetFightList();
-  for (size_t i = 0; i < m_ItemList.size(); ++i) m_ItemList[i]->SetClass(static_cast<int>(i));  // in the current language
+  for (size_t i = 0; i < m_ItemList.size(); ++i)
+    m_ItemList[i]->SetClass(static_cast<int>(i));  // in the current language
   for (size_t i = 0; i < m_ItemList.size(); ++i)
     m_ItemList[i]->SetData(static_cast<int>(i), i < fight.size() ? data->GetPetById(fight[i]) : nullptr);
 }

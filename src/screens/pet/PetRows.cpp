@@ -19,7 +19,9 @@ const Row* Checked(const Row* row, const char* table, int key) {
 
 }  // namespace
 
-const cfg::PetConfigItem* PetRows::Pet(int id) { return Checked(Tables().PetConfig().GetOrDefault(id), "PetConfig", id); }
+const cfg::PetConfigItem* PetRows::Pet(int id) {
+  return Checked(Tables().PetConfig().GetOrDefault(id), "PetConfig", id);
+}
 
 const cfg::PetLevelConfigItem* PetRows::Level(int level) {
   return Checked(Tables().PetLevelConfig().GetOrDefault(level), "PetLevelConfig", level);
@@ -37,7 +39,9 @@ const cfg::PetSkillConfigItem* PetRows::Skill(int id) {
   return Checked(Tables().PetSkillConfig().GetOrDefault(id), "PetSkillConfig", id);
 }
 
-const cfg::ItemConfigItem* PetRows::Item(int id) { return Checked(Tables().ItemConfig().GetOrDefault(id), "ItemConfig", id); }
+const cfg::ItemConfigItem* PetRows::Item(int id) {
+  return Checked(Tables().ItemConfig().GetOrDefault(id), "ItemConfig", id);
+}
 
 const cfg::PetConfigItem* PetRows::TypedPet(int id) {
   const cfg::PetConfigItem* row = Pet(id);

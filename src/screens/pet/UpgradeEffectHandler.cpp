@@ -30,12 +30,13 @@ void UpgradeEffectHandler::Show() {
     seq->Insert(kStepSeconds, eng::Tweens::To<float>(
                                   eng::Handle<eng::Object>(group), [group] { return group->alpha; },
                                   [group](const float& a) { group->alpha = a; }, 0.0f, kStepSeconds));
-  else
-    seq->AppendInterval(kStepSeconds);
-  seq->OnComplete(eng::Action<>([this, item] {
-    std::erase(m_ShowEffects, item);
-    m_Pool->Release(item);
-  }, "OnUpgradeEffectEnd"));
+  else seq->AppendInterval(kStepSeconds);
+  seq->OnComplete(eng::Action<>(
+      [this, item] {
+        std::erase(m_ShowEffects, item);
+        m_Pool->Release(item);
+      },
+      "OnUpgradeEffectEnd"));
 }
 
 }  // namespace Game

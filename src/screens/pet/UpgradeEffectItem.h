@@ -12,7 +12,8 @@ class UpgradeEffectItem : public Framework::PoolObject {
 
  protected:
   void OnInit() override {
-    m_CanvasGroup = eng::Handle<eng::CanvasGroup>(gameObject() ? gameObject()->GetComponent<eng::CanvasGroup>() : nullptr);
+    m_CanvasGroup =
+        eng::Handle<eng::CanvasGroup>(gameObject() ? gameObject()->GetComponent<eng::CanvasGroup>() : nullptr);
   }
 
  private:

@@ -13,7 +13,9 @@ namespace {
 const cfg::Tables& Tables() { return *Framework::ConfigDataManager::Instance().tables; }
 
 InAppPurchasing::Grant GrantWith(bool effect, eng::Vector3 position) {
-  return [effect, position](const PurchaseRecord& record) { return DiamondGrant::Grant(record.productId, effect, position); };
+  return [effect, position](const PurchaseRecord& record) {
+    return DiamondGrant::Grant(record.productId, effect, position);
+  };
 }
 }  // namespace
 

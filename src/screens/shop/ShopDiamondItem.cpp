@@ -20,7 +20,8 @@ void ShopDiamondItem::SetData(bool doubleValue, const cfg::ShopDiamondConfigItem
   if (eng::GameObject* mark = objDouble()) mark->SetActive(doubleValue);
   if (m_TextCost) m_TextCost->SetText(item.Money());
   if (m_TextCount)
-    m_TextCount->SetText(doubleValue ? eng::Format("{0}+{1}", item.Diamond(), item.Diamond()) : std::to_string(item.Diamond()));
+    m_TextCount->SetText(doubleValue ? eng::Format("{0}+{1}", item.Diamond(), item.Diamond())
+                                     : std::to_string(item.Diamond()));
   m_ImageIcon.Load(item.Icon());
 }
 

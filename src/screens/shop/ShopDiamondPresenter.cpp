@@ -58,30 +58,29 @@ void ShopDiamondPresenter::onBuyClick(int index, eng::Vector3 position) {
   int ticket = ++m_NextTicket;
   m_PendingTicket = ticket;
   std::weak_ptr<bool> alive = m_alive;
-  iap->Purchase(
-      productId,
-      eng::Action<>(
-          [this, alive, ticket, index, position] {
-            auto self = alive.lock();
-            if (!self || !*self) {
-              GrantRecords(false, {});
-              return;
-            }
-            if (m_PendingTicket == ticket) m_PendingTicket = 0;
-            onPurchaseCallback(index, position);
-          },
-          "onProductPurchased"),
-      eng::Action<int>(
-          [this, alive, ticket](int code) {
-            auto self = alive.lock();
-            if (self && *self) {
-              if (m_PendingTicket == ticket) m_PendingTicket = 0;
-              OnPurchaseFail(code);
-              return;
-            }
-            ToastSystem::instance()->Show(Framework::I18n::GetValue(kFailKey));
-          },
-          "OnPurchaseFail"));
+  iap->Purchase(productId,
+                eng::Action<>(
+                    [this, alive, ticket, index, position] {
+                      auto self = alive.lock();
+                      if (!self || !*self) {
+                        GrantRecords(false, {});
+                        return;
+                      }
+                      if (m_PendingTicket == ticket) m_PendingTicket = 0;
+                      onPurchaseCallback(index, position);
+                    },
+                    "onProductPurchased"),
+                eng::Action<int>(
+                    [this, alive, ticket](int code) {
+                      auto self = alive.lock();
+                      if (self && *self) {
+                        if (m_PendingTicket == ticket) m_PendingTicket = 0;
+                        OnPurchaseFail(code);
+                        return;
+                      }
+                      ToastSystem::instance()->Show(Framework::I18n::GetValue(kFailKey));
+                    },
+                    "OnPurchaseFail"));
 }
 
 void ShopDiamondPresenter::onPurchaseCallback(int, eng::Vector3 position) {

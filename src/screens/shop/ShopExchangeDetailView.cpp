@@ -19,7 +19,8 @@
 namespace Game {
 
 GAME_REGISTER_VIEW(ShopExchangeDetailView);
-ENG_REGISTER_VIEW_BINDINGS(ShopExchangeDetailView, "Prefab/View/ShopExchangeDetailView", ShopExchangeDetailView::kBindings);
+ENG_REGISTER_VIEW_BINDINGS(ShopExchangeDetailView, "Prefab/View/ShopExchangeDetailView",
+                           ShopExchangeDetailView::kBindings);
 
 void ShopExchangeDetailView::OnInit() {
   Bind<eng::Button>("Content/BtnClose")->onClick.AddListener(eng::Action<>([this] { Hide(); }, "Hide"));

@@ -22,13 +22,15 @@ void ShopExchangeView::OnShow() {
   ShopData::instance()->CheckRefresh();
   m_ListAdapter->SetData(&Framework::ConfigDataManager::Instance().tables->ShopExchangeConfig().DataList());
   m_List.Refresh();
-  Framework::EventManager::instance()->Register<Event::ExchangeCountChangeEvent>(ENG_METHOD(this, OnExchangeCountChange));
+  Framework::EventManager::instance()->Register<Event::ExchangeCountChangeEvent>(
+      ENG_METHOD(this, OnExchangeCountChange));
   m_InfoBar.OnShow(*this);
 }
 
 void ShopExchangeView::OnHide() {
   if (Framework::EventManager::HasInstance())
-    Framework::EventManager::instance()->UnRegister<Event::ExchangeCountChangeEvent>(ENG_METHOD(this, OnExchangeCountChange));
+    Framework::EventManager::instance()->UnRegister<Event::ExchangeCountChangeEvent>(
+        ENG_METHOD(this, OnExchangeCountChange));
   m_InfoBar.OnHide();
 }
 

@@ -17,10 +17,8 @@ void ShopInfoBar::OnShow(Framework::UIView& page) {
   m_Shown = true;
   m_IsInfoShowPre = ui->IsViewActive("InfoView");
   if (!m_IsInfoShowPre) ui->Show("InfoView");
-  if (BarLoaded())
-    PostState();
-  else
-    page.StartCoroutine(PostWhenLoaded());
+  if (BarLoaded()) PostState();
+  else page.StartCoroutine(PostWhenLoaded());
 }
 
 eng::Routine ShopInfoBar::PostWhenLoaded() {

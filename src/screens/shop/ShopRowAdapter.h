@@ -22,7 +22,8 @@ class ShopRowAdapter : public Framework::UIListAdapter<Cell> {
     auto item = std::make_unique<Cell>();
     item->Init(node);
     Cell* cell = item.get();
-    if (auto* b = cell->btn()) b->onClick.AddListener(eng::Action<>([this, cell] { OnCellClick(*cell); }, "OnItemClick"));
+    if (auto* b = cell->btn())
+      b->onClick.AddListener(eng::Action<>([this, cell] { OnCellClick(*cell); }, "OnItemClick"));
     return item;
   }
 
@@ -30,7 +31,7 @@ class ShopRowAdapter : public Framework::UIListAdapter<Cell> {
   // The row shown at a list index; null outside the data.
   const Row* RowAt(int index) const {
     return m_Data && index >= 0 && index < static_cast<int>(m_Data->size()) ? (*m_Data)[static_cast<size_t>(index)]
-                                                                           : nullptr;
+                                                                            : nullptr;
   }
   virtual void Paint(Cell& item, const Row& row) = 0;
   virtual void OnCellClick(Cell& item) = 0;

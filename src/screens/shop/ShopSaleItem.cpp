@@ -37,10 +37,8 @@ void ShopSaleItem::SetData(const cfg::ShopConfigItem& item) {
   if (m_PaintedItem) ItemIcon::Load(m_ImageIcon, m_PaintedItem);
   ItemIcon::Load(m_ImageCost, item.CostItem());
   if (m_ObjSale) m_ObjSale->SetActive(m_PaintedSale);
-  if (m_PaintedSale)
-    transform()->SetAsLastSibling();
-  else
-    transform()->SetAsFirstSibling();
+  if (m_PaintedSale) transform()->SetAsLastSibling();
+  else transform()->SetAsFirstSibling();
   if (m_TextSale) m_TextSale->SetText(eng::Format("-{0}%", 100 - kSalePercent));
   if (m_CtrlState) m_CtrlState->SetIndex(item.LimitCount() > 0 && n >= item.LimitCount() ? 1 : 0);
 }

@@ -4,9 +4,7 @@ namespace Game::ShopTime {
 
 eng::DateTime NextMidnight(eng::DateTime now) { return now.Date().AddDays(1); }
 
-eng::DateTime NextSaleRoll(eng::DateTime now) {
-  return now.Hour() <= 11 ? now.Date().AddHours(12) : NextMidnight(now);
-}
+eng::DateTime NextSaleRoll(eng::DateTime now) { return now.Hour() <= 11 ? now.Date().AddHours(12) : NextMidnight(now); }
 
 std::string Left(eng::DateTime now, eng::DateTime target) {
   eng::TimeSpan left = target - now;

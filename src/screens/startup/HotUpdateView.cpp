@@ -18,7 +18,12 @@ eng::Handle<T> Find(eng::Transform* root, const char* path) {
 
 void HotUpdateView::OnInit() {
   eng::Transform* root = transform();
-  struct Entry { Widget widget; const char* path; void (HotUpdateView::*click)(); const char* name; };
+  struct Entry {
+    Widget widget;
+    const char* path;
+    void (HotUpdateView::*click)();
+    const char* name;
+  };
   const Entry entries[] = {
       {Widget::btnCheck, "BtnGroup/BtnCheck", &HotUpdateView::OnCheck, "OnCheck"},
       {Widget::btnRetry, "BtnGroup/BtnRetry", &HotUpdateView::OnRetry, "OnRetry"},

@@ -19,11 +19,21 @@ class HotUpdateView : public Framework::UIChildView, public Framework::HotUpdate
   void OnInit() override;
 
  private:
-  void OnCheck() { if (m_Presenter) m_Presenter->CheckUpdate(); }
-  void OnRetry() { if (m_Presenter) m_Presenter->Retry(); }
-  void OnUpdate() { if (m_Presenter) m_Presenter->HotUpdate(); }
-  void OnDownload() { if (m_Presenter) m_Presenter->Download(); }
-  void OnRestart() { if (m_Presenter) m_Presenter->Restart(); }
+  void OnCheck() {
+    if (m_Presenter) m_Presenter->CheckUpdate();
+  }
+  void OnRetry() {
+    if (m_Presenter) m_Presenter->Retry();
+  }
+  void OnUpdate() {
+    if (m_Presenter) m_Presenter->HotUpdate();
+  }
+  void OnDownload() {
+    if (m_Presenter) m_Presenter->Download();
+  }
+  void OnRestart() {
+    if (m_Presenter) m_Presenter->Restart();
+  }
 
   Framework::IHotUpdatePresenter* m_Presenter = nullptr;
 };

@@ -22,7 +22,8 @@ namespace {
     else if (what == "hide") view->Hide();
     else if (what == "progress" && line.args.size() > 2) view->OnProgress(std::strtof(line.args[2].c_str(), nullptr));
     else if (what == "expect-covered") {
-      if (view->GetViewShowProgress() < 1) return ScriptDriver::Pending(line.args[0] + " does not cover the screen yet");
+      if (view->GetViewShowProgress() < 1)
+        return ScriptDriver::Pending(line.args[0] + " does not cover the screen yet");
     } else return "unknown loading-view step " + what;
     return {};
   });

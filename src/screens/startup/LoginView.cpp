@@ -102,7 +102,9 @@ void LoginView::OnLevelEditClick() {
   Framework::ModuleSwitch::Load("GameEdit");
 }
 
-void LoginView::OnEvaluateClick() { Framework::UIManager::instance()->Show(Framework::ViewConst::EvaluateView, nullptr); }
+void LoginView::OnEvaluateClick() {
+  Framework::UIManager::instance()->Show(Framework::ViewConst::EvaluateView, nullptr);
+}
 
 void LoginView::OnDownloadEnd() {
   eng::GameObject* holder = eng::GameObject::Create(kSceneLoaderAdapter);

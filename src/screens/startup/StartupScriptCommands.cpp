@@ -69,7 +69,8 @@ double g_lastGameTime = 0;
     auto now = Clock::now();
     double realMs = std::chrono::duration<double, std::milli>(now - g_lastMark).count();
     double gameTime = eng::Time::unscaledTime();
-    std::printf("mark %s %.1f %.3f\n", line.args.empty() ? "-" : line.args[0].c_str(), realMs, gameTime - g_lastGameTime);
+    std::printf("mark %s %.1f %.3f\n", line.args.empty() ? "-" : line.args[0].c_str(), realMs,
+                gameTime - g_lastGameTime);
     std::fflush(stdout);
     g_lastMark = now;
     g_lastGameTime = gameTime;

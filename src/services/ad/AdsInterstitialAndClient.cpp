@@ -14,8 +14,8 @@ AdsInterstitialAndClient::~AdsInterstitialAndClient() { m_listener->SetClient(nu
 
 bool AdsInterstitialAndClient::IsLoad() {
   return JavaGuard::Call(
-      "isInterstitialLoaded",
-      [&] { return m_AdManagerClass.CallStatic<bool>("isInterstitialLoaded", m_AdUnitId); }, false);
+      "isInterstitialLoaded", [&] { return m_AdManagerClass.CallStatic<bool>("isInterstitialLoaded", m_AdUnitId); },
+      false);
 }
 
 void AdsInterstitialAndClient::Load() {

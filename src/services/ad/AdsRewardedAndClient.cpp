@@ -23,8 +23,7 @@ void AdsRewardedAndClient::Load() {
 }
 
 void AdsRewardedAndClient::Show() {
-  if (!JavaGuard::Call("showRewarded", [&] { m_AdManagerClass.CallStatic("showRewarded", m_AdUnitId); }) &&
-      OnAdClosed)
+  if (!JavaGuard::Call("showRewarded", [&] { m_AdManagerClass.CallStatic("showRewarded", m_AdUnitId); }) && OnAdClosed)
     OnAdClosed(false);
 }
 

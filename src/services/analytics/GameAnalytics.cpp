@@ -11,7 +11,9 @@ GameAnalyticsClient* GameAnalytics::analyticsClient() {
   return s_GameAnalyticsClient.get();
 }
 
-void GameAnalytics::SetClient(std::unique_ptr<GameAnalyticsClient> client) { s_GameAnalyticsClient = std::move(client); }
+void GameAnalytics::SetClient(std::unique_ptr<GameAnalyticsClient> client) {
+  s_GameAnalyticsClient = std::move(client);
+}
 
 std::string GameAnalytics::LevelName(int level) {
   char text[32];

@@ -184,9 +184,8 @@ void DesktopAnswers::AnswerBilling(const std::shared_ptr<DesktopAnswers>& self) 
     return JavaValue(true);
   });
   // Owned exactly what it sold and was not consumed since; no subscriptions on a desktop.
-  side.On(kBilling, "isPurchased", [self](const JavaArgs& a, std::int64_t) {
-    return JavaValue(self->m_side.Owns(Str(a, 0)));
-  });
+  side.On(kBilling, "isPurchased",
+          [self](const JavaArgs& a, std::int64_t) { return JavaValue(self->m_side.Owns(Str(a, 0))); });
   for (const char* m : {"isSubscribed", "subscribe"})
     side.On(kBilling, m, [](const JavaArgs&, std::int64_t) { return JavaValue(false); });
   side.On(kBilling, "consume", [self](const JavaArgs& a, std::int64_t) {
@@ -247,9 +246,8 @@ void DesktopAnswers::AnswerServices(const std::shared_ptr<DesktopAnswers>& self)
     auto listener = ProxyArg(a, 0);
     // Digested on the caller's thread: OpenSSL state made on the reply thread outlives it.
     std::string id = eng::Digest::Sha256Hex(eng::LaunchOptions::DataDir()).substr(0, 32);
-    self->m_side.Later([self, listener, id] {
-      self->m_side.Report(listener, "onDeviceIdCallback", eng::MakeJavaArgs(id));
-    });
+    self->m_side.Later(
+        [self, listener, id] { self->m_side.Report(listener, "onDeviceIdCallback", eng::MakeJavaArgs(id)); });
     return JavaValue{};
   });
   side.On(kUtil, "getMD5FromAssets", [](const JavaArgs& a, std::int64_t) {

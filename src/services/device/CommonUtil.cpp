@@ -24,7 +24,8 @@ void CommonUtil::OpenQQChat(const std::string& qq) {
 }
 
 void CommonUtil::CopyTextToClipBoard(const std::string& data) {
-  JavaGuard::Call("copyTextToClipboard", [&] { eng::JavaClass(UtilClassName).CallStatic("copyTextToClipboard", data); });
+  JavaGuard::Call("copyTextToClipboard",
+                  [&] { eng::JavaClass(UtilClassName).CallStatic("copyTextToClipboard", data); });
 }
 
 void CommonUtil::GetDeviceId(eng::Action<std::string> callback) {

@@ -7,8 +7,8 @@ namespace Game {
 
 bool NativeUtility::OpenStore(const std::string& packageName) {
   return JavaGuard::Call(
-      OpenStoreMethod,
-      [&] { return eng::JavaClass(StoreClassName).CallStatic<bool>(OpenStoreMethod, packageName); }, false);
+      OpenStoreMethod, [&] { return eng::JavaClass(StoreClassName).CallStatic<bool>(OpenStoreMethod, packageName); },
+      false);
 }
 
 }  // namespace Game

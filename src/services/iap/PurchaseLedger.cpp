@@ -90,7 +90,9 @@ int PurchaseLedger::AddPaid(const std::string& productId) {
   return seq;
 }
 
-bool PurchaseLedger::MarkGranted(int sequence) { return SetState(sequence, PurchaseState::Paid, PurchaseState::Granted); }
+bool PurchaseLedger::MarkGranted(int sequence) {
+  return SetState(sequence, PurchaseState::Paid, PurchaseState::Granted);
+}
 
 bool PurchaseLedger::MarkConsumed(int sequence) {
   return SetState(sequence, PurchaseState::Granted, PurchaseState::Consumed);

@@ -9,16 +9,14 @@ std::shared_ptr<PurchasingAndClient> PurchasingAndClient::Build() {
   auto client = std::make_shared<PurchasingAndClient>(Key{});
   JavaGuard::Call("InAppPurchasing.<init>", [&] {
     auto activity = eng::JavaClass(ActivityClassName).GetStatic<std::shared_ptr<eng::JavaObject>>(ActivityFieldName);
-    client->m_inAppPurchasing = eng::JavaClass(PurchasingClassName)
-                                    .New(activity, std::static_pointer_cast<eng::JavaProxy>(client));
+    client->m_inAppPurchasing =
+        eng::JavaClass(PurchasingClassName).New(activity, std::static_pointer_cast<eng::JavaProxy>(client));
   });
   return client;
 }
 
 PurchasingAndClient::PurchasingAndClient(Key) : eng::JavaProxy(PurchasingListenerClassName) {
-  Bind("onProductPurchasedCallback", [this] {
-    Hand(eng::Action<>(ENG_METHOD(this, OnProductPurchased)));
-  });
+  Bind("onProductPurchasedCallback", [this] { Hand(eng::Action<>(ENG_METHOD(this, OnProductPurchased))); });
   Bind("onBillingErrorCallback", [this](const eng::JavaArgs& args) {
     // A code of another kind reads as 0 rather than failing on the native thread.
     int code = 0;
@@ -26,9 +24,8 @@ PurchasingAndClient::PurchasingAndClient(Key) : eng::JavaProxy(PurchasingListene
     Hand(eng::Action<>([this, code] { OnBillingError(code); }, "OnBillingError"));
     return eng::JavaValue{};
   });
-  Bind("onPurchaseHistoryRestoredCallback", [this] {
-    Hand(eng::Action<>(ENG_METHOD(this, OnPurchaseHistoryRestored)));
-  });
+  Bind("onPurchaseHistoryRestoredCallback",
+       [this] { Hand(eng::Action<>(ENG_METHOD(this, OnPurchaseHistoryRestored))); });
 }
 
 void PurchasingAndClient::SetMainRunner(IPurchaseMainThreadRunner* mainThreadRunner) {
@@ -67,8 +64,8 @@ void PurchasingAndClient::Purchase(const std::string& productId, eng::Action<> o
                                    eng::Action<int> onBillingError) {
   m_onBillingError = std::move(onBillingError);
   m_onProductPurchased = std::move(onProductPurchased);
-  bool asked = m_inAppPurchasing &&
-               JavaGuard::Call("purchase", [&] { m_inAppPurchasing->Call<bool>("purchase", productId); });
+  bool asked =
+      m_inAppPurchasing && JavaGuard::Call("purchase", [&] { m_inAppPurchasing->Call<bool>("purchase", productId); });
   if (!asked) Hand(eng::Action<>([this] { OnBillingError(kNoAnswer); }, "OnBillingError"));
 }
 
@@ -97,9 +94,8 @@ bool PurchasingAndClient::IsSubscribed(const std::string& subscriptionId) {
 
 std::string PurchasingAndClient::GetProductListingDetails(const std::string& productId) {
   if (!m_inAppPurchasing) return {};
-  return JavaGuard::Call("getProductListingDetails", [&] {
-    return m_inAppPurchasing->Call<std::string>("getProductListingDetails", productId);
-  });
+  return JavaGuard::Call("getProductListingDetails",
+                         [&] { return m_inAppPurchasing->Call<std::string>("getProductListingDetails", productId); });
 }
 
 std::string PurchasingAndClient::GetSubscriptionListingDetails(const std::string& subscriptionId) {

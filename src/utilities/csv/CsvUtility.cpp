@@ -44,7 +44,8 @@ Csv::Rows CsvUtility::SplitRows(const std::string& text, bool crlfOnly) {
       skip = 2;
     } else {
       end = rest.find_first_of("\r\n");
-      skip = (end != std::string_view::npos && rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ? 2 : 1;
+      skip = (end != std::string_view::npos && rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ? 2
+                                                                                                                    : 1;
     }
     const std::string_view line = rest.substr(0, end);
     ++pieces;
@@ -96,8 +97,8 @@ void CsvUtility::WriteRows(const std::string& filename, const Csv::Rows& rows) {
   for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t c = 0; c < rows[r].size(); ++c) {
       if (rows[r][c].find_first_of(",\r\n") != std::string::npos) {
-        throw std::invalid_argument(eng::Format("cell row:{0},col:{1} ({2}) holds a comma or a line break: {3}", r, c,
-                                                rows[0][c], rows[r][c]));
+        throw std::invalid_argument(
+            eng::Format("cell row:{0},col:{1} ({2}) holds a comma or a line break: {3}", r, c, rows[0][c], rows[r][c]));
       }
     }
   }

@@ -35,7 +35,8 @@ void Channel::OnOwner(const std::weak_ptr<Channel>& channel, Fn fn, bool next) {
 
 std::shared_ptr<Channel> Channel::Create(const IPEndPoint& ip, std::function<void()> callback) {
   auto channel = std::make_shared<Channel>(Token{}, ip, std::move(callback));
-  OnOwner(channel, [](Channel& c) { c.ConnectAsync(); }, true);
+  OnOwner(
+      channel, [](Channel& c) { c.ConnectAsync(); }, true);
   return channel;
 }
 
@@ -72,15 +73,19 @@ void Channel::Dispose() {
 }
 
 void Channel::QueueError(int code) {
-  OnOwner(weak_from_this(), [code](Channel& c) {
-    if (auto report = c._aError) report(code, *c.m_remoteAddress);
-  }, true);
+  OnOwner(
+      weak_from_this(),
+      [code](Channel& c) {
+        if (auto report = c._aError) report(code, *c.m_remoteAddress);
+      },
+      true);
 }
 
 void Channel::ConnectAsync() {
   if (!_client) return;
   _client->async_connect(*m_remoteAddress, [self = weak_from_this()](const std::error_code& error) {
-    OnOwner(self, [error](Channel& c) { c.OnConnectComplete(error); }, false);
+    OnOwner(
+        self, [error](Channel& c) { c.OnConnectComplete(error); }, false);
   });
 }
 
@@ -94,11 +99,14 @@ void Channel::OnConnectComplete(const std::error_code& error) {
   isConnected = true;
   StartRecv();
   StartSend();
-  OnOwner(weak_from_this(), [](Channel& c) {
-    auto callback = std::move(c._onConnectCallback);
-    c._onConnectCallback = nullptr;
-    if (callback) callback();
-  }, true);
+  OnOwner(
+      weak_from_this(),
+      [](Channel& c) {
+        auto callback = std::move(c._onConnectCallback);
+        c._onConnectCallback = nullptr;
+        if (callback) callback();
+      },
+      true);
 }
 
 void Channel::StartRecv() {
@@ -112,7 +120,8 @@ void Channel::StartRecv() {
   }
   _client->async_read_some(asio::buffer(block.data() + ring.LastIndex, static_cast<std::size_t>(room)),
                            [self = weak_from_this(), keep = _recvBuffers](const std::error_code& error, std::size_t n) {
-                             OnOwner(self, [error, n](Channel& c) { c.OnRecvComplete(error, n); }, false);
+                             OnOwner(
+                                 self, [error, n](Channel& c) { c.OnRecvComplete(error, n); }, false);
                            });
 }
 
@@ -167,10 +176,12 @@ void Channel::StartSend() {
   }
   isSending = true;
   const long n = std::min<long>(ring.Length(), Circlebytes::MaxCapacity - ring.FirstIndex);
-  _client->async_write_some(asio::buffer(ring.FirstBytes().data() + ring.FirstIndex, static_cast<std::size_t>(n)),
-                            [self = weak_from_this(), keep = _sendBuffers](const std::error_code& error, std::size_t n) {
-                              OnOwner(self, [error, n](Channel& c) { c.OnSendComplete(error, n); }, false);
-                            });
+  _client->async_write_some(
+      asio::buffer(ring.FirstBytes().data() + ring.FirstIndex, static_cast<std::size_t>(n)),
+      [self = weak_from_this(), keep = _sendBuffers](const std::error_code& error, std::size_t n) {
+        OnOwner(
+            self, [error, n](Channel& c) { c.OnSendComplete(error, n); }, false);
+      });
 }
 
 void Channel::OnSendComplete(const std::error_code& error, std::size_t bytes) {

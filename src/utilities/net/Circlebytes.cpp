@@ -12,8 +12,8 @@ namespace Game::Utilities {
 namespace {
 void CheckRange(std::size_t size, int offset, int count, const char* what) {
   if (offset < 0 || count < 0 || static_cast<std::size_t>(offset) + static_cast<std::size_t>(count) > size) {
-    throw std::out_of_range(eng::Format("{0} offset {1} and count {2} do not fit a buffer of {3} bytes", what, offset,
-                                        count, size));
+    throw std::out_of_range(
+        eng::Format("{0} offset {1} and count {2} do not fit a buffer of {3} bytes", what, offset, count, size));
   }
 }
 }  // namespace
@@ -87,8 +87,8 @@ void Circlebytes::Read(std::span<std::uint8_t> targetBytes, int offset, int coun
   CheckRange(targetBytes.size(), offset, count, "Read");
   if (BlocksInUse() == 0 || Length() < count) {
     throw std::runtime_error(
-        eng::Format("Read From Empty or Length don't Enough : QueueCount : {0} Count : {1} Length : {2}",
-                    BlocksInUse(), count, Length()));
+        eng::Format("Read From Empty or Length don't Enough : QueueCount : {0} Count : {1} Length : {2}", BlocksInUse(),
+                    count, Length()));
   }
   int copied = 0;
   while (copied < count) {

@@ -16,9 +16,9 @@ std::size_t FrameDecoder::TakeLength() {
   if (m_acceptClientHeader && b[2] == 0x6F && b[3] == 0x00) {
     length = static_cast<std::int16_t>(b[0] | (b[1] << 8));
   } else {
-    length = static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-                                       (static_cast<std::uint32_t>(b[2]) << 16) |
-                                       (static_cast<std::uint32_t>(b[3]) << 24));
+    length =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+                                  (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
   }
   if (length < 0) throw std::runtime_error(eng::Format("negative frame length {0}", length));
   if (static_cast<unsigned long long>(length) > m_maxFrameSize) {

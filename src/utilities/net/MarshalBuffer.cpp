@@ -15,9 +15,9 @@ std::vector<std::uint8_t> MarshalBuffer::StructToByteData(const MarshalStruct& v
 MarshalStruct MarshalBuffer::ToMarshalStruct(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < 4) Short(bytes.size(), 4);
   MarshalStruct value;
-  value.type = static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-                                         (static_cast<std::uint32_t>(bytes[2]) << 16) |
-                                         (static_cast<std::uint32_t>(bytes[3]) << 24));
+  value.type = static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+      (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24));
   value.data.assign(reinterpret_cast<const char*>(bytes.data() + 4), bytes.size() - 4);
   return value;
 }

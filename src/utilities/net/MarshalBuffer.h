@@ -17,7 +17,7 @@ class MarshalBuffer {
   static std::vector<std::uint8_t> StructToByteData(const MarshalStruct& value);
 
   template <class T>
-    requires std::is_trivially_copyable_v<T>
+  requires std::is_trivially_copyable_v<T>
   static std::vector<std::uint8_t> StructToByteData(const T& value) {
     std::vector<std::uint8_t> bytes(sizeof(T));
     std::memcpy(bytes.data(), &value, sizeof(T));

@@ -21,11 +21,13 @@ std::string LocalAddress() {
 }
 }  // namespace
 
-SocketClientHandler::SocketClientHandler() : SocketClientHandler(nullptr, SocketSettings::Current().serverAddress, kDefaultPort) {}
+SocketClientHandler::SocketClientHandler()
+    : SocketClientHandler(nullptr, SocketSettings::Current().serverAddress, kDefaultPort) {}
 
 SocketClientHandler::SocketClientHandler(const std::string& ip, int port) : SocketClientHandler(nullptr, ip, port) {}
 
-SocketClientHandler::SocketClientHandler(ISocketClient* client) : SocketClientHandler(client, LocalAddress(), kLocalPort) {}
+SocketClientHandler::SocketClientHandler(ISocketClient* client)
+    : SocketClientHandler(client, LocalAddress(), kLocalPort) {}
 
 SocketClientHandler::SocketClientHandler(ISocketClient* client, const std::string& ip, int port)
     : mClient(m_io.context()), mSocketClient(client), m_decoder(SocketSettings::Current().maxFrameSize, false) {

@@ -81,25 +81,25 @@ void SocketServerHandler::StartAccept() {
 }
 
 void SocketServerHandler::StartReceive(const ConnectionPtr& client) {
-  client->socket.async_read_some(asio::buffer(client->buffer), [this, client](const std::error_code& error,
-                                                                                std::size_t n) {
-    if (error == asio::error::operation_aborted) return;
-    if (error == asio::error::eof || (!error && n == 0)) {
-      Close(client);
-      return;
-    }
-    try {
-      if (error) throw std::system_error(error, "receiving from " + Text(client->remote));
-      client->decoder.Feed(std::span(client->buffer.data(), n), [this](std::span<const std::uint8_t> payload) {
-        if (mSocketServer) mSocketServer->Receive(payload);
+  client->socket.async_read_some(
+      asio::buffer(client->buffer), [this, client](const std::error_code& error, std::size_t n) {
+        if (error == asio::error::operation_aborted) return;
+        if (error == asio::error::eof || (!error && n == 0)) {
+          Close(client);
+          return;
+        }
+        try {
+          if (error) throw std::system_error(error, "receiving from " + Text(client->remote));
+          client->decoder.Feed(std::span(client->buffer.data(), n), [this](std::span<const std::uint8_t> payload) {
+            if (mSocketServer) mSocketServer->Receive(payload);
+          });
+        } catch (const std::exception& e) {
+          eng::Log::Error(e.what());
+          Close(client);
+          return;
+        }
+        StartReceive(client);
       });
-    } catch (const std::exception& e) {
-      eng::Log::Error(e.what());
-      Close(client);
-      return;
-    }
-    StartReceive(client);
-  });
 }
 
 void SocketServerHandler::Close(const ConnectionPtr& client) {

@@ -20,8 +20,7 @@ void ProtoUtility::ReadInto(const std::string& path, google::protobuf::Message& 
   // The whole input must parse and every required field be present, so a cut or foreign
   // file is refused rather than returned half read.
   if (!record.ParsePartialFromString(bytes.str())) {
-    throw std::runtime_error(
-        eng::Format("{0} is not a whole {1} message", path, record.GetDescriptor()->full_name()));
+    throw std::runtime_error(eng::Format("{0} is not a whole {1} message", path, record.GetDescriptor()->full_name()));
   }
   if (!record.IsInitialized()) {
     throw std::runtime_error(eng::Format("{0} is not a whole {1} message: {2} missing", path,
@@ -47,8 +46,8 @@ std::unique_ptr<google::protobuf::Message> ProtoUtility::FileToProtoData(const s
 void ProtoUtility::ProtoDataToFile(const std::string& path, const google::protobuf::Message& proto) {
   std::string bytes;
   if (!proto.IsInitialized() || !proto.SerializeToString(&bytes)) {
-    throw std::runtime_error(eng::Format("{0} cannot be encoded for {1}: {2}", proto.GetDescriptor()->full_name(),
-                                         path, proto.InitializationErrorString()));
+    throw std::runtime_error(eng::Format("{0} cannot be encoded for {1}: {2}", proto.GetDescriptor()->full_name(), path,
+                                         proto.InitializationErrorString()));
   }
   FileReplacer::Write(path, bytes);
 }

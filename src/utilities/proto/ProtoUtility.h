@@ -15,7 +15,7 @@ class ProtoUtility {
   // The message stored at path. Throws std::runtime_error naming the path when the file
   // cannot be read or does not parse as one whole message of that type.
   template <class T>
-    requires std::is_base_of_v<google::protobuf::Message, T>
+  requires std::is_base_of_v<google::protobuf::Message, T>
   static T FileToProtoData(const std::string& path) {
     T record;
     ReadInto(path, record);

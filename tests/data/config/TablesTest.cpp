@@ -93,10 +93,8 @@ class BrokenFileTest : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenFileTest, StopsTheBuildNamingFileRecordAndKey) {
   const auto& c = GetParam();
   ConfigContent content;
-  if (c.text)
-    content[c.file] = c.text;
-  else
-    content.Remove(c.file);
+  if (c.text) content[c.file] = c.text;
+  else content.Remove(c.file);
   try {
     content.Build();
     FAIL() << "built";
@@ -112,32 +110,51 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"achievementconfig", nullptr, "ConfigData/achievementconfig: cannot be loaded"},
         BrokenCase{"reddotconfig", "", "ConfigData/reddotconfig: is empty"},
         BrokenCase{"itemconfig", "[{\"id\": 1,", "ConfigData/itemconfig: is not valid JSON"},
-        BrokenCase{"levelconfig", "{\"level\": 1, \"gift\": 2}", "ConfigData/levelconfig: expected a top-level array, found object"},
-        BrokenCase{"levelconfig", "[{\"level\": 1, \"gift\": 2}, 7]", "ConfigData/levelconfig: record 1: expected an object, found number"},
-        BrokenCase{"levelconfig", "[{\"level\": 1}]", "ConfigData/levelconfig: record 0: key \"gift\": missing, expected a number"},
-        BrokenCase{"levelconfig", "[{\"Level\": 1, \"gift\": 2}]", "ConfigData/levelconfig: record 0: key \"level\": missing"},
-        BrokenCase{"levelconfig", "[{\"level\": \"5\", \"gift\": 2}]", "ConfigData/levelconfig: record 0: key \"level\": expected a number, found string"},
-        BrokenCase{"levelconfig", "[{\"level\": null, \"gift\": 2}]", "ConfigData/levelconfig: record 0: key \"level\": expected a number, found null"},
-        BrokenCase{"levelconfig", "[{\"level\": 3e9, \"gift\": 2}]", "ConfigData/levelconfig: record 0: key \"level\": number 3000000000.0 does not fit in 32 bits"},
-        BrokenCase{"levelconfig", "[{\"level\": 1, \"gift\": -2147483649}]", "ConfigData/levelconfig: record 0: key \"gift\": number -2147483649 does not fit"},
-        BrokenCase{"levelconfig", "[{\"level\": 1, \"gift\": 2}, {\"level\": 1, \"gift\": 3}]", "ConfigData/levelconfig: record 1: key \"level\": duplicate key 1"},
-        BrokenCase{"tasktypeconfig", "[{\"type\": 1, \"des\": 4}]", "ConfigData/tasktypeconfig: record 0: key \"des\": expected a string, found number"},
-        BrokenCase{"itemgroupconfig", "[{\"id\": 1, \"name\": \"\", \"itemIds\": [], \"itemCounts\": [], \"randoms\": [], \"random\": 0, \"randomCount\": 0}]",
+        BrokenCase{"levelconfig", "{\"level\": 1, \"gift\": 2}",
+                   "ConfigData/levelconfig: expected a top-level array, found object"},
+        BrokenCase{"levelconfig", "[{\"level\": 1, \"gift\": 2}, 7]",
+                   "ConfigData/levelconfig: record 1: expected an object, found number"},
+        BrokenCase{"levelconfig", "[{\"level\": 1}]",
+                   "ConfigData/levelconfig: record 0: key \"gift\": missing, expected a number"},
+        BrokenCase{"levelconfig", "[{\"Level\": 1, \"gift\": 2}]",
+                   "ConfigData/levelconfig: record 0: key \"level\": missing"},
+        BrokenCase{"levelconfig", "[{\"level\": \"5\", \"gift\": 2}]",
+                   "ConfigData/levelconfig: record 0: key \"level\": expected a number, found string"},
+        BrokenCase{"levelconfig", "[{\"level\": null, \"gift\": 2}]",
+                   "ConfigData/levelconfig: record 0: key \"level\": expected a number, found null"},
+        BrokenCase{"levelconfig", "[{\"level\": 3e9, \"gift\": 2}]",
+                   "ConfigData/levelconfig: record 0: key \"level\": number 3000000000.0 does not fit in 32 bits"},
+        BrokenCase{"levelconfig", "[{\"level\": 1, \"gift\": -2147483649}]",
+                   "ConfigData/levelconfig: record 0: key \"gift\": number -2147483649 does not fit"},
+        BrokenCase{"levelconfig", "[{\"level\": 1, \"gift\": 2}, {\"level\": 1, \"gift\": 3}]",
+                   "ConfigData/levelconfig: record 1: key \"level\": duplicate key 1"},
+        BrokenCase{"tasktypeconfig", "[{\"type\": 1, \"des\": 4}]",
+                   "ConfigData/tasktypeconfig: record 0: key \"des\": expected a string, found number"},
+        BrokenCase{"itemgroupconfig",
+                   "[{\"id\": 1, \"name\": \"\", \"itemIds\": [], \"itemCounts\": [], \"randoms\": [], \"random\": 0, "
+                   "\"randomCount\": 0}]",
                    "ConfigData/itemgroupconfig: record 0: key \"random\": expected a boolean, found number"},
-        BrokenCase{"petskillexchangeconfig", "[{\"id\": 1, \"exchangeItemIds\": [1], \"exchangeCounts\": [1, \"2\"], \"getItemId\": 1, \"getCount\": 1}]",
-                   "ConfigData/petskillexchangeconfig: record 0: key \"exchangeCounts\": element 1: expected a number, found string"},
+        BrokenCase{"petskillexchangeconfig",
+                   "[{\"id\": 1, \"exchangeItemIds\": [1], \"exchangeCounts\": [1, \"2\"], \"getItemId\": 1, "
+                   "\"getCount\": 1}]",
+                   "ConfigData/petskillexchangeconfig: record 0: key \"exchangeCounts\": element 1: expected a number, "
+                   "found string"},
         BrokenCase{"guideconfig",
-                   "[{\"id\": 1, \"info\": \"\", \"level\": 1, \"type\": 1, \"view\": \"\", \"guideView\": \"\", \"position\": [], \"guideNode\": \"\", "
+                   "[{\"id\": 1, \"info\": \"\", \"level\": 1, \"type\": 1, \"view\": \"\", \"guideView\": \"\", "
+                   "\"position\": [], \"guideNode\": \"\", "
                    "\"guideBtn\": \"\", \"arg\": 0, \"content\": \"\", \"next\": 0}]",
                    "ConfigData/guideconfig: record 0: key \"onComplete\": missing, expected a string"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.file) + "_" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<BrokenCase>& info) {
+      return std::string(info.param.file) + "_" + std::to_string(info.index);
+    });
 
 TEST(TablesTest, ReadsEachFieldKindAsItsTypeWants) {
   ConfigContent content;
   content["levelconfig"] = R"([{"level": 2.9, "gift": -2.9, "extra": "ignored"}, {"level": 7, "gift": 2147483647}])";
   content["tasktypeconfig"] = "[]";
   content["reddotconfig"] = R"([{"id": 1, "type": 99, "parent": 1}])";
-  content["petskillexchangeconfig"] = R"([{"id": 4, "exchangeItemIds": [], "exchangeCounts": [1.5, -3], "getItemId": 1, "getCount": 2}])";
+  content["petskillexchangeconfig"] =
+      R"([{"id": 4, "exchangeItemIds": [], "exchangeCounts": [1.5, -3], "getItemId": 1, "getCount": 2}])";
   auto t = content.Build();
   const auto& level = t.LevelConfig().Get(2);
   EXPECT_EQ(level.Gift(), -2);
@@ -171,7 +188,8 @@ TEST(TablesTest, KeepsFileOrderAndKeysByTheKeyField) {
 
 TEST(TablesTest, ItemTextFormListsEveryFieldInOrder) {
   cfg::ItemConfigItem item(100000, "金币", 1, 0, 0, 0, 0, 0, "Texture/Item/coin");
-  EXPECT_EQ(item.ToString(), "{ Id:100000,Name:金币,Type:1,Param:0,Param1:0,Param2:0,Count:0,ItemGroup:0,Icon:Texture/Item/coin,}");
+  EXPECT_EQ(item.ToString(),
+            "{ Id:100000,Name:金币,Type:1,Param:0,Param1:0,Param2:0,Count:0,ItemGroup:0,Icon:Texture/Item/coin,}");
 }
 
 }  // namespace

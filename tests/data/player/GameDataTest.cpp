@@ -20,7 +20,8 @@ TEST_F(GameDataTest, FreshStockHasThreeOfEachSkillBubbleStoredAtOnce) {
     EXPECT_EQ(game->m_BubbleSkillList[i].count, 3);
   }
   EXPECT_EQ(game->bubbleSkillId.value(), 1);
-  EXPECT_EQ(eng::PlayerPrefs::GetString("m_BubbleSkillList"), R"([{"id":1,"count":3},{"id":2,"count":3},{"id":3,"count":3},{"id":4,"count":3}])");
+  EXPECT_EQ(eng::PlayerPrefs::GetString("m_BubbleSkillList"),
+            R"([{"id":1,"count":3},{"id":2,"count":3},{"id":3,"count":3},{"id":4,"count":3}])");
 }
 
 TEST_F(GameDataTest, StoredStockDropsUnknownSkillsAndGainsNewOnes) {
@@ -42,8 +43,13 @@ TEST_F(GameDataTest, StarsAndLivesBackUseStrictThresholds) {
   struct Case {
     int score, stars, lifeBack;
     float process;
-  } cases[] = {{0, 0, 2, 0.0f}, {1000, 0, 2, 1.0f / 3}, {1001, 1, 2, 1001.0f / 3000}, {2500, 2, 2, 2500.0f / 3000},
-               {3000, 2, 2, 1.0f}, {3001, 3, 5, 1.0f}, {9000, 3, 5, 1.0f}};
+  } cases[] = {{0, 0, 2, 0.0f},
+               {1000, 0, 2, 1.0f / 3},
+               {1001, 1, 2, 1001.0f / 3000},
+               {2500, 2, 2, 2500.0f / 3000},
+               {3000, 2, 2, 1.0f},
+               {3001, 3, 5, 1.0f},
+               {9000, 3, 5, 1.0f}};
   for (const Case& c : cases) {
     game->score = c.score;
     EXPECT_EQ(game->starCount(), c.stars) << c.score;

@@ -36,9 +36,9 @@ TEST_F(GiftDataTest, BoxesFillTheFirstEmptySlotAndRemoveFreesOnlyTheirOwn) {
 
 struct TimerCase {
   const char* name;
-  int giftId;             // unlock minutes from the item table
-  double startedAgo;      // minutes
-  double speedUp;         // minutes
+  int giftId;         // unlock minutes from the item table
+  double startedAgo;  // minutes
+  double speedUp;     // minutes
   double leftMinutes;
   int diamonds;
 };

@@ -64,7 +64,8 @@ TEST_F(GoodsDataTest, RewardsFitWhenEveryGoodsLineHasAPositiveCount) {
   using Game::RewardInfo;
   using Game::Enum::RewardType;
   GoodsData* bag = GoodsData::instance();
-  EXPECT_TRUE(bag->canReceiveRewards({{RewardType::Goods, 150004, GoodsType::Normal, 2}, {RewardType::Res, 100002, GoodsType::Normal, 0}}));
+  EXPECT_TRUE(bag->canReceiveRewards(
+      {{RewardType::Goods, 150004, GoodsType::Normal, 2}, {RewardType::Res, 100002, GoodsType::Normal, 0}}));
   EXPECT_FALSE(bag->canReceiveRewards({{RewardType::Goods, 150004, GoodsType::Normal, 0}}));
   EXPECT_TRUE(bag->canReceiveRewards({}));
 }
@@ -89,18 +90,17 @@ TEST_P(AddItem, GoesToTheStoreThatOwnsTheItem) {
   switch (row.Type()) {
     case 5:
       EXPECT_EQ(Game::GameData::instance()->GetBubbleSkill(4)->count, skillBefore + c.count);
-      EXPECT_NE(eng::PlayerPrefs::GetString("m_BubbleSkillList").find("\"count\":" + std::to_string(skillBefore + c.count)),
-                std::string::npos) << "the stock is stored";
+      EXPECT_NE(
+          eng::PlayerPrefs::GetString("m_BubbleSkillList").find("\"count\":" + std::to_string(skillBefore + c.count)),
+          std::string::npos)
+          << "the stock is stored";
       break;
-    case 3:
-      EXPECT_EQ(Game::PetData::instance()->m_PetList.size(), static_cast<size_t>(c.count));
-      break;
-    case 1:
-      EXPECT_EQ(Game::UserData::instance()->diamond.value(), diamondsBefore + c.count);
-      break;
+    case 3: EXPECT_EQ(Game::PetData::instance()->m_PetList.size(), static_cast<size_t>(c.count)); break;
+    case 1: EXPECT_EQ(Game::UserData::instance()->diamond.value(), diamondsBefore + c.count); break;
     default:
       EXPECT_EQ(Game::GoodsData::instance()->getGoods(c.itemId)->count, c.count);
-      EXPECT_NE(eng::PlayerPrefs::GetString("KEY_GOODS").find(std::to_string(c.itemId)), std::string::npos) << "the bag is stored";
+      EXPECT_NE(eng::PlayerPrefs::GetString("KEY_GOODS").find(std::to_string(c.itemId)), std::string::npos)
+          << "the bag is stored";
   }
   Step();
   if (*c.event) {
@@ -121,7 +121,8 @@ TEST_P(AddItem, GoesToTheStoreThatOwnsTheItem) {
 INSTANTIATE_TEST_SUITE_P(Table, AddItem,
                          ::testing::Values(GrantCase{"SkillBubbleAddsTheCount", 200001, 3, true, "", true},
                                            GrantCase{"EggsWithoutEffect", 500002, 2, false, "", false},
-                                           GrantCase{"CurrencyAnimatesInsteadOfAPopup", 100002, 25, true, "diamond*", false},
+                                           GrantCase{"CurrencyAnimatesInsteadOfAPopup", 100002, 25, true, "diamond*",
+                                                     false},
                                            GrantCase{"GoodsWithoutEffect", 150004, 4, false, "", false},
                                            GrantCase{"GoodsWithPopup", 150004, 1, true, "", true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -23,8 +23,13 @@ class LevelDataTest : public DataTest {
     nlohmann::json rows = nlohmann::json::array();
     int id = 1;
     for (int n : levels)
-      rows.push_back({{"id", id}, {"level", n}, {"name", "m"}, {"icon", "i"}, {"unlockItem", 100002},
-                      {"unlockItemCount", id == 1 ? 0 : 100}}), ++id;
+      rows.push_back({{"id", id},
+                      {"level", n},
+                      {"name", "m"},
+                      {"icon", "i"},
+                      {"unlockItem", 100002},
+                      {"unlockItemCount", id == 1 ? 0 : 100}}),
+          ++id;
     content["mapconfig"] = rows.dump();
     Game::Framework::ConfigDataManager::Reset();
     Game::Framework::ConfigDataManager::SetTextProvider(content.Provider());
@@ -50,7 +55,9 @@ TEST_F(LevelDataTest, FreshStoreHas280RecordsWrittenAtOnceAndNoChapterList) {
 
 TEST_F(LevelDataTest, ShortStoredListIsFilledAndBrokenOneIsKeptAside) {
   nlohmann::json list = nlohmann::json::array();
-  for (int i = 1; i <= 100; ++i) list.push_back({{"isPass", true}, {"level", i}, {"score", i * 10}, {"starCount", 3}, {"gift", 0}, {"hasUpgrade", false}});
+  for (int i = 1; i <= 100; ++i)
+    list.push_back(
+        {{"isPass", true}, {"level", i}, {"score", i * 10}, {"starCount", 3}, {"gift", 0}, {"hasUpgrade", false}});
   list.push_back({{"level", 999}});  // no such level
   eng::PlayerPrefs::SetString("KeyLevelInfo", list.dump());
   LevelData* levels = LevelData::instance();

@@ -58,11 +58,11 @@ TEST_F(PetDataTest, StoredSlotsArePaddedAndUnknownPetsSkipped) {
 
 TEST_F(PetDataTest, ListsFilterAndSortHatchedPetsFirstByBaseId) {
   PetData* pets = PetData::instance();
-  pets->AddEge(500003, 1);                      // id 1
-  PetInfo* diamond = pets->AddPet(300202);      // id 2
-  PetInfo* coin = pets->AddPet(300101);         // id 3
-  PetInfo* food = pets->AddPet(300301);         // id 4
-  pets->AddEge(500001, 1);                      // id 5
+  pets->AddEge(500003, 1);                  // id 1
+  PetInfo* diamond = pets->AddPet(300202);  // id 2
+  PetInfo* coin = pets->AddPet(300101);     // id 3
+  PetInfo* food = pets->AddPet(300301);     // id 4
+  pets->AddEge(500001, 1);                  // id 5
   pets->m_PetFightList = {coin->id, 0, food->id, 0, 0};
   auto ids = [](const std::vector<PetInfo*>& list) {
     std::vector<int> out;
@@ -74,10 +74,17 @@ TEST_F(PetDataTest, ListsFilterAndSortHatchedPetsFirstByBaseId) {
     VC filter;
     std::vector<int> expected;
   } cases[] = {
-      {VC::All, {3, 2, 4, 5, 1}}, {VC::Born, {5, 1}}, {VC::Coin, {3}}, {VC::Diamond, {2}},
-      {VC::Food, {4}},            {VC::Energy, {}},   {VC::Rest, {2}}, {static_cast<VC>(42), {3, 2, 4, 5, 1}},
+      {VC::All, {3, 2, 4, 5, 1}},
+      {VC::Born, {5, 1}},
+      {VC::Coin, {3}},
+      {VC::Diamond, {2}},
+      {VC::Food, {4}},
+      {VC::Energy, {}},
+      {VC::Rest, {2}},
+      {static_cast<VC>(42), {3, 2, 4, 5, 1}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ids(pets->GetPetList(static_cast<int>(c.filter))), c.expected) << static_cast<int>(c.filter);
+  for (const Case& c : cases)
+    EXPECT_EQ(ids(pets->GetPetList(static_cast<int>(c.filter))), c.expected) << static_cast<int>(c.filter);
   const auto all = pets->GetPetList();
   EXPECT_EQ(ids(all), (std::vector<int>{3, 2, 4, 5, 1}));
   EXPECT_EQ(pets->m_PetList.back()->id, 5) << "a new list; the pet data keeps its order";
@@ -114,7 +121,8 @@ TEST_F(PetDataTest, FightSlotsSpendAndClearEnergy) {
   EXPECT_EQ(b->energyTime, Now().Ticks());
   pets->CheckFightPetEnergy();
   EXPECT_EQ(pets->m_PetFightList, (std::vector<int>{0, b->id, goneId, 0, 0}));
-  EXPECT_EQ(eng::PlayerPrefs::GetString("m_PetFightList"), "[0," + std::to_string(b->id) + "," + std::to_string(goneId) + ",0,0]");
+  EXPECT_EQ(eng::PlayerPrefs::GetString("m_PetFightList"),
+            "[0," + std::to_string(b->id) + "," + std::to_string(goneId) + ",0,0]");
 }
 
 struct HatchCase {

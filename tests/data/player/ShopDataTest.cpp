@@ -17,8 +17,12 @@ class ShopDataTest : public DataTest {
     return static_cast<int>(std::count_if(list.begin(), list.end(), [](auto& s) { return s.sale; }));
   }
   // Every draw answers the last index, so a re-roll is visible against draws of 0.
-  void DrawLast() { Game::Framework::RandomSource::SetDraw([](int, int max) { return max - 1; }); }
-  void DrawFirst() { Game::Framework::RandomSource::SetDraw([](int min, int) { return min; }); }
+  void DrawLast() {
+    Game::Framework::RandomSource::SetDraw([](int, int max) { return max - 1; });
+  }
+  void DrawFirst() {
+    Game::Framework::RandomSource::SetDraw([](int min, int) { return min; });
+  }
 };
 
 TEST_F(ShopDataTest, FreshStoreBuildsBothListsAndRecordsTheStart) {
@@ -59,8 +63,8 @@ TEST_P(ShopRefresh, FollowsTheCalendar) {
   EXPECT_EQ(shop->GetExchangeCount(1), c.resetsDay ? 0 : 1);
   EXPECT_EQ(shop->GetDouble(), c.resetsDay);
   EXPECT_EQ(shop->m_SaleInfoList.back().sale, c.rerolls) << "the re-roll marks the last row";
-  EXPECT_EQ(shop->m_SaleInfoList.front().buyItem, c.rerolls ? Tables().ShopConfig().Get(1).BuyItem().back()
-                                                            : Tables().ShopConfig().Get(1).BuyItem().front());
+  EXPECT_EQ(shop->m_SaleInfoList.front().buyItem,
+            c.rerolls ? Tables().ShopConfig().Get(1).BuyItem().back() : Tables().ShopConfig().Get(1).BuyItem().front());
   EXPECT_EQ(shop->recordTime.value(), c.now.Ticks());
 }
 
@@ -99,7 +103,9 @@ TEST_F(ShopDataTest, FreeOfferLightsTheShopDotUntilUsed) {
 
 TEST_F(ShopDataTest, StoredListsAreReconciledWithTheTables) {
   eng::PlayerPrefs::SetString("m_ExchangeInfoList", R"([{"id":2,"count":2},{"id":99,"count":1}])");
-  eng::PlayerPrefs::SetString("m_SaleInfoList", R"([{"id":3,"buyItem":100001,"count":1,"sale":true},{"id":50,"buyItem":1,"count":0,"sale":false}])");
+  eng::PlayerPrefs::SetString(
+      "m_SaleInfoList",
+      R"([{"id":3,"buyItem":100001,"count":1,"sale":true},{"id":50,"buyItem":1,"count":0,"sale":false}])");
   ShopData* shop = ShopData::instance();  // same day: no refresh
   EXPECT_EQ(shop->GetExchangeCount(2), 2);
   EXPECT_EQ(shop->m_ExchangeInfoList.size(), Tables().ShopExchangeConfig().DataList().size());
@@ -110,7 +116,8 @@ TEST_F(ShopDataTest, StoredListsAreReconciledWithTheTables) {
   EXPECT_EQ(SaleMarks(), 1);
   EXPECT_TRUE(log.Contains("99"));
   shop->AddSaleCount(3, 1);
-  EXPECT_NE(eng::PlayerPrefs::GetString("m_SaleInfoList").find(R"({"id":3,"buyItem":100001,"count":2,"sale":true})"), std::string::npos);
+  EXPECT_NE(eng::PlayerPrefs::GetString("m_SaleInfoList").find(R"({"id":3,"buyItem":100001,"count":2,"sale":true})"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -16,22 +16,18 @@ struct ListCase {
 };
 
 const ListCase kLists[] = {
-    {"KeyLevelInfo", [] { Game::LevelData::instance(); }},
-    {"KEY_MAP", [] { Game::MapData::instance(); }},
-    {"m_BubbleSkillList", [] { Game::GameData::instance(); }},
-    {"KEY_GOODS", [] { Game::GoodsData::instance(); }},
-    {"m_ExchangeInfoList", [] { Game::ShopData::instance(); }},
-    {"m_SaleInfoList", [] { Game::ShopData::instance(); }},
-    {"m_GiftList", [] { Game::GiftData::instance(); }},
-    {"KEY_PET", [] { Game::PetData::instance(); }},
-    {"m_PetFightList", [] { Game::PetData::instance(); }},
-    {"m_PetBookList", [] { Game::PetData::instance(); }},
+    {"KeyLevelInfo", [] { Game::LevelData::instance(); }},      {"KEY_MAP", [] { Game::MapData::instance(); }},
+    {"m_BubbleSkillList", [] { Game::GameData::instance(); }},  {"KEY_GOODS", [] { Game::GoodsData::instance(); }},
+    {"m_ExchangeInfoList", [] { Game::ShopData::instance(); }}, {"m_SaleInfoList", [] { Game::ShopData::instance(); }},
+    {"m_GiftList", [] { Game::GiftData::instance(); }},         {"KEY_PET", [] { Game::PetData::instance(); }},
+    {"m_PetFightList", [] { Game::PetData::instance(); }},      {"m_PetBookList", [] { Game::PetData::instance(); }},
 };
 
 class StoredListTest : public DataTest {};
 
 TEST_F(StoredListTest, UnreadableTextIsKeptAsideBeforeDefaultsAreBuilt) {
-  const char* broken[] = {"[{\"id\": 1,", "{\"id\": 1}", "[{\"id\": \"x\", \"level\": \"x\", \"count\": \"x\", \"unlock\": 3}]", "[1, [2]]"};
+  const char* broken[] = {"[{\"id\": 1,", "{\"id\": 1}",
+                          "[{\"id\": \"x\", \"level\": \"x\", \"count\": \"x\", \"unlock\": 3}]", "[1, [2]]"};
   for (const ListCase& c : kLists) {
     for (const char* text : broken) {
       ResetData();
@@ -74,7 +70,8 @@ TEST_F(StoredListTest, WhatAnOwnerWritesReadsBackTheSame) {
   Game::GoodsData::instance()->save();
   Game::MapData::instance()->Save();
   Game::LevelData::instance()->Save();
-  for (size_t i = 0; i < std::size(kLists); ++i) EXPECT_EQ(eng::PlayerPrefs::GetString(kLists[i].key), before[i]) << kLists[i].key;
+  for (size_t i = 0; i < std::size(kLists); ++i)
+    EXPECT_EQ(eng::PlayerPrefs::GetString(kLists[i].key), before[i]) << kLists[i].key;
   for (const ListCase& c : kLists) EXPECT_FALSE(eng::PlayerPrefs::HasKey(std::string(c.key) + ".unreadable")) << c.key;
 }
 

@@ -32,8 +32,8 @@ struct ResCase {
   bool add;
   int value;
   bool effect;
-  int expected;        // balance after, starting from the fresh store
-  const char* event;   // delivered line, or "" for none
+  int expected;       // balance after, starting from the fresh store
+  const char* event;  // delivered line, or "" for none
   const char* storedKey;
 };
 
@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ResCase{"AdCountPostsNothing", 100006, true, 1, false, 6, "", "adCount"},
                       ResCase{"AdTicketSpent", 100009, false, 1, true, 0, "adTicket*", "adTicket"},
                       ResCase{"DictionaryResource", 150004, true, 3, false, 3, "res 150004", "ResItem150004"},
-                      ResCase{"DictionaryResourceBelowZero", 100000, false, 7, false, -7, "res 100000", "ResItem100000"}),
+                      ResCase{"DictionaryResourceBelowZero", 100000, false, 7, false, -7, "res 100000",
+                              "ResItem100000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserDataTest, DictionaryResourcesReadTheStoreOnceThenTheCache) {
@@ -161,15 +162,15 @@ TEST_P(LifeTick, OneTickFollowsTheRules) {
   EXPECT_EQ(events.lines.size(), c.lifeAfter != c.life ? 1u : 0u) << "a count-down change of lives is announced";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LifeTick,
-    ::testing::Values(TickCase{"TwoLivesBack", 27, 12, 29, 10, "03:00", true, true},
-                      TickCase{"FilledUp", 28, 120, 30, 10, std::nullopt, true, false},
-                      TickCase{"AlreadyFull", 30, 60, 30, kNow, std::nullopt, false, false},
-                      TickCase{"ClockSetBack", 10, -7, 10, kNow, "05:00", true, true},
-                      TickCase{"WithinTheInterval", 10, 4.0 + 1.0 / 60, 10, 0, "00:59", true, true},
-                      TickCase{"ExactlyOneInterval", 10, 5, 10, 0, "00:00", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, LifeTick,
+                         ::testing::Values(TickCase{"TwoLivesBack", 27, 12, 29, 10, "03:00", true, true},
+                                           TickCase{"FilledUp", 28, 120, 30, 10, std::nullopt, true, false},
+                                           TickCase{"AlreadyFull", 30, 60, 30, kNow, std::nullopt, false, false},
+                                           TickCase{"ClockSetBack", 10, -7, 10, kNow, "05:00", true, true},
+                                           TickCase{"WithinTheInterval", 10, 4.0 + 1.0 / 60, 10, 0, "00:59", true,
+                                                    true},
+                                           TickCase{"ExactlyOneInterval", 10, 5, 10, 0, "00:00", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifeCountDown, TicksEveryTenthOfASecondWhileRunningAndStopsOnRequest) {
   Given(20, Now().Ticks());

@@ -49,10 +49,12 @@ class EventLog {
         [this](const Game::Event::DiamondChangeEvent& e) { lines.push_back(e.effect ? "diamond*" : "diamond"); }));
     bus->Register<Game::Event::AdTicketChangeEvent>(eng::Action<const Game::Event::AdTicketChangeEvent&>(
         [this](const Game::Event::AdTicketChangeEvent& e) { lines.push_back(e.effect ? "adTicket*" : "adTicket"); }));
-    bus->Register<Game::Event::ResItemChangeEvent>(eng::Action<const Game::Event::ResItemChangeEvent&>(
-        [this](const Game::Event::ResItemChangeEvent& e) { lines.push_back("res " + std::to_string(e.resId) + (e.effect ? "*" : "")); }));
-    bus->Register<Game::Event::ToastEvent>(
-        eng::Action<const Game::Event::ToastEvent&>([this](const Game::Event::ToastEvent& e) { lines.push_back("toast " + e.text); }));
+    bus->Register<Game::Event::ResItemChangeEvent>(
+        eng::Action<const Game::Event::ResItemChangeEvent&>([this](const Game::Event::ResItemChangeEvent& e) {
+          lines.push_back("res " + std::to_string(e.resId) + (e.effect ? "*" : ""));
+        }));
+    bus->Register<Game::Event::ToastEvent>(eng::Action<const Game::Event::ToastEvent&>(
+        [this](const Game::Event::ToastEvent& e) { lines.push_back("toast " + e.text); }));
   }
   std::vector<std::string> lines;
 };
@@ -71,7 +73,9 @@ class DataTest : public fwtest::FrameworkTest {
     SetNow(eng::DateTime(2026, 3, 10, 9, 0, 0));
     eng::DateTime::SetClock([this] { return m_now; });
     Game::Framework::RandomSource::SetSeed(12345);
-    Game::ScreenBridge::SetShowView([this](const std::string& name, Game::Framework::BundlePtr b) { shown.push_back({name, b}); });
+    Game::ScreenBridge::SetShowView([this](const std::string& name, Game::Framework::BundlePtr b) {
+      shown.push_back({name, b});
+    });
     Game::ScreenBridge::SetText([](const std::string& key) -> std::optional<std::string> { return "T:" + key; });
     ResetData();
     FrameworkTest::SetUp();

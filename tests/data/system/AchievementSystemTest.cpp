@@ -41,8 +41,15 @@ class AchievementSystemTest : public FeatureTest {
     nlohmann::json table = nlohmann::json::array();
     std::map<int, int> level;
     for (auto [id, type] : rows)
-      table.push_back({{"id", id}, {"name", "n"}, {"level", ++level[type]}, {"des", "d"}, {"type", type}, {"value", 1},
-                       {"param", 0}, {"rewardItem", {kCoin}}, {"rewardCount", {10}}});
+      table.push_back({{"id", id},
+                       {"name", "n"},
+                       {"level", ++level[type]},
+                       {"des", "d"},
+                       {"type", type},
+                       {"value", 1},
+                       {"param", 0},
+                       {"rewardItem", {kCoin}},
+                       {"rewardCount", {10}}});
     content["achievementconfig"] = table.dump();
     Game::Framework::ConfigDataManager::Reset();
     Game::Framework::ConfigDataManager::SetTextProvider(content.Provider());

@@ -40,8 +40,7 @@ TEST_F(GuideSystemTest, EveryGuideHasItsRowAndDoneKey) {
 
 TEST_F(GuideSystemTest, BubblePointsAreRowsAndColumns) {
   using Game::Vector2Int;
-  EXPECT_EQ(guides()->GetGuideBubblePoints(21),
-            (std::vector<Vector2Int>{{10, 5}, {10, 6}, {11, 4}, {11, 6}}));
+  EXPECT_EQ(guides()->GetGuideBubblePoints(21), (std::vector<Vector2Int>{{10, 5}, {10, 6}, {11, 4}, {11, 6}}));
   EXPECT_EQ(guides()->GetGuideBubblePoints(41), (std::vector<Vector2Int>{{33, 5}}));
   EXPECT_TRUE(guides()->GetGuideBubblePoints(1).empty());
   EXPECT_TRUE(guides()->GetGuideBubblePoints(2).empty());

@@ -88,10 +88,8 @@ TEST_F(MailSystemTest, WelcomeMailArrivesOnceAndIsCountedUnread) {
 TEST_F(MailSystemTest, TakeAllPaysEveryMailOnceInTurnAndSurvivesARestart) {
   int coins = Have(kCoin);
   int diamonds = Have(kDiamond);
-  Mails() = {Mail(10, State::Receive, {Res(kCoin, 1000)}),
-             Mail(11, State::NotRead, {Res(kCoin, 50), Goods(kPiece, 2)}),
-             Mail(12, State::Read, {Res(kDiamond, 7)}),
-             Mail(13, State::NotRead, {Goods(kPiece, 0), Res(kDiamond, 3)}),
+  Mails() = {Mail(10, State::Receive, {Res(kCoin, 1000)}), Mail(11, State::NotRead, {Res(kCoin, 50), Goods(kPiece, 2)}),
+             Mail(12, State::Read, {Res(kDiamond, 7)}), Mail(13, State::NotRead, {Goods(kPiece, 0), Res(kDiamond, 3)}),
              Mail(14, State::Read)};
   MailInfo withoutList = Mail(15, State::NotRead);
   Mails().push_back(withoutList);
@@ -117,8 +115,8 @@ TEST_F(MailSystemTest, TakeAllPaysEveryMailOnceInTurnAndSurvivesARestart) {
   Step(12);
   EXPECT_EQ(States()[2], State::Receive);
   for (int i = 0; i < 3; ++i) ClosePopup();
-  EXPECT_EQ(States(), (std::vector<State>{State::Receive, State::Receive, State::Receive, State::Receive, State::Receive,
-                                          State::Receive}));
+  EXPECT_EQ(States(), (std::vector<State>{State::Receive, State::Receive, State::Receive, State::Receive,
+                                          State::Receive, State::Receive}));
   ClosePopup();
   EXPECT_EQ(shown.size(), 5u) << "the row ends at the end of the list";
   EXPECT_EQ(Have(kCoin), coins + 50);
@@ -127,7 +125,8 @@ TEST_F(MailSystemTest, TakeAllPaysEveryMailOnceInTurnAndSurvivesARestart) {
   EXPECT_TRUE(log.Contains("count 0 skipped"));
   Step();
   EXPECT_EQ(mailChanges, (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(events.lines, (std::vector<std::string>{"res 100000", "diamond", "diamond"})) << "one change per paid line, no toast";
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"res 100000", "diamond", "diamond"}))
+      << "one change per paid line, no toast";
 
   Restart();
   events.lines.clear();
@@ -195,8 +194,9 @@ TEST_F(MailSystemTest, DeleteRemovesOnlySelectedMailsWithNothingLeftToTake) {
 }
 
 TEST_F(MailSystemTest, StoredMailsReadBackAndBrokenTextIsKept) {
-  eng::PlayerPrefs::SetString(MailData::KEY_MAIL,
-                              R"([{"id":1,"title":"a","des":"b","state":1,"rewards":null,"isCheck":true},{"id":7,"state":0}])");
+  eng::PlayerPrefs::SetString(
+      MailData::KEY_MAIL,
+      R"([{"id":1,"title":"a","des":"b","state":1,"rewards":null,"isCheck":true},{"id":7,"state":0}])");
   eng::PlayerPrefs::SetInt(MailData::KEY_MAIL_UNREAD_COUNT, 1);
   ASSERT_EQ(Mails().size(), 2u);
   EXPECT_TRUE(Mails()[0].rewards.empty()) << "no list is an empty list";

@@ -18,7 +18,8 @@ class OnlineSystemTest : public FeatureTest {
   void SetUp() override {
     FeatureTest::SetUp();
     Game::Framework::EventManager::instance()->Register<Game::Event::OnlineUpdateEvent>(
-        eng::Action<const Game::Event::OnlineUpdateEvent&>([this](const Game::Event::OnlineUpdateEvent&) { ++updates; }));
+        eng::Action<const Game::Event::OnlineUpdateEvent&>(
+            [this](const Game::Event::OnlineUpdateEvent&) { ++updates; }));
   }
   // The hall's online button counts every 0.1 s while the hall is shown.
   void Play(double seconds) {

@@ -75,16 +75,16 @@ TEST_P(EnergyStep, OnePointPerWholePeriodUpToTheCap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EnergyStep,
-    ::testing::Values(
-        EnergyCase{"JustShortOfAPeriod", 1, 1, kPeriod - eng::TimeSpan::kTicksPerSecond, 1, kPeriod - eng::TimeSpan::kTicksPerSecond, false},
-        EnergyCase{"ExactlyOnePeriod", 1, 1, kPeriod, 2, 0, true},
-        // 65 minutes in, 1 point, cap 5: two points, the 5 minutes already run are kept.
-        EnergyCase{"CarriesTheUnfinishedPeriod", 1, 21, Minutes(65), 3, Minutes(5), true},
-        // 3 hours in, 3 points, cap 4: full, and a full pet restarts its period now.
-        EnergyCase{"FullRestartsThePeriod", 3, 11, Minutes(180), 4, 0, true},
-        // Above the cap after a change of step: kept until a period ends, then cut.
-        EnergyCase{"AboveCapWaits", 6, 11, Minutes(10), 6, Minutes(10), false},
-        EnergyCase{"AboveCapIsCut", 6, 11, kPeriod, 4, 0, true}),
+    ::testing::Values(EnergyCase{"JustShortOfAPeriod", 1, 1, kPeriod - eng::TimeSpan::kTicksPerSecond, 1,
+                                 kPeriod - eng::TimeSpan::kTicksPerSecond, false},
+                      EnergyCase{"ExactlyOnePeriod", 1, 1, kPeriod, 2, 0, true},
+                      // 65 minutes in, 1 point, cap 5: two points, the 5 minutes already run are kept.
+                      EnergyCase{"CarriesTheUnfinishedPeriod", 1, 21, Minutes(65), 3, Minutes(5), true},
+                      // 3 hours in, 3 points, cap 4: full, and a full pet restarts its period now.
+                      EnergyCase{"FullRestartsThePeriod", 3, 11, Minutes(180), 4, 0, true},
+                      // Above the cap after a change of step: kept until a period ends, then cut.
+                      EnergyCase{"AboveCapWaits", 6, 11, Minutes(10), 6, Minutes(10), false},
+                      EnergyCase{"AboveCapIsCut", 6, 11, kPeriod, 4, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PetSystemTest, TimerRegainsAPointEachHalfHourUpToTheCapAndSavesOnlyOnChange) {

@@ -79,7 +79,10 @@ TEST_F(RedDotSystemTest, ADestroyedMarkerDropsOut) {
 TEST_F(RedDotSystemTest, ChecksRunWhenRegisteredAndOnRequest) {
   bool result = true;
   int runs = 0;
-  dots()->AddCheckFunction(RedDotType::Pet, [&] { ++runs; return result; });
+  dots()->AddCheckFunction(RedDotType::Pet, [&] {
+    ++runs;
+    return result;
+  });
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(dots()->GetValue(RedDotType::Pet));
   result = false;
@@ -92,7 +95,8 @@ TEST_F(RedDotSystemTest, ChecksRunWhenRegisteredAndOnRequest) {
   EXPECT_EQ(runs, 2);
   dots()->AddCheckFunction(RedDotType::Online, [] { return true; });
   dots()->RemoveCheckFunction(RedDotType::Online, [] { return false; });
-  EXPECT_FALSE(static_cast<bool>(dots()->GetRedNode(RedDotType::Online)->checkChangeFunc)) << "whatever check is passed";
+  EXPECT_FALSE(static_cast<bool>(dots()->GetRedNode(RedDotType::Online)->checkChangeFunc))
+      << "whatever check is passed";
 }
 
 TEST_F(RedDotSystemTest, UnloadDropsTheTreeListenersAndChecks) {
@@ -121,7 +125,8 @@ TEST_F(RedDotSystemTest, NoneHasNoNodeAndIsIgnored) {
 
 TEST_F(RedDotSystemTest, LoadSkipsATableRowWithoutAType) {
   cfgtest::ConfigContent content;
-  content["reddotconfig"] = R"([{"id":1,"type":1,"parent":0},{"id":2,"type":0,"parent":1},{"id":3,"type":3,"parent":1}])";
+  content["reddotconfig"] =
+      R"([{"id":1,"type":1,"parent":0},{"id":2,"type":0,"parent":1},{"id":3,"type":3,"parent":1}])";
   Game::Framework::ConfigDataManager::Reset();
   Game::Framework::ConfigDataManager::SetTextProvider(content.Provider());
   dots()->OnLoad();

@@ -36,12 +36,13 @@ TEST_P(CanSign, AfterTheDailySignOnlyTheBonusHoursOpen) {
   EXPECT_EQ(sign->CanSign(), c.can);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CanSign,
-                         ::testing::Values(SignCase{"Before", 10, 59, false, false}, SignCase{"MiddayOpens", 11, 0, false, true},
-                                           SignCase{"MiddayEnd", 12, 59, false, true}, SignCase{"Afternoon", 13, 0, false, false},
-                                           SignCase{"MiddayTaken", 12, 0, true, false}, SignCase{"Evening", 18, 0, true, true},
-                                           SignCase{"EveningEnd", 20, 59, false, true}, SignCase{"Night", 21, 0, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, CanSign,
+    ::testing::Values(SignCase{"Before", 10, 59, false, false}, SignCase{"MiddayOpens", 11, 0, false, true},
+                      SignCase{"MiddayEnd", 12, 59, false, true}, SignCase{"Afternoon", 13, 0, false, false},
+                      SignCase{"MiddayTaken", 12, 0, true, false}, SignCase{"Evening", 18, 0, true, true},
+                      SignCase{"EveningEnd", 20, 59, false, true}, SignCase{"Night", 21, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignTaskFuncTest, ANewDayCanSignAndAFinishedCycleStartsOver) {
   SignData* sign = SignData::instance();

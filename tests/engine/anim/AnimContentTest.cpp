@@ -65,7 +65,11 @@ TEST(AnimContent, AnimatorReadsItsClipByAddressAndWarnsOfAMissingOne) {
   auto previous = Log::SetSink([&](LogLevel level, const std::string& text) {
     if (level == LogLevel::Warning) warnings.emplace_back(text);
   });
-  struct Case { const char* address; int ends; bool warned; };
+  struct Case {
+    const char* address;
+    int ends;
+    bool warned;
+  };
   const Case cases[] = {{"Anim/Effect/Pop", 1, false}, {"Anim/Effect/NoSuchClip", 0, true}};
   for (const auto& c : cases) {
     warnings.clear();

@@ -89,7 +89,11 @@ TEST_F(AnimatorTest, EndArrivesOncePerPlayAndTracksFollowTheKeys) {
 }
 
 TEST_F(AnimatorTest, LoopsRaiseEachCycleAndStatesChain) {
-  struct Case { const char* state; float seconds; std::vector<std::pair<std::string, int>> counts; };
+  struct Case {
+    const char* state;
+    float seconds;
+    std::vector<std::pair<std::string, int>> counts;
+  };
   const Case cases[] = {
       {"Spin", 2.0f, {{"start", 5}, {"end", 4}, {"mid", 0}}},  // the fifth cycle starts at 2 s
       {"Intro", 1.0f, {{"introEnd", 1}, {"mid", 1}, {"end", 1}}},
@@ -123,7 +127,7 @@ TEST_F(AnimatorTest, AStateEndCanBeAwaited) {
   receiver->StartCoroutine(AwaitEnd(animator->WaitForEnd(), &resumed));
   app.StepFrames(40);
   EXPECT_EQ(resumed - frame0, 30);  // routines run after the updates of the frame that ended it
-  animator->Play("Spin");  // loops for ever: only replacing it ends the wait
+  animator->Play("Spin");           // loops for ever: only replacing it ends the wait
   receiver->StartCoroutine(AwaitEnd(animator->WaitForEnd(), &replaced));
   app.StepFrames(60);
   EXPECT_EQ(replaced, -1);
@@ -133,7 +137,10 @@ TEST_F(AnimatorTest, AStateEndCanBeAwaited) {
 }
 
 TEST(AnimatorController, BrokenFilesAreRefusedWithTheReason) {
-  struct Case { const char* xml; const char* reason; };
+  struct Case {
+    const char* xml;
+    const char* reason;
+  };
   const Case cases[] = {
       {"<Animator><State name='A' length='1'>", "bad XML"},
       {"<Clip/>", "no <Animator>"},
@@ -141,7 +148,8 @@ TEST(AnimatorController, BrokenFilesAreRefusedWithTheReason) {
       {"<Animator default='B'><State name='A' length='1'/></Animator>", "\"B\" is missing"},
       {"<Animator><State name='A' length='0'/></Animator>", "no length"},
       {"<Animator><State name='A' length='1' next='C'/></Animator>", "missing state \"C\""},
-      {"<Animator><State name='A' length='1'><Event t='1.5' parameter='end'/></State></Animator>", "outside its length"},
+      {"<Animator><State name='A' length='1'><Event t='1.5' parameter='end'/></State></Animator>",
+       "outside its length"},
   };
   for (const auto& c : cases) {
     try {

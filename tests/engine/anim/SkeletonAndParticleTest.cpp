@@ -41,20 +41,26 @@ class SkeletonTest : public ::testing::Test {
 
 TEST_F(SkeletonTest, CompletionsEventsQueuesAndReplacement) {
   Watch(skel->SetAnimation(0, "idle", true));
-  app.StepSeconds(1.0f);  // two cycles
+  app.StepSeconds(1.0f);                          // two cycles
   Watch(skel->AddAnimation(0, "attack", false));  // after the current cycle
   app.StepSeconds(0.75f);
   Watch(skel->SetAnimation(0, "fly", true));
   app.StepFrames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"idle blink", "idle complete", "idle blink", "idle complete",
-                                           "idle blink", "idle complete", "idle end", "attack hit",
-                                           "attack complete", "attack end"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"idle blink", "idle complete", "idle blink", "idle complete", "idle blink",
+                                      "idle complete", "idle end", "attack hit", "attack complete", "attack end"}));
   EXPECT_EQ(skel->GetCurrent(0)->animationName(), "fly");
   EXPECT_EQ(skel->SetAnimation(0, "missing", false), nullptr);
 }
 
 TEST_F(SkeletonTest, MotionMovesThePictureNotTheTransform) {
-  struct Case { const char* anim; float seconds; bool scaled; bool turned; bool lifted; };
+  struct Case {
+    const char* anim;
+    float seconds;
+    bool scaled;
+    bool turned;
+    bool lifted;
+  };
   const Case cases[] = {
       {"idle", 0.125f, true, false, false},
       {"attack", 0.0625f, false, true, false},
@@ -91,7 +97,7 @@ TEST(ParticleSystemTest, BurstRateLifetimeGravityAndRestart) {
   float lowest = 0;
   for (auto& p : ps->particles()) lowest = std::min(lowest, p.position.y);
   EXPECT_LT(lowest, -0.5f);  // gravity pulled the oldest down
-  app.StepFrames(60);  // every lifetime (at most 0.6 s) is over
+  app.StepFrames(60);        // every lifetime (at most 0.6 s) is over
   EXPECT_EQ(ps->particleCount(), 0);
   EXPECT_FALSE(ps->isPlaying());
   go->SetActive(false);

@@ -30,7 +30,9 @@ class AssetCatalogueTest : public ::testing::Test {
     Write("LevelData/guanqiaTable_1.xml", "<level n=\"1\"/>");
     Write("LevelData/guanqiaTable_2.xml", "<level n=\"2\"/>");
     Write("version.manifest", "{\"version\": \"1.2.0\"}");
-    Write("Dll/Game.bytes", std::string("\x7f" "ELF\0\1", 6));
+    Write("Dll/Game.bytes", std::string("\x7f"
+                                        "ELF\0\1",
+                                        6));
   }
   void TearDown() override {
     AssetCatalogue::UnloadAll();
@@ -55,9 +57,12 @@ class AssetCatalogueTest : public ::testing::Test {
 };
 
 TEST_F(AssetCatalogueTest, BlockingLoadResolvesAddressesAndNamesFailures) {
-  struct Case { const char* address; const char* text; };
+  struct Case {
+    const char* address;
+    const char* text;
+  };
   const Case cases[] = {
-      {"ConfigData/item", "{\"id\": 1}"},  // extension found, byte-order mark dropped
+      {"ConfigData/item", "{\"id\": 1}"},                // extension found, byte-order mark dropped
       {"version.manifest", "{\"version\": \"1.2.0\"}"},  // a dot names the file exactly
       {"ConfigData/missing", nullptr},
       {"version", nullptr},
@@ -102,7 +107,7 @@ TEST_F(AssetCatalogueTest, AsyncLoadFinishesOnALaterFrameOnTheMainThread) {
   // Even an asset already loaded is handed over on a later frame, not inside the call.
   bool called = false;
   auto again = AssetCatalogue::LoadAsync<std::string>("LevelData/guanqiaTable_1",
-                                                       [&](std::shared_ptr<std::string>) { called = true; });
+                                                      [&](std::shared_ptr<std::string>) { called = true; });
   EXPECT_FALSE(called);
   app.Step();
   EXPECT_TRUE(called);
@@ -172,7 +177,9 @@ TEST_F(AssetCatalogueTest, ReferencesAreCountedUntilReleased) {
 }
 
 TEST_F(AssetCatalogueTest, RegisteredLoadersAndVerifiedOverridesTakePart) {
-  struct Template { std::string xml; };
+  struct Template {
+    std::string xml;
+  };
   AssetCatalogue::RegisterLoader<Template>({".ui.xml"}, [](const eng::AssetFile& f) {
     return f.bytes.find("<Node") == 0 ? std::make_shared<Template>(Template{f.bytes}) : nullptr;
   });

@@ -129,8 +129,8 @@ TEST_F(RemoteCatalogueTest, ChangedFilesDownloadAndThenWinOverThePackagedOnes) {
   ASSERT_TRUE(Run(check));
   ASSERT_TRUE(check->ok()) << check->error();
   ASSERT_EQ(catalogue.pendingFiles().size(), 2u) << "the unchanged file is not fetched";
-  EXPECT_EQ(catalogue.DownloadSize(), static_cast<long long>(m_files["ConfigData/item.json"].size() +
-                                                             m_files["LevelData/new.xml"].size()));
+  EXPECT_EQ(catalogue.DownloadSize(),
+            static_cast<long long>(m_files["ConfigData/item.json"].size() + m_files["LevelData/new.xml"].size()));
   EXPECT_EQ(Text("ConfigData/item"), "{\"id\": 1}") << "nothing changes before the download";
 
   auto download = catalogue.DownloadUpdates();
@@ -229,39 +229,39 @@ TEST_P(TransferLimitTest, FailsWithinItsLimitAndChangesNothing) {
   EXPECT_EQ(Text("ConfigData/item"), "{\"id\": 1}");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, TransferLimitTest,
-    ::testing::Values(
-        LimitCase{"drip_below_the_low_speed_limit",
-                  [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings&) {
-                    t.Serve("ConfigData/item.json", std::string(4000, 'x'));
-                    t.Publish();
-                    t.m_drip.insert("ConfigData/item.json");
-                  },
-                  false, "ConfigData/item.json"},
-        LimitCase{"drip_above_the_low_speed_limit_meets_the_total_limit",
-                  [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings& s) {
-                    s.limits.lowSpeedBytes = 1;
-                    s.limits.totalTimeoutSeconds = 2;
-                    t.Serve("ConfigData/item.json", std::string(4000, 'x'));
-                    t.Publish();
-                    t.m_drip.insert("ConfigData/item.json");
-                  },
-                  false, "ConfigData/item.json"},
-        LimitCase{"file_larger_than_its_index_entry",
-                  [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings&) {
-                    t.Serve("ConfigData/item.json", "{\"id\": 2}");
-                    t.Publish();
-                    t.Serve("ConfigData/item.json", std::string(8 << 20, 'x'));
-                  },
-                  false, "larger than 9 bytes"},
-        LimitCase{"index_larger_than_the_setting",
-                  [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings& s) {
-                    s.indexMaxBytes = 4096;
-                    for (int i = 0; i < 100; ++i) t.Serve("LevelData/pad" + std::to_string(i) + ".xml", "<level/>");
-                    t.Publish();
-                  },
-                  true, "larger than 4096 bytes"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Limits, TransferLimitTest,
+                         ::testing::Values(LimitCase{"drip_below_the_low_speed_limit",
+                                                     [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings&) {
+                                                       t.Serve("ConfigData/item.json", std::string(4000, 'x'));
+                                                       t.Publish();
+                                                       t.m_drip.insert("ConfigData/item.json");
+                                                     },
+                                                     false, "ConfigData/item.json"},
+                                           LimitCase{"drip_above_the_low_speed_limit_meets_the_total_limit",
+                                                     [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings& s) {
+                                                       s.limits.lowSpeedBytes = 1;
+                                                       s.limits.totalTimeoutSeconds = 2;
+                                                       t.Serve("ConfigData/item.json", std::string(4000, 'x'));
+                                                       t.Publish();
+                                                       t.m_drip.insert("ConfigData/item.json");
+                                                     },
+                                                     false, "ConfigData/item.json"},
+                                           LimitCase{"file_larger_than_its_index_entry",
+                                                     [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings&) {
+                                                       t.Serve("ConfigData/item.json", "{\"id\": 2}");
+                                                       t.Publish();
+                                                       t.Serve("ConfigData/item.json", std::string(8 << 20, 'x'));
+                                                     },
+                                                     false, "larger than 9 bytes"},
+                                           LimitCase{"index_larger_than_the_setting",
+                                                     [](RemoteCatalogueTest& t, eng::RemoteCatalogueSettings& s) {
+                                                       s.indexMaxBytes = 4096;
+                                                       for (int i = 0; i < 100; ++i)
+                                                         t.Serve("LevelData/pad" + std::to_string(i) + ".xml",
+                                                                 "<level/>");
+                                                       t.Publish();
+                                                     },
+                                                     true, "larger than 4096 bytes"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

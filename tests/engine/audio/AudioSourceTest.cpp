@@ -60,7 +60,11 @@ TEST_F(AudioSourceTest, HeadlessDeviceIsSilentAndRecordsWhatWasAskedToPlay) {
   m_source->Stop();
   EXPECT_FALSE(m_source->isPlaying());
 
-  struct Expected { const char* what; const char* clip; float volume; };
+  struct Expected {
+    const char* what;
+    const char* clip;
+    float volume;
+  };
   const Expected expected[] = {{"music", "Audio/bg_main", 0.8f}, {"effect", "Audio/pop", 0.4f},
                                {"effect", "Audio/pop", 0.0f},    {"pause", "Audio/bg_main", 0},
                                {"resume", "Audio/bg_main", 0},   {"stop", "Audio/bg_main", 0}};

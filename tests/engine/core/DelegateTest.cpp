@@ -22,11 +22,15 @@ TEST(Delegate, EqualityFollowsMethodAndTarget) {
   Action<> lambda = [] {};
   Action<> lambdaCopy = lambda;
   Action<> lambda2 = [] {};
-  struct Case { const Action<>* x; const Action<>* y; bool equal; };
+  struct Case {
+    const Action<>* x;
+    const Action<>* y;
+    bool equal;
+  };
   const Case cases[] = {
-      {&a1, &a2, true},       // made separately, same method and object
-      {&a1, &other, false},   // other method
-      {&a1, &b1, false},      // other object
+      {&a1, &a2, true},      // made separately, same method and object
+      {&a1, &other, false},  // other method
+      {&a1, &b1, false},     // other object
       {&lambda, &lambdaCopy, true},
       {&lambda, &lambda2, false},
       {&lambda, &a1, false},

@@ -5,7 +5,9 @@
 namespace {
 
 TEST(Format, FillsNumberedHolesAndLeavesUnknownOnesAsWritten) {
-  struct Case { std::string got, want; };
+  struct Case {
+    std::string got, want;
+  };
   const Case cases[] = {
       {eng::Format("module : {0} is not loaded.", "Hall"), "module : Hall is not loaded."},
       {eng::Format("{1}/{0}", 3, 10), "10/3"},

@@ -35,12 +35,14 @@ class Recorder : public Component {
   void OnCloned(const CloneMap& map) override { map.Remap(link); }
 
  private:
-  void Say(const char* what) { if (g_log) g_log->push_back(tagName + "." + what); }
+  void Say(const char* what) {
+    if (g_log) g_log->push_back(tagName + "." + what);
+  }
 };
 
 class Killer : public Component {
   ENG_COMPONENT(Killer)
-   public:
+ public:
   GameObject* victim = nullptr;
   bool victimAliveAfterDestroy = false;
   void Update() override {
@@ -105,7 +107,9 @@ TEST_F(LifecycleFixture, DestroyIsDeferredToFrameEndAndHandlesTestFalseAfter) {
 
 TEST_F(LifecycleFixture, ExceptionInOneUpdateDoesNotStopTheFrame) {
   std::vector<std::string> errors;
-  auto prev = Log::SetSink([&](LogLevel l, const std::string& s) { if (l == LogLevel::Error) errors.push_back(s); });
+  auto prev = Log::SetSink([&](LogLevel l, const std::string& s) {
+    if (l == LogLevel::Error) errors.push_back(s);
+  });
   auto* a = GameObject::Create("a")->AddComponent<Recorder>();
   auto* b = GameObject::Create("b")->AddComponent<Recorder>();
   a->throwInUpdate = true;

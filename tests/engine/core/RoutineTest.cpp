@@ -43,7 +43,11 @@ Routine RecordResume(std::vector<int64_t>& frames, int which) {
   frames.push_back(Time::frameCount());
 }
 
-struct WaitCase { const char* name; int which; int64_t framesLater; };
+struct WaitCase {
+  const char* name;
+  int which;
+  int64_t framesLater;
+};
 std::ostream& operator<<(std::ostream& os, const WaitCase& c) { return os << c.name; }
 
 class RoutineWaits : public RoutineFixture, public ::testing::WithParamInterface<WaitCase> {};
@@ -135,7 +139,11 @@ TEST_F(RoutineFixture, ExceptionInNestedRoutineReachesItsParent) {
   EXPECT_TRUE(errors.empty());
 }
 
-struct HostCase { const char* name; int action; bool keepsRunning; };
+struct HostCase {
+  const char* name;
+  int action;
+  bool keepsRunning;
+};
 std::ostream& operator<<(std::ostream& os, const HostCase& c) { return os << c.name; }
 class RoutineHostState : public RoutineFixture, public ::testing::WithParamInterface<HostCase> {};
 
@@ -169,7 +177,10 @@ TEST_F(RoutineFixture, WaitUntilIsTestedOnceAFrameFromTheNext) {
   int tests = 0;
   bool flag = false, resumed = false;
   auto r = [&]() -> Routine {
-    co_await WaitUntil{[&] { ++tests; return flag; }};
+    co_await WaitUntil{[&] {
+      ++tests;
+      return flag;
+    }};
     resumed = true;
   };
   host->StartCoroutine(r());

@@ -19,7 +19,10 @@ class PointerLog : public Component {
 
  protected:
   void Update() override {
-    if (Input::GetMouseButtonDown(0)) { events.push_back('d'); lastDown = Input::mousePosition(); }
+    if (Input::GetMouseButtonDown(0)) {
+      events.push_back('d');
+      lastDown = Input::mousePosition();
+    }
     if (Input::GetMouseButtonUp(0)) events.push_back('u');
     if (Input::GetKeyDown(KeyCode::Escape)) events.push_back('b');
   }
@@ -32,7 +35,10 @@ TEST(ScriptDriver, DrivesPointerAndKeysThenQuits) {
   ASSERT_TRUE(driver.LoadText("frames 2\ntap-at 375 667  # centre\nkey back\nwait 0.1\n"));
   driver.Attach(app, testing::TempDir());
   int frames = 0;
-  while (!app.quitRequested() && frames < 100) { app.Step(); ++frames; }
+  while (!app.quitRequested() && frames < 100) {
+    app.Step();
+    ++frames;
+  }
   EXPECT_EQ(app.exitCode(), 0);
   EXPECT_EQ(log->events, (std::vector<char>{'d', 'u', 'b'}));
   EXPECT_NEAR(log->lastDown.x, 360, 0.5);

@@ -36,7 +36,10 @@ TEST_F(BuiltAssembly, TamperedUnsignedOrWronglyKeyedBytesAreRefused) {
   tampered[tampered.size() / 2] ^= 0x01;
   std::string otherKey = key;
   otherKey[0] ^= 0x01;
-  struct Case { std::string_view bytes, key; const char* reason; };
+  struct Case {
+    std::string_view bytes, key;
+    const char* reason;
+  };
   const Case cases[] = {
       {tampered, key, "signature does not match"},
       {std::string_view(bytes).substr(SignedAssembly::kMagic.size()), key, "not signed"},

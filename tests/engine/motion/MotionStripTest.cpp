@@ -89,7 +89,10 @@ TEST(MotionStrip, PopEffectAndFallingBubbleFrames) {
   std::vector<Vector2> bubbleScreen;
   int frame = 0;
   for (int shot : frames) {
-    while (frame < shot - 1) { app.Step(); ++frame; }
+    while (frame < shot - 1) {
+      app.Step();
+      ++frame;
+    }
     app.renderer()->RequestCapture();
     app.Step();
     ++frame;

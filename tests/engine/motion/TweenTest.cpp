@@ -38,11 +38,14 @@ TEST_F(TweenTest, SequenceCallbacksFireAtTheirTimes) {
       ->InsertCallback(1.0f, Mark("late"));
   seq->SetLoops(2)->OnStepComplete(Mark("cycle"))->OnComplete(Mark("done"));
   app.StepFrames(130);
-  struct Case { const char* name; std::vector<int64_t> frames; };
+  struct Case {
+    const char* name;
+    std::vector<int64_t> frames;
+  };
   const Case cases[] = {
-      {"start", {1, 60}},          {"joinedScale", {15, 75}},     {"insertedWithDelay", {18, 78}},
-      {"move", {30, 90}},          {"afterMove", {30, 90}},       {"afterInterval", {45, 105}},
-      {"late", {60, 120}},         {"cycle", {60, 120}},          {"done", {120}},
+      {"start", {1, 60}},  {"joinedScale", {15, 75}}, {"insertedWithDelay", {18, 78}},
+      {"move", {30, 90}},  {"afterMove", {30, 90}},   {"afterInterval", {45, 105}},
+      {"late", {60, 120}}, {"cycle", {60, 120}},      {"done", {120}},
   };
   for (const auto& c : cases) EXPECT_EQ(fired[c.name], c.frames) << c.name;
   EXPECT_FALSE(seq->IsActive());
@@ -59,7 +62,10 @@ TEST_F(TweenTest, PrependShiftsTheTimelineAndJoinFollowsAnInterval) {
   seq->OnComplete(Mark("done"));
   EXPECT_NEAR(seq->Duration(), 0.7f, 1e-5f);
   app.StepFrames(50);
-  struct Case { const char* name; int64_t frame; };
+  struct Case {
+    const char* name;
+    int64_t frame;
+  };
   const Case cases[] = {{"c", 12}, {"a", 27}, {"b", 33}, {"done", 42}};
   for (const auto& c : cases) EXPECT_EQ(fired[c.name], std::vector<int64_t>{c.frame}) << c.name;
 }
@@ -84,7 +90,12 @@ TEST_F(TweenTest, TweenOnDestroyedTargetStopsSilentlyAndItsSequenceGoesOn) {
 }
 
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndKillWithoutStaysPut) {
-  struct Case { bool complete; bool byTarget; Vector3 expected; int completions; };
+  struct Case {
+    bool complete;
+    bool byTarget;
+    Vector3 expected;
+    int completions;
+  };
   const Case cases[] = {
       {true, false, {4, 0, 0}, 1},
       {true, true, {4, 0, 0}, 1},
@@ -94,8 +105,9 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndKillWithoutStaysPut) {
   for (const auto& c : cases) {
     tf.SetLocalPosition({});
     int completions = 0, kills = 0;
-    auto t = DOLocalMove(tf, {4, 0, 0}, 1.0f)->SetEase(Ease::Linear)->OnComplete([&] { ++completions; })
-                 ->OnKill([&] { ++kills; });
+    auto t = DOLocalMove(tf, {4, 0, 0}, 1.0f)->SetEase(Ease::Linear)->OnComplete([&] { ++completions; })->OnKill([&] {
+      ++kills;
+    });
     app.StepFrames(15);
     if (c.byTarget) EXPECT_EQ(Tweens::Kill(go, c.complete), 1);  // the object's transform tweens
     else t->Kill(c.complete);
@@ -122,7 +134,12 @@ TEST_F(TweenTest, CompletingASequenceRunsItsRemainingPartsOnce) {
 }
 
 TEST_F(TweenTest, LoopTypesEndWhereTheyShould) {
-  struct Case { LoopType type; int loops; float atEnd; float atOneAndHalf; };
+  struct Case {
+    LoopType type;
+    int loops;
+    float atEnd;
+    float atOneAndHalf;
+  };
   const Case cases[] = {
       {LoopType::Restart, 2, 1, 0.5f},
       {LoopType::Yoyo, 2, 0, 0.5f},
@@ -159,7 +176,12 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndBackOvershoots) {
   // A rolling number passes through whole values only and lands on the target.
   int count = 0;
   std::vector<int> seen;
-  Tweens::To<int>([&] { return count; }, [&](const int& v) { count = v; seen.push_back(v); }, 7, 0.1f)
+  Tweens::To<int>([&] { return count; },
+                  [&](const int& v) {
+                    count = v;
+                    seen.push_back(v);
+                  },
+                  7, 0.1f)
       ->SetEase(Ease::Linear);
   app.StepFrames(30);
   EXPECT_NEAR(value, 10, 1e-3f);

@@ -75,7 +75,9 @@ TEST_F(FakeBridgeTest, ReportsComeOnAnotherThreadAndTheQueueBringsThemToTheMainT
   EXPECT_EQ(ranOn[0], std::this_thread::get_id());
   // A step posted from the main thread inside a frame runs in the next one.
   int ran = 0;
-  app.AddHook(Phase::Update, [&] { if (ran == 0) queue.Post([&] { ++ran; }); });
+  app.AddHook(Phase::Update, [&] {
+    if (ran == 0) queue.Post([&] { ++ran; });
+  });
   app.Step();
   EXPECT_EQ(ran, 0);
   app.Step();
@@ -153,9 +155,8 @@ TEST_F(DesktopSideTest, AnswersLaterFromItsOwnThreadAndGrantsOnlyWhenAsked) {
   EXPECT_FALSE(shop->Call<bool>("owns", "shield"));
 
   // A chooser answers; an answer out of range counts as the declining one.
-  m_side->SetChooser([](const std::string&, const std::vector<std::string>& options) {
-    return static_cast<int>(options.size());
-  });
+  m_side->SetChooser(
+      [](const std::string&, const std::vector<std::string>& options) { return static_cast<int>(options.size()); });
   shop->Call<bool>("buy", "bow");
   ASSERT_TRUE(WaitFor([&] { return listener->reports().size() == 3; }));
   EXPECT_EQ(listener->reports()[2].method, "onRefused");

@@ -79,7 +79,11 @@ class Physics2DTest : public ::testing::Test {
 };
 
 TEST_F(Physics2DTest, FallingBodyRaisesOneEnterPerContactBeginAfterTheStep) {
-  struct Case { float bounciness; int minEnters; int maxEnters; };
+  struct Case {
+    float bounciness;
+    int minEnters;
+    int maxEnters;
+  };
   const Case cases[] = {{0.0f, 1, 1}, {0.8f, 2, 100}};
   for (const auto& c : cases) {
     GameObject* ball = MakeBall({0, 3, 0}, c.bounciness);
@@ -108,7 +112,7 @@ TEST_F(Physics2DTest, ARestingContactSurvivesChangesElsewhere) {
   auto* rec = ball->AddComponent<Recorder>();
   app.StepSeconds(1);
   ASSERT_EQ(rec->Count("enter Ground"), 1);
-  for (int i = 0; i < 3; ++i) MakeBall({3.0f + i, 2, 0});   // bodies come...
+  for (int i = 0; i < 3; ++i) MakeBall({3.0f + i, 2, 0});  // bodies come...
   app.Step();
   ground->GetComponent<BoxCollider2D>()->SetFriction(0.9f);  // materials change in place
   Physics2DWorld::Get().IgnoreLayerCollision(5, 6);
@@ -186,15 +190,21 @@ TEST_F(Physics2DTest, PointerNoticesGoToTheColliderUnderThePointer) {
   auto* rec = button->AddComponent<Recorder>();
   Matrix2D toScreen = Camera::MainWorldToScreen();
   Vector2 on = toScreen.MultiplyPoint({1, 1}), off = toScreen.MultiplyPoint({-3, 3});
-  struct Step { Vector2 at; int action; };  // 0 move, 1 press, 2 release
+  struct Step {
+    Vector2 at;
+    int action;
+  };  // 0 move, 1 press, 2 release
   const Step steps[] = {{on, 0}, {on, 1}, {on, 2}, {on, 1}, {off, 0}, {off, 2}};
   const Step* current = nullptr;
   // Input is fed in the input phase, as the platform and the script driver do.
-  app.AddHook(Phase::Input, [&] {
-    if (current->action == 1) Input::PointerDown(current->at);
-    else if (current->action == 2) Input::PointerUp(current->at);
-    else Input::PointerMove(current->at);
-  }, -10);
+  app.AddHook(
+      Phase::Input,
+      [&] {
+        if (current->action == 1) Input::PointerDown(current->at);
+        else if (current->action == 2) Input::PointerUp(current->at);
+        else Input::PointerMove(current->at);
+      },
+      -10);
   for (const auto& s : steps) {
     current = &s;
     app.Step();

@@ -42,7 +42,10 @@ class PlayerPrefsTest : public ::testing::Test {
  protected:
   void SetUp() override { PlayerPrefs::Open(m_dir.str()); }
   void TearDown() override { PlayerPrefs::Close(); }
-  void Reopen() { PlayerPrefs::Close(); PlayerPrefs::Open(m_dir.str()); }
+  void Reopen() {
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(m_dir.str());
+  }
   test::TempDir m_dir;
 };
 
@@ -137,8 +140,7 @@ TEST(PlayerPrefsCrash, KilledWriterLosesAtMostItsLastFrame) {
   }
   close(pipeFd[1]);
   int reported = 0;
-  while (reported < 200 && read(pipeFd[0], &reported, sizeof reported) == sizeof reported) {
-  }
+  while (reported < 200 && read(pipeFd[0], &reported, sizeof reported) == sizeof reported) {}
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -258,8 +260,8 @@ TEST_F(PlayerPrefsTest, AFileThatIsNotADatabaseIsMovedAsideAndANewStoreStarts) {
   EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 3);
   std::vector<std::filesystem::path> aside;
   for (const auto& e : std::filesystem::directory_iterator(m_dir.path()))
-    if (e.path().filename().string().starts_with("prefs.sqlite3.unreadable-") &&
-        e.path().extension() != ".wal" && !e.path().string().ends_with("-wal") && !e.path().string().ends_with("-shm"))
+    if (e.path().filename().string().starts_with("prefs.sqlite3.unreadable-") && e.path().extension() != ".wal" &&
+        !e.path().string().ends_with("-wal") && !e.path().string().ends_with("-shm"))
       aside.push_back(e.path());
   ASSERT_EQ(aside.size(), 1u);
   std::ifstream in(aside[0], std::ios::binary);

@@ -94,11 +94,11 @@ eng::AppOptions SmallScreen() {
 
 struct DrawCase {
   const char* name;
-  int x, y, w, h;          // destination, top-left origin, pixels
-  int srcW, srcH;          // the image's size
-  uint32_t tint;           // ARGB
-  eng::PixelRect clip;     // empty: none
-  int tolerance;           // scaled draws resample in fixed point
+  int x, y, w, h;       // destination, top-left origin, pixels
+  int srcW, srcH;       // the image's size
+  uint32_t tint;        // ARGB
+  eng::PixelRect clip;  // empty: none
+  int tolerance;        // scaled draws resample in fixed point
 };
 void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
@@ -109,10 +109,14 @@ class ImageDraw : public ::testing::TestWithParam<DrawCase> {};
 TEST_P(ImageDraw, MatchesThePlainPerPixelBlend) {
   const DrawCase& c = GetParam();
   eng::Renderer r(SmallScreen());
-  auto background = MakeTexture(W, H, [](int x, int y) { return 0xFF000000u | ((x * 37 + y * 11) % 256) << 16 | (y * 4) << 8 | (x * 2); });
+  auto background = MakeTexture(
+      W, H, [](int x, int y) { return 0xFF000000u | ((x * 37 + y * 11) % 256) << 16 | (y * 4) << 8 | (x * 2); });
   auto image = NoiseTexture(c.srcW, c.srcH, 7);
   auto quad = [&](eng::Texture* t, int x, int y, int w, int h, uint32_t tint) {
-    eng::Vector2 corners[4] = {{float(x), float(H - y - h)}, {float(x + w), float(H - y - h)}, {float(x + w), float(H - y)}, {float(x), float(H - y)}};
+    eng::Vector2 corners[4] = {{float(x), float(H - y - h)},
+                               {float(x + w), float(H - y - h)},
+                               {float(x + w), float(H - y)},
+                               {float(x), float(H - y)}};
     eng::Color col = eng::Color::FromRGBA8(Channel(tint, 16), Channel(tint, 8), Channel(tint, 0), Channel(tint, 24));
     r.DrawQuad(t, {0, 0, float(t->width()), float(t->height())}, corners, col);
   };
@@ -129,11 +133,12 @@ TEST_P(ImageDraw, MatchesThePlainPerPixelBlend) {
     for (int x = 0; x < W; ++x) {
       uint32_t p = bg[y * (background->surface()->pitch / 4) + x];
       bool inside = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
-      bool clipped = !c.clip.empty() && !(x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y && y < c.clip.y + c.clip.h);
+      bool clipped =
+          !c.clip.empty() && !(x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y && y < c.clip.y + c.clip.h);
       if (inside && !clipped) {
-        uint32_t s = c.w == c.srcW && c.h == c.srcH
-                         ? im[(y - c.y) * (image->surface()->pitch / 4) + (x - c.x)]
-                         : ReferenceSample(*image, (x - c.x + 0.5) * c.srcW / c.w - 0.5, (y - c.y + 0.5) * c.srcH / c.h - 0.5);
+        uint32_t s = c.w == c.srcW && c.h == c.srcH ? im[(y - c.y) * (image->surface()->pitch / 4) + (x - c.x)]
+                                                    : ReferenceSample(*image, (x - c.x + 0.5) * c.srcW / c.w - 0.5,
+                                                                      (y - c.y + 0.5) * c.srcH / c.h - 0.5);
         p = plain_blend::Over(p, s, c.tint);
       }
       want[static_cast<size_t>(y * W + x)] = p;
@@ -142,19 +147,19 @@ TEST_P(ImageDraw, MatchesThePlainPerPixelBlend) {
   ExpectFrame(ReadFrame(r), want, c.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ImageDraw,
-    ::testing::Values(DrawCase{"plain", 10, 5, 40, 30, 40, 30, 0xFFFFFFFFu, {}, 0},
-                      DrawCase{"tint", 10, 5, 40, 30, 40, 30, 0xFFC86432u, {}, 0},
-                      DrawCase{"alpha", 10, 5, 40, 30, 40, 30, 0x80FFFFFFu, {}, 0},
-                      DrawCase{"tintAndAlpha", 10, 5, 40, 30, 40, 30, 0x5A40E0A0u, {}, 0},
-                      // Partly off the screen on two sides and cut by a clip on the others.
-                      DrawCase{"clipAndEdges", -12, 40, 60, 40, 60, 40, 0xC0FFD0FFu, {4, 8, 30, 40}, 0},
-                      DrawCase{"scaledUp", 7, 3, 81, 53, 20, 14, 0xE0FFFFFFu, {}, 3},
-                      DrawCase{"scaledDownTinted", 20, 10, 33, 21, 70, 50, 0xFF80FF40u, {}, 3},
-                      // A screen-sized layer: the size the old path handed to SDL.
-                      DrawCase{"screenSizedTinted", 0, 0, W, H, W, H, 0xF0A0C0FFu, {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ImageDraw,
+                         ::testing::Values(DrawCase{"plain", 10, 5, 40, 30, 40, 30, 0xFFFFFFFFu, {}, 0},
+                                           DrawCase{"tint", 10, 5, 40, 30, 40, 30, 0xFFC86432u, {}, 0},
+                                           DrawCase{"alpha", 10, 5, 40, 30, 40, 30, 0x80FFFFFFu, {}, 0},
+                                           DrawCase{"tintAndAlpha", 10, 5, 40, 30, 40, 30, 0x5A40E0A0u, {}, 0},
+                                           // Partly off the screen on two sides and cut by a clip on the others.
+                                           DrawCase{
+                                               "clipAndEdges", -12, 40, 60, 40, 60, 40, 0xC0FFD0FFu, {4, 8, 30, 40}, 0},
+                                           DrawCase{"scaledUp", 7, 3, 81, 53, 20, 14, 0xE0FFFFFFu, {}, 3},
+                                           DrawCase{"scaledDownTinted", 20, 10, 33, 21, 70, 50, 0xFF80FF40u, {}, 3},
+                                           // A screen-sized layer: the size the old path handed to SDL.
+                                           DrawCase{"screenSizedTinted", 0, 0, W, H, W, H, 0xF0A0C0FFu, {}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FillCase {
   const char* name;
@@ -171,7 +176,8 @@ TEST_P(BlendedFill, MatchesThePlainPerPixelBlend) {
   r.SetClearColor(eng::Color::FromRGBA8(30, 200, 90));
   r.BeginFrame();
   r.PushClip({5, 5, 70, 50});
-  r.FillRect(c.rect, eng::Color::FromRGBA8(Channel(c.argb, 16), Channel(c.argb, 8), Channel(c.argb, 0), Channel(c.argb, 24)));
+  r.FillRect(c.rect,
+             eng::Color::FromRGBA8(Channel(c.argb, 16), Channel(c.argb, 8), Channel(c.argb, 0), Channel(c.argb, 24)));
   r.PopClip();
   r.EndFrame();
   std::vector<uint32_t> want(static_cast<size_t>(W * H));
@@ -203,7 +209,8 @@ TEST(SlicedImageDraw, RegionsLandWhereTheBordersSay) {
                                   {0xFFFF00FFu, 0x40808080u, 0xFF804020u}};  // top row first
   constexpr int kBorder = 5;
   auto region = [](int i, int n) { return i < kBorder ? 0 : i >= n - kBorder ? 2 : 1; };
-  auto sprite = eng::Sprite::FromTexture(MakeTexture(15, 15, [&](int x, int y) { return regions[region(y, 15)][region(x, 15)]; }));
+  auto sprite = eng::Sprite::FromTexture(
+      MakeTexture(15, 15, [&](int x, int y) { return regions[region(y, 15)][region(x, 15)]; }));
   sprite->border = {kBorder, kBorder, kBorder, kBorder};
   sprite->pixelsPerUnit = 1;
   auto* canvas = eng::GameObject::CreateWith<eng::RectTransform>("Canvas");
@@ -225,7 +232,8 @@ TEST(SlicedImageDraw, RegionsLandWhereTheBordersSay) {
   const int left = 11, top = H - 9 - 41;
   for (int y = top; y < top + 41; ++y)
     for (int x = left; x < left + 70; ++x)
-      want[static_cast<size_t>(y * W + x)] = plain_blend::Over(0xFF000000u, regions[region(y - top, 41)][region(x - left, 70)], tint);
+      want[static_cast<size_t>(y * W + x)] =
+          plain_blend::Over(0xFF000000u, regions[region(y - top, 41)][region(x - left, 70)], tint);
   ExpectFrame(ReadFrame(*app.renderer()), want, 0);
 }
 
@@ -263,31 +271,36 @@ class StackedFrame : public ::testing::Test {
   };
   static void Draw(eng::Renderer& r, const Scene& s, const StackedFrame& t) {
     auto image = [&](eng::Texture* tex, int x, int y, int w, int h, uint32_t tint = 0xFFFFFFFFu) {
-      eng::Vector2 c[4] = {{float(x), float(kH - y - h)}, {float(x + w), float(kH - y - h)}, {float(x + w), float(kH - y)}, {float(x), float(kH - y)}};
+      eng::Vector2 c[4] = {{float(x), float(kH - y - h)},
+                           {float(x + w), float(kH - y - h)},
+                           {float(x + w), float(kH - y)},
+                           {float(x), float(kH - y)}};
       r.DrawQuad(tex, {0, 0, float(tex->width()), float(tex->height())}, c, Colour(tint));
     };
     auto rotated = [&](eng::Texture* tex, float cx, float cy, float size) {
       eng::Vector2 c[4] = {{cx, cy - size}, {cx + size, cy}, {cx, cy + size}, {cx - size, cy}};
       r.DrawQuad(tex, {0, 0, float(tex->width()), float(tex->height())}, c, eng::Color::white());
     };
-    auto fill = [&](int x, int y, int w, int h, uint32_t argb) { r.FillRect({float(x), float(kH - y - h), float(w), float(h)}, Colour(argb)); };
+    auto fill = [&](int x, int y, int w, int h, uint32_t argb) {
+      r.FillRect({float(x), float(kH - y - h), float(w), float(h)}, Colour(argb));
+    };
     r.SetClearColor(Colour(s.clear));
     r.BeginFrame();
-    image(t.noise.get(), 0, 0, kW, kH);                // part transparent, over the clear colour
-    rotated(t.noise.get(), 60, 100, 20);               // geometry, hidden below
+    image(t.noise.get(), 0, 0, kW, kH);   // part transparent, over the clear colour
+    rotated(t.noise.get(), 60, 100, 20);  // geometry, hidden below
     fill(0, 0, kW, kH, static_cast<uint32_t>(s.maskAlpha) << 24 | 0x102030u);  // a dimming mask
-    image(t.opaqueSmall.get(), 0, 0, 200, kH);         // opaque, scaled: hides most of the above
-    image(t.panel.get(), 20, 20, 160, 140, s.tint);    // tinted, opaque core
-    image(t.noise.get(), 40, 40, 100, 80);             // under the next panel
-    image(t.panel.get(), s.panelX, 30, 150, 120);      // its core hides the noise above
+    image(t.opaqueSmall.get(), 0, 0, 200, kH);             // opaque, scaled: hides most of the above
+    image(t.panel.get(), 20, 20, 160, 140, s.tint);        // tinted, opaque core
+    image(t.noise.get(), 40, 40, 100, 80);                 // under the next panel
+    image(t.panel.get(), s.panelX, 30, 150, 120);          // its core hides the noise above
     image(t.panel.get(), 150, 10, 100, 170, 0xC8FFFFFFu);  // faded: hides nothing
     if (s.clipped) r.PushClip({100, float(kH - 50 - 60), 60, 60});
-    image(t.opaqueSmall.get(), 80, 40, 120, 100);      // opaque, but only inside the clip
+    image(t.opaqueSmall.get(), 80, 40, 120, 100);  // opaque, but only inside the clip
     if (s.clipped) r.PopClip();
-    fill(10, 150, 80, 30, 0xFF804000u);                // an opaque fill
+    fill(10, 150, 80, 30, 0xFF804000u);  // an opaque fill
     if (s.badge) image(t.noise.get(), 12, 152, 40, 20, 0xFF20FF20u);
     fill(0, 100, kW, 8, 0x40FFFFFFu);
-    rotated(t.noise.get(), 200, 60, 25);               // geometry on top
+    rotated(t.noise.get(), 200, 60, 25);  // geometry on top
     r.EndFrame();
   }
   void ExpectSame(const Scene& s, int frame) {
@@ -301,7 +314,9 @@ class StackedFrame : public ::testing::Test {
   std::unique_ptr<eng::Renderer> quick, whole;
   std::shared_ptr<eng::Texture> noise = NoiseTexture(kW, kH, 11);
   std::shared_ptr<eng::Texture> panel = Panel(160, 140, 0x3070A0u);
-  std::shared_ptr<eng::Texture> opaqueSmall = MakeTexture(100, 96, [](int x, int y) { return 0xFF000000u | static_cast<uint32_t>(x * 2) << 16 | static_cast<uint32_t>(y * 2) << 8 | 0x40u; });
+  std::shared_ptr<eng::Texture> opaqueSmall = MakeTexture(100, 96, [](int x, int y) {
+    return 0xFF000000u | static_cast<uint32_t>(x * 2) << 16 | static_cast<uint32_t>(y * 2) << 8 | 0x40u;
+  });
 };
 
 TEST_F(StackedFrame, LeavingOutHiddenDrawsKeepsThePicture) { ExpectSame({}, 0); }

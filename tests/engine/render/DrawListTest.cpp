@@ -73,22 +73,24 @@ TEST_P(Cull, LeavesOnlyWhatNoLaterOpaqueLayerHides) {
 INSTANTIATE_TEST_SUITE_P(
     Stacks, Cull,
     ::testing::Values(
-        CullCase{"opaque screen over a layer hides it", {{kScreen, {}}, {kScreen, kScreen}}, {0, W * H}},
+        CullCase{"opaque screen over a layer hides it", {{kScreen, {}}, {kScreen, kScreen}}, {0, W* H}},
         CullCase{"a layer above the opaque one stays whole", {{kScreen, kScreen}, {{5, 5, 10, 10}, {}}}, {W * H, 100}},
         // A 10 x 10 opaque panel in the middle: the layer under it keeps its rim in four pieces.
-        CullCase{"panel in the middle leaves the rim", {{kScreen, {}}, {{15, 10, 10, 10}, {15, 10, 10, 10}}},
+        CullCase{"panel in the middle leaves the rim",
+                 {{kScreen, {}}, {{15, 10, 10, 10}, {15, 10, 10, 10}}},
                  {W * H - 100, 100}},
         CullCase{"two halves side by side hide the screen",
                  {{kScreen, {}}, {{0, 0, 20, H}, {0, 0, 20, H}}, {{20, 0, 20, H}, {20, 0, 20, H}}},
-                 {0, W * H / 2, W * H / 2}},
-        CullCase{"a part-transparent layer hides nothing", {{kScreen, {}}, {kScreen, {}}}, {W * H, W * H}},
+                 {0, W* H / 2, W* H / 2}},
+        CullCase{"a part-transparent layer hides nothing", {{kScreen, {}}, {kScreen, {}}}, {W * H, W* H}},
         // Only the opaque core hides: a layer whose core is inset by 2 leaves a 2-pixel frame.
         CullCase{"the core, not the whole image, hides",
                  {{{10, 10, 10, 10}, {}}, {{10, 10, 10, 10}, {12, 12, 6, 6}}},
                  {100 - 36, 100}},
-        CullCase{"covers off the screen's rows are ignored", {{kScreen, {}}, {{0, 0, W, 5}, {0, -10, W, 15}}},
+        CullCase{"covers off the screen's rows are ignored",
+                 {{kScreen, {}}, {{0, 0, W, 5}, {0, -10, W, 15}}},
                  {W * (H - 5), W * 5}},
-        CullCase{"an empty area draws nothing", {{{5, 5, 0, 8}, {}}, {kScreen, {}}}, {0, W * H}}));
+        CullCase{"an empty area draws nothing", {{{5, 5, 0, 8}, {}}, {kScreen, {}}}, {0, W* H}}));
 
 // Whatever the stack, a pixel that no later opaque layer covers is always drawn, and no
 // layer is given a pixel outside its area.
@@ -112,7 +114,8 @@ TEST(CullStacks, NeverLeaveOutAVisiblePixel) {
           for (size_t j = i + 1; j < layers.size(); ++j) hidden = hidden || Inside(layers[j].cover, x, y);
           bool inArea = Inside(layers[i].area, x, y);
           if (!inArea) ASSERT_FALSE(shown[i][y * W + x]) << "round " << round << " layer " << i;
-          if (inArea && !hidden) ASSERT_TRUE(shown[i][y * W + x]) << "round " << round << " layer " << i << " (" << x << ", " << y << ")";
+          if (inArea && !hidden)
+            ASSERT_TRUE(shown[i][y * W + x]) << "round " << round << " layer " << i << " (" << x << ", " << y << ")";
         }
   }
 }

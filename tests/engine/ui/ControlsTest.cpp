@@ -58,7 +58,7 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAndMovesItsFill) {
   std::vector<float> values;
   slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
   Frame();
-  Press({160 + 100, 640});  // a quarter along
+  Press({160 + 100, 640});              // a quarter along
   EXPECT_FLOAT_EQ(slider->value(), 3);  // 2.5 rounds to a whole number
   DragTo({260, 640}, {560, 640}, 4);
   Release({560, 640});
@@ -86,7 +86,10 @@ TEST_F(ControlsTest, AnInputFieldTakesTypedTextUntilReturn) {
   Frame([] { eng::Input::AddText("名字ab"); });
   Frame([] { eng::Input::AddText("cdef"); });  // over the limit of five characters
   Frame([] { eng::Input::KeyDown(eng::KeyCode::Backspace); });
-  Frame([] { eng::Input::KeyUp(eng::KeyCode::Backspace); eng::Input::KeyDown(eng::KeyCode::Return); });
+  Frame([] {
+    eng::Input::KeyUp(eng::KeyCode::Backspace);
+    eng::Input::KeyDown(eng::KeyCode::Return);
+  });
   EXPECT_EQ(field->text(), "名字ab");  // cut to five, then one deleted
   EXPECT_EQ(ended, "名字ab");
   EXPECT_FALSE(field->isFocused());

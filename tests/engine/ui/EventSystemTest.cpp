@@ -18,9 +18,15 @@ using eng::PointerEventData;
 using eng::Vector2;
 
 // Records every pointer event it receives, with the click count of clicks.
-class Recorder : public eng::Component, public eng::IPointerDownHandler, public eng::IPointerUpHandler,
-                 public eng::IPointerClickHandler, public eng::IPointerEnterHandler, public eng::IPointerExitHandler,
-                 public eng::IBeginDragHandler, public eng::IDragHandler, public eng::IEndDragHandler {
+class Recorder : public eng::Component,
+                 public eng::IPointerDownHandler,
+                 public eng::IPointerUpHandler,
+                 public eng::IPointerClickHandler,
+                 public eng::IPointerEnterHandler,
+                 public eng::IPointerExitHandler,
+                 public eng::IBeginDragHandler,
+                 public eng::IDragHandler,
+                 public eng::IEndDragHandler {
   ENG_COMPONENT(Recorder)
 
  public:
@@ -33,7 +39,9 @@ class Recorder : public eng::Component, public eng::IPointerDownHandler, public 
   void OnPointerEnter(PointerEventData&) override { log.push_back("enter"); }
   void OnPointerExit(PointerEventData&) override { log.push_back("exit"); }
   void OnBeginDrag(PointerEventData&) override { log.push_back("begin"); }
-  void OnDrag(PointerEventData&) override { if (log.empty() || log.back() != "drag") log.push_back("drag"); }
+  void OnDrag(PointerEventData&) override {
+    if (log.empty() || log.back() != "drag") log.push_back("drag");
+  }
   void OnEndDrag(PointerEventData&) override { log.push_back("end"); }
 };
 
@@ -82,7 +90,8 @@ TEST_F(PointerRouting, MovingPastTheThresholdStartsADragAndCancelsTheClick) {
 TEST_F(PointerRouting, ASecondPressWithinTheIntervalCountsTwoClicks) {
   auto clicks = [&] {
     std::vector<std::string> out;
-    for (auto& s : recorder->log) if (s.starts_with("click")) out.push_back(s);
+    for (auto& s : recorder->log)
+      if (s.starts_with("click")) out.push_back(s);
     return out;
   };
   Tap({360, 640});
@@ -144,15 +153,15 @@ INSTANTIATE_TEST_SUITE_P(Table, Covering,
 TEST_F(PointerRouting, ExecuteDeliversToTheExactObjectOnly) {
   PointerEventData e;
   EXPECT_FALSE(eng::ExecuteEvents::Execute<eng::IPointerDownHandler>(&icon->gameObject(), e,
-                                                                      &eng::IPointerDownHandler::OnPointerDown));
+                                                                     &eng::IPointerDownHandler::OnPointerDown));
   EXPECT_TRUE(recorder->log.empty());
   EXPECT_TRUE(eng::ExecuteEvents::Execute<eng::IPointerDownHandler>(&panel->gameObject(), e,
-                                                                     &eng::IPointerDownHandler::OnPointerDown));
+                                                                    &eng::IPointerDownHandler::OnPointerDown));
   EXPECT_EQ(recorder->log, std::vector<std::string>{"down"});
   // A disabled handler hears nothing.
   recorder->SetEnabled(false);
   EXPECT_FALSE(eng::ExecuteEvents::Execute<eng::IPointerDownHandler>(&panel->gameObject(), e,
-                                                                      &eng::IPointerDownHandler::OnPointerDown));
+                                                                     &eng::IPointerDownHandler::OnPointerDown));
 }
 
 TEST_F(PointerRouting, InactiveOrDisabledButtonsDoNotClick) {

@@ -37,7 +37,7 @@ TEST(GalleryRender, TheSampleScreenDrawsAsAuthored) {
     auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
     return SDL_Color{p[0], p[1], p[2], p[3]};
   };
-  SDL_Color play = pixel(200, 1200);   // inside PLAY, left of its label, below the highlight
+  SDL_Color play = pixel(200, 1200);  // inside PLAY, left of its label, below the highlight
   EXPECT_GT(play.g, play.r + 60);
   EXPECT_GT(play.g, play.b + 60);
   SDL_Color header = pixel(400, 10);

@@ -20,7 +20,9 @@ using eng::TextAnchor;
 
 // Child rectangles relative to the group's top-left corner, y growing downwards, so the
 // expected tables read like the screen.
-struct Placed { float x, y, w, h; };
+struct Placed {
+  float x, y, w, h;
+};
 
 std::vector<Placed> Layout(RectTransform* group) {
   eng::LayoutRebuilder::Rebuild(group->gameObject());
@@ -67,58 +69,76 @@ std::function<void(eng::LayoutGroup&)> Configure(std::function<void(T&)> f) {
   return [f](eng::LayoutGroup& g) { f(dynamic_cast<T&>(g)); };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LayoutGroups,
-    ::testing::Values(
-        GroupCase{"rowPackedLeft", GroupCase::Horizontal, Configure<eng::HorizontalLayoutGroup>([](auto& g) {
-                    g.childForceExpandWidth = g.childForceExpandHeight = false;
-                    g.spacing = 10;
-                    g.padding = {5, 5, 7, 7};
-                  }),
-                  {{5, 7, 100, 50}, {115, 7, 100, 50}, {225, 7, 100, 50}}},
-        GroupCase{"rowCentred", GroupCase::Horizontal, Configure<eng::HorizontalLayoutGroup>([](auto& g) {
-                    g.childForceExpandWidth = g.childForceExpandHeight = false;
-                    g.spacing = 20;
-                    g.childAlignment = TextAnchor::MiddleCenter;
-                  }),
-                  {{30, 125, 100, 50}, {150, 125, 100, 50}, {270, 125, 100, 50}}},
-        GroupCase{"rowExpandedCells", GroupCase::Horizontal, Configure<eng::HorizontalLayoutGroup>([](auto& g) {
-                    g.childForceExpandHeight = false;  // width cells expand, children keep their size
-                  }),
-                  {{0, 0, 100, 50}, {133.333f, 0, 100, 50}, {266.667f, 0, 100, 50}}},
-        GroupCase{"columnControlledFill", GroupCase::Vertical, Configure<eng::VerticalLayoutGroup>([](auto& g) {
-                    g.childControlWidth = g.childControlHeight = true;
-                    g.spacing = 15;
-                    g.padding = {10, 10, 10, 10};
-                  }),
-                  {{10, 10, 380, 83.333f}, {10, 108.333f, 380, 83.333f}, {10, 206.667f, 380, 83.333f}}},
-        GroupCase{"columnReversedBottom", GroupCase::Vertical, Configure<eng::VerticalLayoutGroup>([](auto& g) {
-                    g.childForceExpandWidth = g.childForceExpandHeight = false;
-                    g.reverseArrangement = true;
-                    g.childAlignment = TextAnchor::LowerRight;
-                  }),
-                  {{300, 250, 100, 50}, {300, 200, 100, 50}, {300, 150, 100, 50}}},
-        GroupCase{"gridTwoColumns", GroupCase::Grid, Configure<eng::GridLayoutGroup>([](auto& g) {
-                    g.cellSize = {90, 60};
-                    g.spacing = {10, 5};
-                    g.constraint = eng::GridLayoutGroup::Constraint::FixedColumnCount;
-                    g.constraintCount = 2;
-                  }),
-                  {{0, 0, 90, 60}, {100, 0, 90, 60}, {0, 65, 90, 60}}},
-        GroupCase{"gridUpperCentreFromRight", GroupCase::Grid, Configure<eng::GridLayoutGroup>([](auto& g) {
-                    g.cellSize = {100, 100};
-                    g.childAlignment = TextAnchor::UpperCenter;
-                    g.startCorner = eng::GridLayoutGroup::Corner::UpperRight;
-                  }),
-                  {{250, 0, 100, 100}, {150, 0, 100, 100}, {50, 0, 100, 100}}},
-        GroupCase{"gridColumnsFirst", GroupCase::Grid, Configure<eng::GridLayoutGroup>([](auto& g) {
-                    g.cellSize = {100, 100};
-                    g.startAxis = eng::GridLayoutGroup::Axis::Vertical;
-                    g.constraint = eng::GridLayoutGroup::Constraint::FixedRowCount;
-                    g.constraintCount = 2;
-                  }),
-                  {{0, 0, 100, 100}, {0, 100, 100, 100}, {100, 0, 100, 100}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, LayoutGroups,
+                         ::testing::Values(GroupCase{"rowPackedLeft",
+                                                     GroupCase::Horizontal,
+                                                     Configure<eng::HorizontalLayoutGroup>([](auto& g) {
+                                                       g.childForceExpandWidth = g.childForceExpandHeight = false;
+                                                       g.spacing = 10;
+                                                       g.padding = {5, 5, 7, 7};
+                                                     }),
+                                                     {{5, 7, 100, 50}, {115, 7, 100, 50}, {225, 7, 100, 50}}},
+                                           GroupCase{"rowCentred",
+                                                     GroupCase::Horizontal,
+                                                     Configure<eng::HorizontalLayoutGroup>([](auto& g) {
+                                                       g.childForceExpandWidth = g.childForceExpandHeight = false;
+                                                       g.spacing = 20;
+                                                       g.childAlignment = TextAnchor::MiddleCenter;
+                                                     }),
+                                                     {{30, 125, 100, 50}, {150, 125, 100, 50}, {270, 125, 100, 50}}},
+                                           GroupCase{"rowExpandedCells",
+                                                     GroupCase::Horizontal,
+                                                     Configure<eng::HorizontalLayoutGroup>([](auto& g) {
+                                                       g.childForceExpandHeight =
+                                                           false;  // width cells expand, children keep their size
+                                                     }),
+                                                     {{0, 0, 100, 50}, {133.333f, 0, 100, 50}, {266.667f, 0, 100, 50}}},
+                                           GroupCase{"columnControlledFill",
+                                                     GroupCase::Vertical,
+                                                     Configure<eng::VerticalLayoutGroup>([](auto& g) {
+                                                       g.childControlWidth = g.childControlHeight = true;
+                                                       g.spacing = 15;
+                                                       g.padding = {10, 10, 10, 10};
+                                                     }),
+                                                     {{10, 10, 380, 83.333f},
+                                                      {10, 108.333f, 380, 83.333f},
+                                                      {10, 206.667f, 380, 83.333f}}},
+                                           GroupCase{"columnReversedBottom",
+                                                     GroupCase::Vertical,
+                                                     Configure<eng::VerticalLayoutGroup>([](auto& g) {
+                                                       g.childForceExpandWidth = g.childForceExpandHeight = false;
+                                                       g.reverseArrangement = true;
+                                                       g.childAlignment = TextAnchor::LowerRight;
+                                                     }),
+                                                     {{300, 250, 100, 50}, {300, 200, 100, 50}, {300, 150, 100, 50}}},
+                                           GroupCase{"gridTwoColumns",
+                                                     GroupCase::Grid,
+                                                     Configure<eng::GridLayoutGroup>([](auto& g) {
+                                                       g.cellSize = {90, 60};
+                                                       g.spacing = {10, 5};
+                                                       g.constraint =
+                                                           eng::GridLayoutGroup::Constraint::FixedColumnCount;
+                                                       g.constraintCount = 2;
+                                                     }),
+                                                     {{0, 0, 90, 60}, {100, 0, 90, 60}, {0, 65, 90, 60}}},
+                                           GroupCase{"gridUpperCentreFromRight",
+                                                     GroupCase::Grid,
+                                                     Configure<eng::GridLayoutGroup>([](auto& g) {
+                                                       g.cellSize = {100, 100};
+                                                       g.childAlignment = TextAnchor::UpperCenter;
+                                                       g.startCorner = eng::GridLayoutGroup::Corner::UpperRight;
+                                                     }),
+                                                     {{250, 0, 100, 100}, {150, 0, 100, 100}, {50, 0, 100, 100}}},
+                                           GroupCase{"gridColumnsFirst",
+                                                     GroupCase::Grid,
+                                                     Configure<eng::GridLayoutGroup>([](auto& g) {
+                                                       g.cellSize = {100, 100};
+                                                       g.startAxis = eng::GridLayoutGroup::Axis::Vertical;
+                                                       g.constraint = eng::GridLayoutGroup::Constraint::FixedRowCount;
+                                                       g.constraintCount = 2;
+                                                     }),
+                                                     {{0, 0, 100, 100}, {0, 100, 100, 100}, {100, 0, 100, 100}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class LayoutTest : public uitest::UiFixture {};
 
@@ -129,7 +149,8 @@ TEST_F(LayoutTest, FitterGrowsAColumnToItsChildrenAndSkipsIgnoredOnes) {
   v->childForceExpandHeight = false;
   v->spacing = 10;
   v->padding = {0, 0, 20, 20};
-  content->gameObject().AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
+  content->gameObject().AddComponent<eng::ContentSizeFitter>()->verticalFit =
+      eng::ContentSizeFitter::FitMode::PreferredSize;
   for (int i = 0; i < 4; ++i) Node("Row" + std::to_string(i), 0, 0, 300, 100, content);
   RectTransform* badge = Node("Badge", 0, 0, 30, 30, content);
   badge->gameObject().AddComponent<eng::LayoutElement>()->ignoreLayout = true;

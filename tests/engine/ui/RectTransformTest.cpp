@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaler,
                          ::testing::Values(ScalerCase{720, 1280, 0, 0.96f}, ScalerCase{1080, 2340, 0, 1.44f},
                                            ScalerCase{1080, 2340, 1, 2340.0f / 1334}, ScalerCase{750, 1334, 0.5f, 1}),
                          [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_match" +
-                                  std::to_string(static_cast<int>(info.param.match * 10));
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                  "_match" + std::to_string(static_cast<int>(info.param.match * 10));
                          });
 
 }  // namespace

@@ -28,7 +28,10 @@ class ScrollRectTest : public uitest::UiFixture {
     content->SetAnchoredPosition({0, 0});
     scroll = view->gameObject().AddComponent<eng::ScrollRect>();
     scroll->SetContent(content);
-    scroll->onValueChanged.AddListener([this](Vector2 v) { ++notices; last = v; });
+    scroll->onValueChanged.AddListener([this](Vector2 v) {
+      ++notices;
+      last = v;
+    });
     Frame();
   }
   float y() const { return content->anchoredPosition().y; }
@@ -97,7 +100,10 @@ TEST_F(ScrollRectTest, ShortContentRestsAtItsPivotSide) {
 
 TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsByStepsWithinTheContent) {
   MoveTo({360, 640});
-  struct Step { float wheel; float expectY; };
+  struct Step {
+    float wheel;
+    float expectY;
+  };
   // Turning towards the player (negative steps) shows what lies below.
   const Step steps[] = {{-1, 80}, {-2, 240}, {-10, 600}, {3, 360}, {20, 0}};
   for (const auto& s : steps) {

@@ -36,20 +36,20 @@ TEST(TemplateLint, EveryRegisteredViewMatchesItsTemplate) {
 
 TEST(TemplateLint, NamesTheFileLineAndPathOfEachProblem) {
   const char* xml =
-      "<Node name=\"View\">\n"             // 1
-      "  <Node name=\"Content\">\n"        // 2
-      "    <Node name=\"BtnOk\">\n"        // 3
-      "      <Image/>\n"                   // 4
-      "    </Node>\n"                      // 5
-      "  </Node>\n"                        // 6
+      "<Node name=\"View\">\n"       // 1
+      "  <Node name=\"Content\">\n"  // 2
+      "    <Node name=\"BtnOk\">\n"  // 3
+      "      <Image/>\n"             // 4
+      "    </Node>\n"                // 5
+      "  </Node>\n"                  // 6
       "</Node>\n";
   auto doc = eng::Templates::Parse(xml, "Prefab/View/TestView.ui.xml");
   constexpr Binding bindings[] = {
-      {"Content/BtnOk", BindingKind::Component, "Image"},         // fine
-      {"Content/BtnOk", BindingKind::Component, "Button"},        // node without the component
+      {"Content/BtnOk", BindingKind::Component, "Image"},            // fine
+      {"Content/BtnOk", BindingKind::Component, "Button"},           // node without the component
       {"Content/Panel/BtnClose", BindingKind::Component, "Button"},  // missing below Content
-      {"Menu", BindingKind::ChildView, "MenuView"},               // missing child view
-      {"Content/Tips", BindingKind::Node},                        // optional
+      {"Menu", BindingKind::ChildView, "MenuView"},                  // missing child view
+      {"Content/Tips", BindingKind::Node},                           // optional
   };
   auto problems = eng::TemplateLint::Check(*doc, bindings, "TestView");
   ASSERT_EQ(problems.size(), 3u);

@@ -15,8 +15,8 @@
 namespace {
 
 using eng::GameObject;
-using eng::Templates;
 using eng::TemplateError;
+using eng::Templates;
 
 const std::string kDataDir = std::string(BUBBLES_TEST_DATA_DIR) + "/ui";
 
@@ -65,7 +65,9 @@ TEST_F(TemplatesTest, ACloneRepointsReferencesInsideTheCopy) {
   EXPECT_NE(scroll->content(), panel->transform().Find("Content/Scroll/Viewport/List"));
   // Listeners added by code stay with the original.
   int clicks = 0;
-  panel->transform().Find("Content/BtnOk")->gameObject().GetComponent<eng::Button>()->onClick.AddListener([&] { ++clicks; });
+  panel->transform().Find("Content/BtnOk")->gameObject().GetComponent<eng::Button>()->onClick.AddListener([&] {
+    ++clicks;
+  });
   GameObject* copy2 = GameObject::Instantiate(*panel, &canvasObject->transform());
   eng::PointerEventData e;
   copy2->transform().Find("Content/BtnOk")->gameObject().GetComponent<eng::Button>()->OnPointerClick(e);
@@ -113,15 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadTemplates,
     ::testing::Values(
         BadTemplate{"unknownElement", "<Node name=\"A\">\n  <Imagee/>\n</Node>", "unknown element <Imagee>", 2},
-        BadTemplate{"unknownComponentField", "<Node>\n\n  <Image colour=\"#fff\"/>\n</Node>", "unknown attribute 'colour' of <Image>", 3},
-        BadTemplate{"unknownNodeAttribute", "<Node>\n  <Node name=\"B\" sise=\"1,2\"/>\n</Node>", "unknown attribute 'sise' of <Node>", 2},
+        BadTemplate{"unknownComponentField", "<Node>\n\n  <Image colour=\"#fff\"/>\n</Node>",
+                    "unknown attribute 'colour' of <Image>", 3},
+        BadTemplate{"unknownNodeAttribute", "<Node>\n  <Node name=\"B\" sise=\"1,2\"/>\n</Node>",
+                    "unknown attribute 'sise' of <Node>", 2},
         BadTemplate{"badValue", "<Node>\n  <Image color=\"blue\"/>\n</Node>", "Image.color", 2},
         BadTemplate{"badEnum", "<Node>\n  <Image type=\"Tiled9\"/>\n</Node>", "unknown value 'Tiled9'", 2},
-        BadTemplate{"danglingReference", "<Node>\n  <Node name=\"B\">\n    <Button targetGraphic=\"Nope#Image\"/>\n  </Node>\n</Node>",
+        BadTemplate{"danglingReference",
+                    "<Node>\n  <Node name=\"B\">\n    <Button targetGraphic=\"Nope#Image\"/>\n  </Node>\n</Node>",
                     "reference 'Nope#Image' finds no node", 3},
         BadTemplate{"wrongReferenceType", "<Node>\n  <Button targetGraphic=\".#Text\"/>\n</Node>", "finds no Text", 2},
         BadTemplate{"malformedXml", "<Node>\n  <Image>\n</Node>", "", 3},
-        BadTemplate{"missingNestedTemplate", "<Node>\n  <Instance template=\"Prefab/Test/Missing\"/>\n</Node>", "no template", 2},
+        BadTemplate{"missingNestedTemplate", "<Node>\n  <Instance template=\"Prefab/Test/Missing\"/>\n</Node>",
+                    "no template", 2},
         BadTemplate{"nestedTooDeep", DeepTemplate().c_str(), "nest deeper than 100 levels", 101}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -49,13 +49,12 @@ class WebClientTest : public ::testing::Test {
     });
     // Announces 100000 bytes, sends 1000, then drops the connection.
     s.Get("/drop", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content_provider(100000, "application/octet-stream",
-                               [](size_t offset, size_t, httplib::DataSink& sink) {
-                                 if (offset > 0) return false;
-                                 std::string piece(1000, 'd');
-                                 sink.write(piece.data(), piece.size());
-                                 return true;
-                               });
+      res.set_content_provider(100000, "application/octet-stream", [](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0) return false;
+        std::string piece(1000, 'd');
+        sink.write(piece.data(), piece.size());
+        return true;
+      });
     });
     // Sends a little, then stalls until the server stops.
     s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
@@ -89,9 +88,13 @@ class WebClientTest : public ::testing::Test {
 
 // Every completed response reports its status and body, whatever the status.
 TEST_F(WebClientTest, GetReportsStatusAndBodyOfEveryCompletedResponse) {
-  struct Case { const char* path; long status; const char* body; };
-  for (const Case& c : {Case{"/hello", 200, "hello"}, Case{"/missing", 404, "no such page"},
-                        Case{"/broken", 500, "server broke"}}) {
+  struct Case {
+    const char* path;
+    long status;
+    const char* body;
+  };
+  for (const Case& c :
+       {Case{"/hello", 200, "hello"}, Case{"/missing", 404, "no such page"}, Case{"/broken", 500, "server broke"}}) {
     std::thread::id callbackThread;
     int calls = 0;
     auto r = Wait(eng::WebClient::Instance().Get(m_server.Url(c.path), [&](const eng::WebRequest&) {
@@ -127,7 +130,7 @@ TEST_F(WebClientTest, DownloadReportsProgressAndWritesTheFileIntoANewFolder) {
   fs::path target = m_dir.path() / "new" / "folder" / "big.bin";
   std::vector<float> progress;
   auto r = Wait(eng::WebClient::Instance().Download(m_server.Url("/big"), target.string(), {},
-                                                     [&](float p) { progress.push_back(p); }));
+                                                    [&](float p) { progress.push_back(p); }));
   EXPECT_TRUE(r->error().empty()) << r->error();
   EXPECT_TRUE(r->fileWritten());
   EXPECT_EQ(ReadAll(target), m_big);
@@ -140,7 +143,12 @@ TEST_F(WebClientTest, DownloadReportsProgressAndWritesTheFileIntoANewFolder) {
 
 // A download that fails in any way leaves an existing target as it was and no temporary file.
 TEST_F(WebClientTest, FailedDownloadLeavesTheOldFileIntact) {
-  struct Case { const char* path; std::string sha256; long status; bool network; };
+  struct Case {
+    const char* path;
+    std::string sha256;
+    long status;
+    bool network;
+  };
   const Case cases[] = {
       {"/missing", "", 404, false},
       {"/broken", "", 500, false},

@@ -29,8 +29,14 @@ TEST_F(AdapterTest, ComponentAdapterForwardsTheLifecycleInOrder) {
   auto* a = go->AddComponent<ComponentAdapter>();
   std::string trace;
   bool awakeSeen = false, startSeen = false;
-  a->awake = [&] { trace += "w"; awakeSeen = a->IsAwake(); };
-  a->start = [&] { trace += "s"; startSeen = a->IsStart(); };
+  a->awake = [&] {
+    trace += "w";
+    awakeSeen = a->IsAwake();
+  };
+  a->start = [&] {
+    trace += "s";
+    startSeen = a->IsStart();
+  };
   a->onEnable = [&] { trace += "e"; };
   a->onDisable = [&] { trace += "d"; };
   a->update = [&] { trace += "u"; };
@@ -44,7 +50,9 @@ TEST_F(AdapterTest, ComponentAdapterForwardsTheLifecycleInOrder) {
   Step();
   eng::Destroy(go);
   Step();
-  EXPECT_EQ(trace, "wesuld" "x");
+  EXPECT_EQ(trace,
+            "wesuld"
+            "x");
 }
 
 TEST_F(AdapterTest, LateBinderCatchesUpAndUnsetFieldsDoNothing) {
@@ -84,7 +92,12 @@ TEST_F(AdapterTest, SinglePurposeAdaptersForwardEachNotice) {
   mouse->onMouseDrag = mark("mg,");
   mouse->onMouseUpAsButton = mark("mb,");
   eng::IMouseHandler* mh = mouse;
-  mh->OnMouseDown(); mh->OnMouseUp(); mh->OnMouseEnter(); mh->OnMouseExit(); mh->OnMouseDrag(); mh->OnMouseUpAsButton();
+  mh->OnMouseDown();
+  mh->OnMouseUp();
+  mh->OnMouseEnter();
+  mh->OnMouseExit();
+  mh->OnMouseDrag();
+  mh->OnMouseUpAsButton();
 
   auto* click = go->AddComponent<PointerClickAdapter>();
   click->onPointerClick = [&](eng::PointerEventData& d) { trace += "click" + std::to_string(d.clickCount) + ","; };
@@ -95,29 +108,37 @@ TEST_F(AdapterTest, SinglePurposeAdaptersForwardEachNotice) {
   du->onPointerDown = mark("pd,");
   du->onPointerMove = mark("pm,");
   du->onPointerUp = mark("pu,");
-  du->OnPointerDown(e); du->OnPointerMove(e); du->OnPointerUp(e);
+  du->OnPointerDown(e);
+  du->OnPointerMove(e);
+  du->OnPointerUp(e);
 
   auto* drag = go->AddComponent<PointerDragAdapter>();
   drag->onBeginDrag = mark("db,");
   drag->onDrag = mark("dd,");
   drag->onEndDrag = mark("de,");
-  drag->OnBeginDrag(e); drag->OnDrag(e); drag->OnEndDrag(e);
+  drag->OnBeginDrag(e);
+  drag->OnDrag(e);
+  drag->OnEndDrag(e);
 
   auto* ee = go->AddComponent<PointerEnterExitAdapter>();
   ee->onPointerEnter = mark("ee,");
   ee->onPointerExit = mark("ex,");
-  ee->OnPointerEnter(e); ee->OnPointerExit(e);
+  ee->OnPointerEnter(e);
+  ee->OnPointerExit(e);
 
   auto* pe = go->AddComponent<PointerEventAdapter>();
   pe->onEnter = mark("pe,");
   pe->onExit = mark("px,");
-  pe->OnPointerEnter(e); pe->OnPointerExit(e);
+  pe->OnPointerEnter(e);
+  pe->OnPointerExit(e);
 
   auto* c2 = go->AddComponent<Collision2DAdapter>();
   c2->onCollisionEnter2D = mark("ce,");
   c2->onCollisionStay2D = mark("cs,");
   c2->onCollisionExit2D = mark("cx,");
-  c2->OnCollisionEnter2D(col); c2->OnCollisionStay2D(col); c2->OnCollisionExit2D(col);
+  c2->OnCollisionEnter2D(col);
+  c2->OnCollisionStay2D(col);
+  c2->OnCollisionExit2D(col);
 
   auto* up = go->AddComponent<UpdateAdapter>();
   up->update = mark("u,");

@@ -48,7 +48,8 @@ TEST(AppSettingsTest, PackagedSettingsHaveTheAccountFormats) {
   ASSERT_EQ(s->adTestDevices.size(), 3u);
   for (const auto& d : s->adTestDevices) EXPECT_TRUE(d.size() == 32 && IsHex(d)) << d;
   EXPECT_EQ(s->purchaseKey.size(), 392u);
-  EXPECT_EQ(s->purchaseKey.rfind("MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEA", 0), 0u) << "an RSA key in SubjectPublicKeyInfo form";
+  EXPECT_EQ(s->purchaseKey.rfind("MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEA", 0), 0u)
+      << "an RSA key in SubjectPublicKeyInfo form";
   EXPECT_TRUE(s->updateUrl.ends_with("/Kivatu/ServerData"));
 }
 

@@ -50,7 +50,6 @@ struct PendingCase {
 };
 void PrintTo(const PendingCase& c, std::ostream* os) { *os << c.name; }
 
-
 class OnePendingRun : public DelayedActionTest, public ::testing::WithParamInterface<PendingCase> {};
 
 // Each post builds its action anew: the same method of the same object is one action.
@@ -66,31 +65,37 @@ TEST_P(OnePendingRun, RunsOnceAtTheFirstGivenTime) {
   EXPECT_FALSE(counter.HasDelay(ENG_METHOD(&counter, Tick)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OnePendingRun,
-    ::testing::Values(
-        PendingCase{"PostTwiceInOneFrame",
-                    [](Counter& c) { c.Post(ENG_METHOD(&c, Tick)); c.Post(ENG_METHOD(&c, Tick)); }, 1, 1, 5, 1, 1},
-        PendingCase{"LongerDelayKeepsItsTime",
-                    [](Counter& c) { c.PostDelay(2, ENG_METHOD(&c, Tick)); c.PostDelay(0.5f, ENG_METHOD(&c, Tick)); },
-                    60, 0, 66, 1, 1},
-        PendingCase{"ClearThenPostIsAccepted",
-                    [](Counter& c) {
-                      c.PostDelay(1, ENG_METHOD(&c, Tick));
-                      c.ClearDelay(ENG_METHOD(&c, Tick));
-                      c.Post(ENG_METHOD(&c, Tick));
-                    },
-                    1, 1, 70, 1, 0},
-        PendingCase{"ClearAllCancelsEverything",
-                    [](Counter& c) {
-                      c.Post(ENG_METHOD(&c, Tick));
-                      c.PostDelay(1, ENG_METHOD(&c, TickAndRepost));
-                      c.ClearAllDelay();
-                    },
-                    1, 0, 70, 0, 0},
-        PendingCase{"RepostFromItsOwnRunIsDropped",
-                    [](Counter& c) { c.Post(ENG_METHOD(&c, TickAndRepost)); }, 1, 1, 5, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OnePendingRun,
+                         ::testing::Values(PendingCase{"PostTwiceInOneFrame",
+                                                       [](Counter& c) {
+                                                         c.Post(ENG_METHOD(&c, Tick));
+                                                         c.Post(ENG_METHOD(&c, Tick));
+                                                       },
+                                                       1, 1, 5, 1, 1},
+                                           PendingCase{"LongerDelayKeepsItsTime",
+                                                       [](Counter& c) {
+                                                         c.PostDelay(2, ENG_METHOD(&c, Tick));
+                                                         c.PostDelay(0.5f, ENG_METHOD(&c, Tick));
+                                                       },
+                                                       60, 0, 66, 1, 1},
+                                           PendingCase{"ClearThenPostIsAccepted",
+                                                       [](Counter& c) {
+                                                         c.PostDelay(1, ENG_METHOD(&c, Tick));
+                                                         c.ClearDelay(ENG_METHOD(&c, Tick));
+                                                         c.Post(ENG_METHOD(&c, Tick));
+                                                       },
+                                                       1, 1, 70, 1, 0},
+                                           PendingCase{"ClearAllCancelsEverything",
+                                                       [](Counter& c) {
+                                                         c.Post(ENG_METHOD(&c, Tick));
+                                                         c.PostDelay(1, ENG_METHOD(&c, TickAndRepost));
+                                                         c.ClearAllDelay();
+                                                       },
+                                                       1, 0, 70, 0, 0},
+                                           PendingCase{"RepostFromItsOwnRunIsDropped",
+                                                       [](Counter& c) { c.Post(ENG_METHOD(&c, TickAndRepost)); }, 1, 1,
+                                                       5, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DelayedActionTest, ZeroDelayRunsOnTheNextFrameNotDuringTheCurrentOne) {
   counter.Post(ENG_METHOD(&counter, Tick));

@@ -180,7 +180,8 @@ TEST_F(HotUpdateHandlerTest, ThePanelsWidgetsFollowTheReports) {
       <Node name="Files" size="200,60"><Text/></Node>
       <Node name="FileBar" size="600,30"><Slider/></Node>
       <Node name="BtnRetry" size="100,60" active="false"/>
-    </Node>)", "inline");
+    </Node>)",
+                                   "inline");
   auto* panel = eng::Templates::Instantiate(*doc);
   auto find = [&](const char* path) { return &panel->transform().Find(path)->gameObject(); };
   HotUpdateViewWidgets widgets;

@@ -73,12 +73,16 @@ class HotUpdateManagerTest : public fwtest::ContentFixture {
 };
 
 TEST(CompareVersion, PartsCompareAsNumbers) {
-  struct Case { const char* a; const char* b; int sign; };
+  struct Case {
+    const char* a;
+    const char* b;
+    int sign;
+  };
   const Case cases[] = {
-      {"1.2.0", "1.2.0", 0}, {"1.3.0", "1.2.9", 1}, {"1.2.9", "1.3.0", -1}, {"1.10.0", "1.9.0", 1},
-      {"1.2", "1.2.0", -1},  // B has more parts
-      {"1.2.0", "1.2", 0},   // A's extra parts compare with 0
-      {"1.2.1", "1.2", 1},   {"2", "10", -1},
+      {"1.2.0", "1.2.0", 0},  {"1.3.0", "1.2.9", 1}, {"1.2.9", "1.3.0", -1},
+      {"1.10.0", "1.9.0", 1}, {"1.2", "1.2.0", -1},  // B has more parts
+      {"1.2.0", "1.2", 0},                           // A's extra parts compare with 0
+      {"1.2.1", "1.2", 1},    {"2", "10", -1},
   };
   for (const auto& c : cases) {
     int r = HotUpdateManager::CompareVersion(c.a, c.b);
@@ -127,19 +131,19 @@ TEST_P(VersionCheckTest, ReportsTheCodeOfEachOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, VersionCheckTest,
-    ::testing::Values(
-        CheckCase{"equal versions still look for content", "1.2.0", {RemoteJson("1.2.0")}, {3}, true},
-        CheckCase{"newer remote minor", "1.2.0", {RemoteJson("1.3.0")}, {3}, true},
-        CheckCase{"newer remote major needs a new installation", "1.2.0", {RemoteJson("2.0.0")}, {11}, false},
-        CheckCase{"older remote", "1.3.0", {RemoteJson("1.2.9")}, {3}, false},
-        CheckCase{"numbers, not text", "1.10.0", {RemoteJson("1.9.0")}, {3}, false},
-        CheckCase{"malformed remote version", "1.2.0", {RemoteJson("1.x.0")}, {2}, false},
-        CheckCase{"remote not JSON", "1.2.0", {"<html>"}, {2}, false},
-        CheckCase{"remote without version", "1.2.0", {"{\"packageUrl\": \"x\"}"}, {2}, false},
-        CheckCase{"remote missing", "1.2.0", {"gone", 404}, {1}, false},
-        CheckCase{"remote dropped", "1.2.0", {std::string(3000, ' '), 200, false, true}, {1}, false},
-        CheckCase{"no local manifest", nullptr, {RemoteJson("1.2.0")}, {0}, false},
-        CheckCase{"unreadable local manifest", "", {RemoteJson("1.2.0")}, {0}, false}),
+    ::testing::Values(CheckCase{"equal versions still look for content", "1.2.0", {RemoteJson("1.2.0")}, {3}, true},
+                      CheckCase{"newer remote minor", "1.2.0", {RemoteJson("1.3.0")}, {3}, true},
+                      CheckCase{
+                          "newer remote major needs a new installation", "1.2.0", {RemoteJson("2.0.0")}, {11}, false},
+                      CheckCase{"older remote", "1.3.0", {RemoteJson("1.2.9")}, {3}, false},
+                      CheckCase{"numbers, not text", "1.10.0", {RemoteJson("1.9.0")}, {3}, false},
+                      CheckCase{"malformed remote version", "1.2.0", {RemoteJson("1.x.0")}, {2}, false},
+                      CheckCase{"remote not JSON", "1.2.0", {"<html>"}, {2}, false},
+                      CheckCase{"remote without version", "1.2.0", {"{\"packageUrl\": \"x\"}"}, {2}, false},
+                      CheckCase{"remote missing", "1.2.0", {"gone", 404}, {1}, false},
+                      CheckCase{"remote dropped", "1.2.0", {std::string(3000, ' '), 200, false, true}, {1}, false},
+                      CheckCase{"no local manifest", nullptr, {RemoteJson("1.2.0")}, {0}, false},
+                      CheckCase{"unreadable local manifest", "", {RemoteJson("1.2.0")}, {0}, false}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (auto& ch : n)
@@ -261,7 +265,8 @@ TEST_F(HotUpdateManagerTest, AFailedContentDownloadIsAFailureWithItsReason) {
   recorder.reports.clear();
   Set("Linux/ConfigData/item.json", {"{\"id\": 2}"});
   HotUpdateManager::instance()->HotUpdate();
-  ASSERT_TRUE(StepUntil([&] { return recorder.Ended() && recorder.reports.back().code == AssetEvent::UpdateFinished; }));
+  ASSERT_TRUE(
+      StepUntil([&] { return recorder.Ended() && recorder.reports.back().code == AssetEvent::UpdateFinished; }));
   EXPECT_EQ(recorder.Codes().back(), 5);
 }
 
@@ -281,7 +286,6 @@ TEST_F(HotUpdateManagerTest, TheRemotePathUsesThePlatformSetting) {
   EXPECT_EQ(recorder.Codes(), std::vector<int>{11});
   EXPECT_EQ(Hits("Android/version.manifest"), 1);
 }
-
 
 // Content updates that must keep what the player has: limits short enough for a test.
 class ContentSafetyTest : public HotUpdateManagerTest {
@@ -348,13 +352,12 @@ TEST_P(SecondFileFailsTest, KeepsThePreviousVersionWholeAndOfflineStartUsesIt) {
   ExpectVersion("1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, SecondFileFailsTest,
-    ::testing::Values(FailCase{"bad_digest", {"b tampered"}}, FailCase{"missing", {"gone", 404}},
-                      FailCase{"server_error", {"down", 500}},
-                      FailCase{"dropped", {std::string(3000, 'b'), 200, false, true}},
-                      FailCase{"stalled", {"", 200, true}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Failures, SecondFileFailsTest,
+                         ::testing::Values(FailCase{"bad_digest", {"b tampered"}}, FailCase{"missing", {"gone", 404}},
+                                           FailCase{"server_error", {"down", 500}},
+                                           FailCase{"dropped", {std::string(3000, 'b'), 200, false, true}},
+                                           FailCase{"stalled", {"", 200, true}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ContentSafetyTest, ADownloadedCopyIsVerifiedAgainAtStart) {
   Publish(Version("1"));
@@ -374,9 +377,8 @@ TEST_F(ContentSafetyTest, ADownloadedSettingsFileCannotChangeTheKeys) {
   ASSERT_TRUE(packaged);
   ASSERT_FALSE(packaged->gameAssemblyKey.empty());
   std::string attacker(64, 'a');
-  std::string downloaded = nlohmann::json{{"adRewarded", "changed"},
-                                          {"contentPublicKey", attacker},
-                                          {"gameAssemblyKey", attacker}}.dump();
+  std::string downloaded =
+      nlohmann::json{{"adRewarded", "changed"}, {"contentPublicKey", attacker}, {"gameAssemblyKey", attacker}}.dump();
   Publish({{"Config/AppSettings.json", {downloaded}}});
   ASSERT_EQ(Update(), 5);
   ASSERT_EQ(eng::AssetPaths::Resolve(AppSettings::kAddress, {".json"}).value_or(""),
@@ -386,7 +388,7 @@ TEST_F(ContentSafetyTest, ADownloadedSettingsFileCannotChangeTheKeys) {
   AppSettings::RegisterLoader();
   eng::AssetCatalogue::UnloadAll();
   std::vector<std::shared_ptr<AppSettings>> loads{AppSettings::Load(),
-                                                   eng::AssetCatalogue::Load<AppSettings>(AppSettings::kAddress)};
+                                                  eng::AssetCatalogue::Load<AppSettings>(AppSettings::kAddress)};
   for (const auto& s : loads) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->adRewarded, "changed") << "other settings may change";

@@ -18,7 +18,9 @@ class ResManagerTest : public fwtest::ContentFixture {
     Packaged("Config/a.json", "A");
     Packaged("Config/c.json", "C");
   }
-  bool Settle() { return StepUntil([] { return eng::AssetCatalogue::pendingCount() == 0; }); }
+  bool Settle() {
+    return StepUntil([] { return eng::AssetCatalogue::pendingCount() == 0; });
+  }
 };
 
 TEST_F(ResManagerTest, BatchLoadsKeepOneSlotPerAddressAndNameTheFailedOne) {

@@ -16,8 +16,14 @@ class Steps {
  public:
   std::string trace;
   std::function<void(Steps&)> inA, inB;
-  void A() { trace += "A"; if (inA) inA(*this); }
-  void B() { trace += "B"; if (inB) inB(*this); }
+  void A() {
+    trace += "A";
+    if (inA) inA(*this);
+  }
+  void B() {
+    trace += "B";
+    if (inB) inB(*this);
+  }
   void C() { trace += "C"; }
   void D() { trace += "D"; }
   eng::Action<> a() { return ENG_METHOD(this, A); }
@@ -34,7 +40,6 @@ struct PassCase {
   const char* secondPass;
 };
 void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
-
 
 class UpdatePass : public fwtest::FrameworkTest, public ::testing::WithParamInterface<PassCase> {};
 
@@ -58,25 +63,31 @@ TEST_P(UpdatePass, EveryEntryStillListedAtItsTurnRunsOnce) {
 
 auto Once(std::function<void(Steps&)> f) {
   auto done = std::make_shared<bool>(false);
-  return [f, done](Steps& s) { if (!*done) { *done = true; f(s); } };
+  return [f, done](Steps& s) {
+    if (!*done) {
+      *done = true;
+      f(s);
+    }
+  };
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpdatePass,
-    ::testing::Values(
-        PassCase{"Plain", nullptr, nullptr, "ABC", "ABC"},
-        PassCase{"AddDuringPassRunsInTheSamePass", Once([](Steps& s) { UpdateManager::instance()->AddUpdate(s.d()); }),
-                 nullptr, "ABCD", "ABCD"},
-        PassCase{"AddOfAListedActionIsIgnored", [](Steps& s) { UpdateManager::instance()->AddUpdate(s.b()); }, nullptr,
-                 "ABC", "ABC"},
-        PassCase{"RemoveSelfDoesNotSkipTheNext", [](Steps& s) { UpdateManager::instance()->RemoveUpdate(s.a()); },
-                 nullptr, "ABC", "BC"},
-        PassCase{"RemoveAnEarlierOneDoesNotSkipTheNext",
-                 nullptr, [](Steps& s) { UpdateManager::instance()->RemoveUpdate(s.a()); }, "ABC", "BC"},
-        PassCase{"RemoveALaterOneBeforeItsTurn", [](Steps& s) { UpdateManager::instance()->RemoveUpdate(s.c()); },
-                 nullptr, "AB", "AB"},
-        PassCase{"RemoveNotListedDoesNothing", [](Steps& s) { UpdateManager::instance()->RemoveUpdate(s.d()); },
-                 nullptr, "ABC", "ABC"}),
+    ::testing::Values(PassCase{"Plain", nullptr, nullptr, "ABC", "ABC"},
+                      PassCase{"AddDuringPassRunsInTheSamePass",
+                               Once([](Steps& s) { UpdateManager::instance()->AddUpdate(s.d()); }), nullptr, "ABCD",
+                               "ABCD"},
+                      PassCase{"AddOfAListedActionIsIgnored",
+                               [](Steps& s) { UpdateManager::instance()->AddUpdate(s.b()); }, nullptr, "ABC", "ABC"},
+                      PassCase{"RemoveSelfDoesNotSkipTheNext",
+                               [](Steps& s) { UpdateManager::instance()->RemoveUpdate(s.a()); }, nullptr, "ABC", "BC"},
+                      PassCase{"RemoveAnEarlierOneDoesNotSkipTheNext", nullptr,
+                               [](Steps& s) { UpdateManager::instance()->RemoveUpdate(s.a()); }, "ABC", "BC"},
+                      PassCase{"RemoveALaterOneBeforeItsTurn",
+                               [](Steps& s) { UpdateManager::instance()->RemoveUpdate(s.c()); }, nullptr, "AB", "AB"},
+                      PassCase{"RemoveNotListedDoesNothing",
+                               [](Steps& s) { UpdateManager::instance()->RemoveUpdate(s.d()); }, nullptr, "ABC",
+                               "ABC"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using UpdateManagerTest = fwtest::FrameworkTest;
@@ -84,7 +95,12 @@ using UpdateManagerTest = fwtest::FrameworkTest;
 TEST_F(UpdateManagerTest, UpdateListSurvivesAThrowingEntryAndStopsWithItsSingleton) {
   Steps s;
   int throws = 0;
-  eng::Action<> thrower([&] { ++throws; throw std::runtime_error("step failed"); }, "Thrower");
+  eng::Action<> thrower(
+      [&] {
+        ++throws;
+        throw std::runtime_error("step failed");
+      },
+      "Thrower");
   UpdateManager* m = UpdateManager::instance();
   m->AddUpdate(thrower);
   m->AddUpdate(s.a());

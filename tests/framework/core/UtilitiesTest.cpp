@@ -13,7 +13,11 @@ using eng::DateTime;
 namespace {
 
 TEST(NumberUtil, ShortensByCuttingNotRounding) {
-  struct Case { int value; const char* bar; const char* res; };
+  struct Case {
+    int value;
+    const char* bar;
+    const char* res;
+  };
   const Case cases[] = {
       {-5, "-5", "-5"},
       {9'999, "9999", "9999"},

@@ -96,7 +96,6 @@ struct ChainCase {
 };
 void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
-
 class EventChain : public EventManagerTest, public ::testing::WithParamInterface<ChainCase> {};
 
 TEST_P(EventChain, EventPostedByACallbackArrivesWhenItShould) {

@@ -54,11 +54,17 @@ class I18nTest : public fwtest::ContentFixture {
     go->AddComponent<I18nText>()->id = key;
     return text;
   }
-  bool Settle() { return StepUntil([] { return eng::AssetCatalogue::pendingCount() == 0; }); }
+  bool Settle() {
+    return StepUntil([] { return eng::AssetCatalogue::pendingCount() == 0; });
+  }
 };
 
 TEST_F(I18nTest, FirstRunUsesTheDeviceLanguageWhenOfferedElseTheFirst) {
-  struct Case { L device; const char* start; L chosen; };
+  struct Case {
+    L device;
+    const char* start;
+    L chosen;
+  };
   const Case cases[] = {
       {L::English, "Start", L::English},
       {L::German, "开始", L::ChineseSimplified},
@@ -185,7 +191,8 @@ TEST_F(I18nTest, TemplatesPlaceTheLanguagesTheTextsAndTheButtonSounds) {
       <I18n languages="10:I18n/en;40:I18n/zh"/>
       <Node name="Title" size="300,60"><Text text="x"/><I18nText id="开始"/></Node>
       <Node name="Btn" size="100,60"><UIAudioClipPlayer m_ClipPath="Audio/click"/></Node>
-    </Node>)", "inline");
+    </Node>)",
+                                   "inline");
   auto* panel = eng::Templates::Instantiate(*doc);
   UIAudioClipPlayer::onAudioLoadEvent -= onLoad;
   ASSERT_TRUE(Settle());

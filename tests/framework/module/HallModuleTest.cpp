@@ -22,7 +22,8 @@ class HallModuleTest : public datatest::FeatureTest {
   // Frames until the module has loaded behind its loader (its templates are read on
   // worker threads); false after half a minute of real time.
   bool StepUntilLoaded(const char* module) {
-    return test::StepUntil(app(), [module] { return Game::Framework::ModuleManager::instance()->IsModuleLoad(module); }, 30);
+    return test::StepUntil(
+        app(), [module] { return Game::Framework::ModuleManager::instance()->IsModuleLoad(module); }, 30);
   }
 };
 

@@ -144,13 +144,15 @@ class LevelLikeModule : public BaseModule {
 TEST_F(LoadingScreens, AModuleSwitchRunsBehindTheCloudsWithTheirBar) {
   ModuleManager* modules = ModuleManager::instance();
   LevelLikeModule* made = nullptr;
-  modules->configManager().AddModule(std::make_shared<ModuleInfo>(ModuleInfo{
-      "Level", {"Level", [&made] {
-                  auto m = std::make_unique<LevelLikeModule>();
-                  made = m.get();
-                  return std::unique_ptr<BaseModule>(std::move(m));
-                }},
-      false}));
+  modules->configManager().AddModule(
+      std::make_shared<ModuleInfo>(ModuleInfo{"Level",
+                                              {"Level",
+                                               [&made] {
+                                                 auto m = std::make_unique<LevelLikeModule>();
+                                                 made = m.get();
+                                                 return std::unique_ptr<BaseModule>(std::move(m));
+                                               }},
+                                              false}));
   ModuleLoader::SetLoadingView(clouds);
 
   modules->LoadModule("Level", nullptr);

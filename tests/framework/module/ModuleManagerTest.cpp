@@ -17,7 +17,9 @@ using namespace Game::Framework;
 namespace {
 
 std::vector<std::string>* g_calls = nullptr;
-void Call(const std::string& s) { if (g_calls) g_calls->push_back(s); }
+void Call(const std::string& s) {
+  if (g_calls) g_calls->push_back(s);
+}
 
 class FakeLoadingView : public ILoadingView {
  public:
@@ -78,7 +80,8 @@ class ModuleManagerTest : public fwtest::FrameworkTest {
     Add("A", false, false);
     Add("B", true, false);
     Add("Broken", true, true);
-    manager->configManager().AddModule(std::make_shared<ModuleInfo>(ModuleInfo{"NotAModule", {"x", [] { return nullptr; }}, false}));
+    manager->configManager().AddModule(
+        std::make_shared<ModuleInfo>(ModuleInfo{"NotAModule", {"x", [] { return nullptr; }}, false}));
   }
   void TearDown() override {
     ModuleLoader::SetLoadingView(nullptr);
@@ -87,7 +90,11 @@ class ModuleManagerTest : public fwtest::FrameworkTest {
     FrameworkTest::TearDown();
   }
   void Add(const std::string& name, bool loader, bool fail) {
-    ModuleInfo row{name, {name, [name, loader, fail] { return std::unique_ptr<BaseModule>(std::make_unique<RecordingModule>(name, loader, fail)); }}, false};
+    ModuleInfo row{
+        name,
+        {name, [name, loader,
+                fail] { return std::unique_ptr<BaseModule>(std::make_unique<RecordingModule>(name, loader, fail)); }},
+        false};
     manager->configManager().AddModule(std::make_shared<ModuleInfo>(row));
   }
   static BundlePtr Text(const std::string& s) {
@@ -226,14 +233,35 @@ class ThrowingTeardownModule : public BaseModule {
 };
 
 TEST_F(ModuleManagerTest, EveryTeardownStepRunsAndWhatItThrowsIsLoggedWithTheModule) {
-  struct Case { const char* module; bool onUnloadThrows, loaderThrows, loadFails; std::vector<std::string> calls; const char* logged; };
+  struct Case {
+    const char* module;
+    bool onUnloadThrows, loaderThrows, loadFails;
+    std::vector<std::string> calls;
+    const char* logged;
+  };
   const Case cases[] = {
-      {"T1", true, false, false, {"T.OnUnload", "T.loader.UnLoad"}, "module : T1 failed to unload (OnUnload): unknown error"},
-      {"T2", false, true, false, {"T.OnUnload", "T.loader.UnLoad"}, "module : T2 failed to unload (loader): release failed"},
+      {"T1",
+       true,
+       false,
+       false,
+       {"T.OnUnload", "T.loader.UnLoad"},
+       "module : T1 failed to unload (OnUnload): unknown error"},
+      {"T2",
+       false,
+       true,
+       false,
+       {"T.OnUnload", "T.loader.UnLoad"},
+       "module : T2 failed to unload (loader): release failed"},
       {"T3", false, true, true, {"T.loader.UnLoad"}, "module : T3 failed to unload (loader): release failed"},
   };
   for (const auto& c : cases) {
-    ModuleInfo row{c.module, {c.module, [c] { return std::unique_ptr<BaseModule>(std::make_unique<ThrowingTeardownModule>(c.onUnloadThrows, c.loaderThrows, c.loadFails)); }}, false};
+    ModuleInfo row{c.module,
+                   {c.module,
+                    [c] {
+                      return std::unique_ptr<BaseModule>(
+                          std::make_unique<ThrowingTeardownModule>(c.onUnloadThrows, c.loaderThrows, c.loadFails));
+                    }},
+                   false};
     manager->configManager().AddModule(std::make_shared<ModuleInfo>(row));
     ModuleOpenData::instance()->formModule = "A";
     manager->LoadModule(c.module, nullptr);

@@ -26,7 +26,10 @@ class PoolTest : public fwtest::FrameworkTest {
 
 TEST_F(PoolTest, PlainPoolIsLastReleasedFirstOutAndRefusesDoubleRelease) {
   int made = 0;
-  Pool<int*> pool([&]() -> int* { ++made; return nullptr; });
+  Pool<int*> pool([&]() -> int* {
+    ++made;
+    return nullptr;
+  });
   int a = 1, b = 2;
   EXPECT_EQ(pool.Get(), nullptr);
   EXPECT_EQ(made, 1);
@@ -46,7 +49,10 @@ TEST_F(PoolTest, PlainPoolIsLastReleasedFirstOutAndRefusesDoubleRelease) {
 TEST_F(PoolTest, TransformPoolClonesBesideTheSourceWithItsLocalScale) {
   eng::GameObject* other = eng::GameObject::Create("Other");
   other->transform().SetLocalScale({10, 10, 1});
-  struct Case { eng::Transform* root; eng::Transform* parent; };
+  struct Case {
+    eng::Transform* root;
+    eng::Transform* parent;
+  };
   for (Case c : {Case{nullptr, &view->transform()}, Case{&other->transform(), &other->transform()}}) {
     eng::GameObject* src = eng::GameObject::Instantiate(*source, &view->transform());
     src->transform().SetLocalScale({2, 3, 1});

@@ -95,7 +95,6 @@ struct BadText {
 };
 void PrintTo(const BadText& c, std::ostream* os) { *os << c.key << "=" << c.text; }
 
-
 class UnreadableStoredText : public StorageDataTest, public ::testing::WithParamInterface<BadText> {};
 
 TEST_P(UnreadableStoredText, FallsBackAsIfAbsentAndKeepsTheText) {
@@ -121,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnreadableStoredText,
 TEST_F(StorageDataTest, AssignmentNotifiesBeforeWritingEvenWhenUnchanged) {
   StorageData<int> life("life", 5);
   std::vector<std::string> seen;
-  life.onDataChange += [&](int v) { seen.push_back(std::to_string(v) + "/" + std::to_string(PlayerPrefs::GetInt("life", -1))); };
+  life.onDataChange +=
+      [&](int v) { seen.push_back(std::to_string(v) + "/" + std::to_string(PlayerPrefs::GetInt("life", -1))); };
   life = 6;
   life = 6;
   EXPECT_EQ(seen, (std::vector<std::string>{"6/-1", "6/6"}));

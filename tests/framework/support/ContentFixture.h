@@ -68,9 +68,9 @@ inline void WriteFile(const std::filesystem::path& p, const std::string& text) {
 struct Answer {
   std::string body;
   int status = 200;
-  bool stall = false;     // holds the response until the server stops
-  bool drop = false;      // sends half of the body, then closes
-  int slowChunks = 0;     // sends the body in this many pieces, 25 ms apart
+  bool stall = false;  // holds the response until the server stops
+  bool drop = false;   // sends half of the body, then closes
+  int slowChunks = 0;  // sends the body in this many pieces, 25 ms apart
 };
 
 class ContentFixture : public FrameworkTest {
@@ -123,7 +123,9 @@ class ContentFixture : public FrameworkTest {
     std::lock_guard lock(m_mutex);
     return m_hits[path];
   }
-  bool StepUntil(const std::function<bool()>& done, double seconds = 20) { return test::StepUntil(app(), done, seconds); }
+  bool StepUntil(const std::function<bool()>& done, double seconds = 20) {
+    return test::StepUntil(app(), done, seconds);
+  }
 
   SigningKey m_key;
   test::LoopbackServer m_server;

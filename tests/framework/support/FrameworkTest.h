@@ -22,9 +22,8 @@ namespace fwtest {
 class LogCapture {
  public:
   LogCapture() {
-    m_previous = eng::Log::SetSink([this](eng::LogLevel level, const std::string& text) {
-      lines.emplace_back(level, text);
-    });
+    m_previous =
+        eng::Log::SetSink([this](eng::LogLevel level, const std::string& text) { lines.emplace_back(level, text); });
   }
   ~LogCapture() { eng::Log::SetSink(m_previous); }
   int Count(const std::string& text) const {

@@ -88,7 +88,8 @@ TEST_F(BezierLine, CubicAndFallbacksAndSettingsApplyAtFrameEnd) {
   fresh->SetLineWidth(10);
   Step();
   float length = 0;
-  for (size_t i = 1; i < c.pathPositions().size(); ++i) length += Vector3::Distance(c.pathPositions()[i - 1], c.pathPositions()[i]);
+  for (size_t i = 1; i < c.pathPositions().size(); ++i)
+    length += Vector3::Distance(c.pathPositions()[i - 1], c.pathPositions()[i]);
   EXPECT_NEAR(fresh->line().mesh().uv.back().x, length / 10, 1e-3);
   for (const Vector3& v : fresh->line().mesh().vertices) EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
 }

@@ -47,7 +47,11 @@ TEST_F(PathLine, FreshLineIsAnEvenlySampledStraightStrip) {
 }
 
 TEST_F(PathLine, DegeneratePathsAndSpacingsStayFiniteAndBounded) {
-  struct Case { const char* label; std::vector<Vector3> path; float divider; };
+  struct Case {
+    const char* label;
+    std::vector<Vector3> path;
+    float divider;
+  };
   const Case cases[] = {
       {"zero_divider", {{0, 0, 0}, {1, 0, 0}}, 0},
       {"zero_length", {{3, 3, 0}, {3, 3, 0}}, 0.25f},

@@ -55,7 +55,10 @@ TEST_F(PointerWidgets, ClickListenerDecidesLongSingleAndDouble) {
 }
 
 TEST_F(PointerWidgets, PressButtonRepeatsWhileHeldAndTapsOnceOnShortPresses) {
-  struct Case { float held; int presses; };
+  struct Case {
+    float held;
+    int presses;
+  };
   const Case cases[] = {{0.3f, 1}, {1.0f, 5}, {0.55f, 1}};
   for (const Case& c : cases) {
     auto* go = eng::GameObject::CreateWith<eng::RectTransform>("P");

@@ -25,7 +25,13 @@ class ScreenAdapt : public fwtest::FrameworkTest {
 };
 
 TEST_F(ScreenAdapt, SizesAndScalesFollowTheAspect) {
-  struct Case { int w, h; float match; float ortho; float fx, fy; eng::Vector2 rect; };
+  struct Case {
+    int w, h;
+    float match;
+    float ortho;
+    float fx, fy;
+    eng::Vector2 rect;
+  };
   const Case cases[] = {
       {1080, 2340, 0, 8.125f, 1, 1625.0f / 1334, {7.5f, 16.25f}},
       {1080, 2340, 1, 6.67f, 615.0f / 750, 1, {7.5f * 0 + 13.34f * 1080 / 2340, 13.34f}},
@@ -61,7 +67,8 @@ TEST_F(ScreenAdapt, SizesAndScalesFollowTheAspect) {
 }
 
 TEST_F(ScreenAdapt, NotchInsetsOnlyOnTallScreens) {
-  const char* xml = R"(<Node name="Root" size="750,1334"><Node name="P" anchors="stretch"><UINotchHandler/></Node></Node>)";
+  const char* xml =
+      R"(<Node name="Root" size="750,1334"><Node name="P" anchors="stretch"><UINotchHandler/></Node></Node>)";
   for (auto [w, h, inset] : {std::tuple{1080, 2340, true}, std::tuple{1080, 2160, false}}) {
     eng::Screen::SetSize(w, h);
     auto* root = eng::Templates::Instantiate(*eng::Templates::Parse(xml, "notch.ui.xml"));

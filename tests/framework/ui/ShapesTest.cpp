@@ -15,7 +15,8 @@ class Shapes : public fwtest::FrameworkTest {
  protected:
   template <class S>
   eng::VertexHelper Mesh(const char* size, const char* attrs) {
-    std::string xml = std::string(R"(<Node name="S" size=")") + size + R"("><)" + S::kTypeName + " " + attrs + "/></Node>";
+    std::string xml =
+        std::string(R"(<Node name="S" size=")") + size + R"("><)" + S::kTypeName + " " + attrs + "/></Node>";
     auto* root = eng::Templates::Instantiate(*eng::Templates::Parse(xml, "shape.ui.xml"));
     eng::VertexHelper vh;
     root->GetComponent<S>()->OnPopulateMesh(vh);
@@ -48,7 +49,7 @@ TEST_F(Shapes, TrianglesAndPolygons) {
 
   auto penta = Mesh<UIPolygon>("100,100", "");
   ASSERT_EQ(penta.currentVertCount(), 6);
-  EXPECT_FLOAT_EQ(penta.vertices()[1].position.x, 0);   // first corner at the top middle
+  EXPECT_FLOAT_EQ(penta.vertices()[1].position.x, 0);  // first corner at the top middle
   EXPECT_FLOAT_EQ(penta.vertices()[1].position.y, 50);
   auto diamond = Mesh<UIPolygon>("100,60", R"(size="4")");
   ASSERT_EQ(diamond.currentVertCount(), 5);

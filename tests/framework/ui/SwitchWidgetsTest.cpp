@@ -64,7 +64,12 @@ TEST_F(SwitchWidgets, ControllerStatesDriveVisibilitySpritesAndEvents) {
   fx->engineEvents[1].AddListener([&] { fired.push_back(1); });
   const auto circle = icon->sprite();
 
-  struct Case { int a, b; bool visible; bool defaultSprite; std::vector<int> fired; };
+  struct Case {
+    int a, b;
+    bool visible;
+    bool defaultSprite;
+    std::vector<int> fired;
+  };
   const Case cases[] = {
       {0, 1, true, false, {0}}, {2, 1, true, false, {}}, {1, 1, false, false, {1}},
       {2, 0, false, false, {}}, {5, 1, false, true, {}}, {-1, 1, false, true, {}},
@@ -86,7 +91,8 @@ TEST_F(SwitchWidgets, GroupedTogglesSwitchOnByClickAndNeverOff) {
   auto* group = Get<UIToggleGroup>("Group");
   UIToggle* t[3] = {Get<UIToggle>("Group/T0"), Get<UIToggle>("Group/T1"), Get<UIToggle>("Group/T2")};
   std::vector<std::string> events;
-  for (int i = 0; i < 3; ++i) t[i]->OnValueChanged.AddListener([&, i](bool on) { events.push_back("t" + std::to_string(i) + (on ? "+" : "-")); });
+  for (int i = 0; i < 3; ++i)
+    t[i]->OnValueChanged.AddListener([&, i](bool on) { events.push_back("t" + std::to_string(i) + (on ? "+" : "-")); });
   group->OnValueChange.AddListener([&](int i) { events.push_back("g" + std::to_string(i)); });
   EXPECT_TRUE(t[0]->isOn());
   EXPECT_TRUE(Active("Group/T0/On"));

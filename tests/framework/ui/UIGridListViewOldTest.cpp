@@ -82,7 +82,8 @@ TEST_F(GridListOld, AFlingRecyclesAFixedSetOfCellsThatAlwaysCoverTheView) {
     float scrolled = list->content()->localPosition().y - 250;
     int firstRow = static_cast<int>((scrolled - 20) / 110);
     for (int row = std::max(0, firstRow + 1); row < firstRow + 4 && row < 50; ++row)
-      for (int col = 0; col < 2; ++col) EXPECT_TRUE(indices.count(row * 2 + col)) << "frame " << frame << " row " << row;
+      for (int col = 0; col < 2; ++col)
+        EXPECT_TRUE(indices.count(row * 2 + col)) << "frame " << frame << " row " << row;
   }
   EXPECT_GT(list->content()->localPosition().y, 1000);
   int before = adapter.updates;

@@ -37,7 +37,8 @@ struct OrderCase {
 // The reward overlay closes at once without rewards to show.
 BundlePtr OneReward() {
   auto b = std::make_shared<Bundle>();
-  b->objectValue = std::vector<Game::RewardInfo>{Game::RewardInfo{Game::Enum::RewardType::Goods, 100000, Game::Enum::GoodsType::Normal, 1}};
+  b->objectValue = std::vector<Game::RewardInfo>{
+      Game::RewardInfo{Game::Enum::RewardType::Goods, 100000, Game::Enum::GoodsType::Normal, 1}};
   return b;
 }
 
@@ -59,24 +60,38 @@ TEST_P(StackOrder, ShownListAndSiblingsFollowLayersAndTheLatestMaskedView) {
 }
 
 const OrderCase kOrderCases[] = {
-    {"higher_layer_on_top", {"+LevelView", "+InfoView", "+RewardView"},
-     {"LevelView", "InfoView", "RewardView"}, {"LevelView", "InfoView", "RewardView"}},
-    {"lower_layer_goes_beneath", {"+LevelView", "+RewardView", "+InfoView"},
-     {"LevelView", "InfoView", "RewardView"}, {"LevelView", "InfoView", "RewardView"}},
-    {"same_layer_newest_on_top", {"+RuleView", "+GuideSignView"}, {"RuleView", "GuideSignView"}, {"RuleView", "GuideSignView"}},
-    {"masked_lower_layer_gets_the_mask", {"+WinView", "+LoseView"},
-     {"LoseView", "WinView"}, {"Mask", "LoseView", "WinView"}},
-    {"hide_latest_masked_mask_falls_back", {"+LoseView", "+WinView", "-WinView"},
-     {"LoseView"}, {"Mask", "LoseView"}},
-    {"hide_lower_latest_masked_mask_moves_up", {"+WinView", "+LoseView", "-LoseView"},
-     {"WinView"}, {"Mask", "WinView"}},
+    {"higher_layer_on_top",
+     {"+LevelView", "+InfoView", "+RewardView"},
+     {"LevelView", "InfoView", "RewardView"},
+     {"LevelView", "InfoView", "RewardView"}},
+    {"lower_layer_goes_beneath",
+     {"+LevelView", "+RewardView", "+InfoView"},
+     {"LevelView", "InfoView", "RewardView"},
+     {"LevelView", "InfoView", "RewardView"}},
+    {"same_layer_newest_on_top",
+     {"+RuleView", "+GuideSignView"},
+     {"RuleView", "GuideSignView"},
+     {"RuleView", "GuideSignView"}},
+    {"masked_lower_layer_gets_the_mask",
+     {"+WinView", "+LoseView"},
+     {"LoseView", "WinView"},
+     {"Mask", "LoseView", "WinView"}},
+    {"hide_latest_masked_mask_falls_back", {"+LoseView", "+WinView", "-WinView"}, {"LoseView"}, {"Mask", "LoseView"}},
+    {"hide_lower_latest_masked_mask_moves_up",
+     {"+WinView", "+LoseView", "-LoseView"},
+     {"WinView"},
+     {"Mask", "WinView"}},
     {"last_masked_hidden_mask_goes", {"+SettingView", "-SettingView"}, {}, {}},
     // A view shown while a masked dialog is open stays beneath a higher layer.
-    {"unmasked_under_masked_keeps_layers", {"+RewardView", "+SettingView", "+InfoView"},
-     {"InfoView", "SettingView", "RewardView"}, {"InfoView", "Mask", "SettingView", "RewardView"}},
+    {"unmasked_under_masked_keeps_layers",
+     {"+RewardView", "+SettingView", "+InfoView"},
+     {"InfoView", "SettingView", "RewardView"},
+     {"InfoView", "Mask", "SettingView", "RewardView"}},
     {"show_twice_is_one_entry", {"+RuleView", "+RuleView"}, {"RuleView"}, {"RuleView"}},
-    {"single_hides_all_but_persistent", {"+HallMenuView", "+InfoView", "+EffectView", "+GameView"},
-     {"GameView", "EffectView"}, {"GameView", "EffectView"}},
+    {"single_hides_all_but_persistent",
+     {"+HallMenuView", "+InfoView", "+EffectView", "+GameView"},
+     {"GameView", "EffectView"},
+     {"GameView", "EffectView"}},
     {"single_hides_higher_layers_too", {"+SettingView", "+RewardView", "+GameView"}, {"GameView"}, {"GameView"}},
 };
 
@@ -112,8 +127,8 @@ TEST(ViewRegistry, EveryTemplateMatchesItsClassBindings) {
     ASSERT_TRUE(eng::Templates::Exists(r.template_)) << r.template_;
     auto doc = eng::Templates::Load(r.template_);
     const eng::ViewBindingsEntry* own = eng::ViewBindings::Find(r.type);
-    auto problems = own ? eng::TemplateLint::Check(*own)
-                        : eng::TemplateLint::Check(*doc, PlaceholderView::kBindings, r.type);
+    auto problems =
+        own ? eng::TemplateLint::Check(*own) : eng::TemplateLint::Check(*doc, PlaceholderView::kBindings, r.type);
     EXPECT_TRUE(problems.empty()) << r.template_ << ": " << (problems.empty() ? "" : problems.front());
   }
 }

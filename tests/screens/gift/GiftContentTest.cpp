@@ -10,8 +10,8 @@ using namespace Game;
 
 namespace {
 
-cfg::ItemGroupConfigItem Group(std::vector<int32_t> ids, std::vector<int32_t> counts, std::vector<int32_t> weights, bool random,
-                               int32_t draws) {
+cfg::ItemGroupConfigItem Group(std::vector<int32_t> ids, std::vector<int32_t> counts, std::vector<int32_t> weights,
+                               bool random, int32_t draws) {
   return cfg::ItemGroupConfigItem(9, "g", std::move(ids), std::move(counts), std::move(weights), random, draws);
 }
 

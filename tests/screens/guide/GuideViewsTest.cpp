@@ -30,8 +30,10 @@ class GuideViewsTest : public screentest::ScreensTest {
   void SetUp() override {
     ScreensTest::SetUp();
     LevelBgLoader::ResetInstance();
-    ScreenBridge::SetShowView([this](const std::string& name, Framework::BundlePtr b) { ui->Show(name, std::move(b)); });
-    ScreenBridge::SetViewShown([this](const std::string& name) { return ui->IsViewActive(name) || ui->IsLoading(name); });
+    ScreenBridge::SetShowView(
+        [this](const std::string& name, Framework::BundlePtr b) { ui->Show(name, std::move(b)); });
+    ScreenBridge::SetViewShown(
+        [this](const std::string& name) { return ui->IsViewActive(name) || ui->IsLoading(name); });
     m_hook = app().AddHook(eng::Phase::Input, [this] {
       if (m_feed) {
         auto f = std::move(m_feed);
@@ -40,8 +42,8 @@ class GuideViewsTest : public screentest::ScreensTest {
       }
     });
     for (const char* v : {"HallView", "GuideView", "GuideLevelView", "GuideSignView"}) ui->LoadViewAsync(v);
-    for (int i = 0; i < 5000 && !(ui->FindView("HallView") && ui->FindView("GuideView") && ui->FindView("GuideLevelView") &&
-                                  ui->FindView("GuideSignView"));
+    for (int i = 0; i < 5000 && !(ui->FindView("HallView") && ui->FindView("GuideView") &&
+                                  ui->FindView("GuideLevelView") && ui->FindView("GuideSignView"));
          ++i) {
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -61,7 +63,9 @@ class GuideViewsTest : public screentest::ScreensTest {
   eng::RectTransform* HallNode(const char* path) const {
     return dynamic_cast<eng::RectTransform*>(ui->FindView("HallView")->transform()->Find(path));
   }
-  static eng::Vector2 Centre(eng::RectTransform* node) { return node->TransformPoint(eng::Vector3(node->rect().center())); }
+  static eng::Vector2 Centre(eng::RectTransform* node) {
+    return node->TransformPoint(eng::Vector3(node->rect().center()));
+  }
   void Tap(eng::Vector2 p) {
     m_feed = [p] {
       eng::Input::PointerMove(p);
@@ -75,7 +79,8 @@ class GuideViewsTest : public screentest::ScreensTest {
   int* Count(const char* path) {
     auto counter = std::make_shared<int>(0);
     m_counters.push_back(counter);
-    HallNode(path)->gameObject().GetComponent<eng::Button>()->onClick.AddListener(eng::Action<>([counter] { ++*counter; }));
+    HallNode(path)->gameObject().GetComponent<eng::Button>()->onClick.AddListener(
+        eng::Action<>([counter] { ++*counter; }));
     return counter.get();
   }
   Framework::BundlePtr GuideBundle(int id, int* ended) {
@@ -122,7 +127,8 @@ TEST_F(GuideViewsTest, APassGuideLetsOnlyItsTargetThroughOnce) {
   GuideSystem::instance()->ShowGuide(GuideSystem::GuideId::Start, nullptr);
   Step();
   ASSERT_TRUE(guide->passThrough());
-  ExpectNear(guide->closeArea()->rect().size(), HallNode("Content/BtnLevel")->rect().size(), "the tap area is the target");
+  ExpectNear(guide->closeArea()->rect().size(), HallNode("Content/BtnLevel")->rect().size(),
+             "the tap area is the target");
   EXPECT_NEAR(guide->transform()->Find("Content")->localPosition().y, 200, 1e-3);
 
   Tap(Centre(HallNode("Content/MenuLeft/BtnNotice")));
@@ -183,7 +189,8 @@ TEST_F(GuideViewsTest, EveryEndRunsTheCallbackOnceAndASecondShowIsIgnored) {
   };
   int ended = 0;
   auto unloaded = GuideBundle(1, &ended);  // its target lies on the level map, not loaded
-  const Case cases[] = {{"no bundle", nullptr}, {"no such guide", GuideBundle(16, &ended)}, {"view not loaded", unloaded}};
+  const Case cases[] = {
+      {"no bundle", nullptr}, {"no such guide", GuideBundle(16, &ended)}, {"view not loaded", unloaded}};
   for (const Case& c : cases) {
     ui->Show("GuideView", c.bundle);
     Step();

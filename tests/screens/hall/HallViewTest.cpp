@@ -87,7 +87,8 @@ class HallViewTest : public screentest::ScreensTest {
 
 TEST_F(HallViewTest, CountdownTextsAreMinutesAndSecondsOrHoursFromAnHourOn) {
   const std::pair<float, const char*> cases[] = {
-      {65.9f, "01:05"}, {0.5f, "00:00"}, {59.99f, "00:59"}, {3599.9f, "59:59"}, {3600, "1:00:00"}, {3725, "1:02:05"}, {36000, "10:00:00"},
+      {65.9f, "01:05"},  {0.5f, "00:00"},   {59.99f, "00:59"},   {3599.9f, "59:59"},
+      {3600, "1:00:00"}, {3725, "1:02:05"}, {36000, "10:00:00"},
   };
   for (auto& [seconds, text] : cases) EXPECT_EQ(HallView::FormatOnlineTime(seconds), text) << seconds;
 }
@@ -112,7 +113,8 @@ TEST_F(HallViewTest, PagingChangesTheShownChapterItsTextsAndArrows) {
   EXPECT_FALSE(Active("Content/BtnRight")) << "last chapter";
 
   UseLanguage("zh");
-  EXPECT_EQ(Text("Content/TextProgress"), "探索进度：0/" + std::to_string(MapData::instance()->GetMapInfo(last)->GetLevelCount()));
+  EXPECT_EQ(Text("Content/TextProgress"),
+            "探索进度：0/" + std::to_string(MapData::instance()->GetMapInfo(last)->GetLevelCount()));
   UseLanguage("en");
 
   ui->Hide("HallView");
@@ -242,7 +244,9 @@ TEST_F(HallViewTest, TheOnlineBadgeCountsDownToTheRewardAndHidesWithoutOne) {
     Step(8);
     EXPECT_TRUE(Active("Content/BtnOnline")) << c.left;
     EXPECT_EQ(Active("Content/BtnOnline/Time"), c.timeShown) << c.left;
-    if (c.text) { EXPECT_EQ(Text("Content/BtnOnline/Time/Text"), c.text) << c.left; }
+    if (c.text) {
+      EXPECT_EQ(Text("Content/BtnOnline/Time/Text"), c.text) << c.left;
+    }
     EXPECT_EQ(hall->onlineBtn()->animator()->currentState(), c.state) << c.left;
     EXPECT_EQ(hall->onlineCountdownRunning(), c.timeShown) << c.left;
   }

@@ -42,7 +42,8 @@ class InfoViewTest : public screentest::ScreensTest {
   // Flights the bar asked for, by item id.
   void ListenForFlights() {
     Game::Framework::EventManager::instance()->Register<Game::Event::EffectEvent>(
-        eng::Action<const Game::Event::EffectEvent&>([this](const Game::Event::EffectEvent& e) { flights.push_back(e); }));
+        eng::Action<const Game::Event::EffectEvent&>(
+            [this](const Game::Event::EffectEvent& e) { flights.push_back(e); }));
   }
 
   InfoView* bar = nullptr;
@@ -66,7 +67,12 @@ TEST_F(InfoViewTest, TheStackOfSetsFollowsPushReplaceAndBack) {
       {"back: the replaced set never entered the stack", [&] { Back(); }, A, 1},
       {"back", [&] { Back(); }, kMain, 0},
       {"back on an empty stack", [&] { Back(); }, kMain, 0},
-      {"ids without a cell are skipped", [&] { Push({123, Coin, 100006, Diamond}); }, {Coin, Diamond}, 1},
+      {"ids without a cell are skipped",
+       [&] {
+         Push({123, Coin, 100006, Diamond});
+       },
+       {Coin, Diamond},
+       1},
       {"an empty set leaves the row empty", [&] { Push({}); }, {}, 2},
   };
   for (const StepCase& s : steps) {
@@ -102,8 +108,11 @@ TEST_F(InfoViewTest, TappingACellOpensItsShop) {
   ShowBar();
   Push({Life, Diamond, Ticket, Coin, Food});
   Step();
-  const std::pair<int, const char*> taps[] = {
-      {Life, "ShopSaleView"}, {Ticket, "ShopSaleView"}, {Diamond, "ShopDiamondView"}, {Coin, "ShopExchangeView"}, {Food, "ShopExchangeView"}};
+  const std::pair<int, const char*> taps[] = {{Life, "ShopSaleView"},
+                                              {Ticket, "ShopSaleView"},
+                                              {Diamond, "ShopDiamondView"},
+                                              {Coin, "ShopExchangeView"},
+                                              {Food, "ShopExchangeView"}};
   for (auto& [id, shop] : taps) {
     bar->GetCell(id)->btn()->onClick.Invoke();
     for (int i = 0; i < 30 && !ui->IsViewActive(shop); ++i) Step();
@@ -173,8 +182,11 @@ TEST_F(InfoViewTest, EverySetFitsTheBarWidthWithoutOverlap) {
     std::vector<int> ids;
     int rows;
   };
-  const Case cases[] = {{{Energy, Coin, Diamond}, 1}, {kMain, 1}, {{Life, Coin, Diamond, Ticket, Food}, 1},
-                        {{Life, Coin, Diamond, Ticket, Food, Time}, 2}, {shop, 2}};
+  const Case cases[] = {{{Energy, Coin, Diamond}, 1},
+                        {kMain, 1},
+                        {{Life, Coin, Diamond, Ticket, Food}, 1},
+                        {{Life, Coin, Diamond, Ticket, Food, Time}, 2},
+                        {shop, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ids.size());
     Push(c.ids);

@@ -30,7 +30,9 @@ std::string Fixture() {
   return std::string(R"(<Node name="Widgets">)") + R"(<Node name="Bar">)" +
          Dots(5, R"(<Tab goOn="On" goOff="Off"/><Node name="On"/><Node name="Off"/>)") + "</Node>" +
          R"(<Node name="Super">)" +
-         Dots(5, R"(<SwitchLayout currentChildren="Off;On;Next"/><Node name="Off"/><Node name="On"/><Node name="Next"/>)") +
+         Dots(
+             5,
+             R"(<SwitchLayout currentChildren="Off;On;Next"/><Node name="Off"/><Node name="On"/><Node name="Next"/>)") +
          "</Node>" + R"(
   <Node name="Menu"><Image sprite="Builtin/White"/><Button/><Animator controller="Anim/View/MenuBtn"/>
     <Node name="Root"><Node name="Tips"/></Node>
@@ -69,7 +71,8 @@ class WidgetsTest : public screentest::ScreensTest {
   }
   std::vector<int> Lit(eng::Transform* row) {
     std::vector<int> out;
-    for (int i = 0; i < row->childCount(); ++i) out.push_back(row->GetChild(i)->gameObject().GetComponent<Framework::Tab>()->isOn());
+    for (int i = 0; i < row->childCount(); ++i)
+      out.push_back(row->GetChild(i)->gameObject().GetComponent<Framework::Tab>()->isOn());
     return out;
   }
   std::vector<int> States(eng::Transform* row) {

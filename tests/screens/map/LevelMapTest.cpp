@@ -100,12 +100,15 @@ class LevelMapTest : public screentest::ScreensTest {
   void ExpectOnlyChapterNodes() const {
     const auto& info = map()->mapInfo();
     for (int level = info.startLevel; level <= info.endLevel; ++level)
-      if (auto* item = map()->GetLevelItem(level)) { EXPECT_EQ(item->level(), level); }
+      if (auto* item = map()->GetLevelItem(level)) {
+        EXPECT_EQ(item->level(), level);
+      }
     int shown = 0;
     eng::Transform* content = map()->content();
     for (int i = 0; i < content->childCount(); ++i) {
       auto& child = content->GetChild(i)->gameObject();
-      if (!child.activeSelf() || child.name().rfind("LevelItem", 0) != 0 || child.name() == "LevelItem(Clone)") continue;
+      if (!child.activeSelf() || child.name().rfind("LevelItem", 0) != 0 || child.name() == "LevelItem(Clone)")
+        continue;
       int level = std::stoi(child.name().substr(9));
       EXPECT_GE(level, info.startLevel) << child.name();
       EXPECT_LE(level, info.endLevel) << child.name();
@@ -161,7 +164,8 @@ TEST_F(LevelMapTest, OpenedFromTheHallItCentresOnTheCurrentLevelOrTheChaptersLas
   ASSERT_NE(map()->GetLevelItem(8), nullptr);
   EXPECT_EQ(map()->GetLevelItem(8)->passSign(), Game::LevelItem::Locked);
   EXPECT_FALSE(map()->GetLevelItem(8)->levelText()->gameObject().activeSelf());
-  EXPECT_NE(view->transform()->Find("ScrollView/Viewport/Content/LevelItem7"), nullptr) << "the tutorial finds nodes by name";
+  EXPECT_NE(view->transform()->Find("ScrollView/Viewport/Content/LevelItem7"), nullptr)
+      << "the tutorial finds nodes by name";
   ui->Hide("LevelView");
   Step();
   // A chapter the current level has gone past opens on its last node.
@@ -190,7 +194,8 @@ TEST_F(LevelMapTest, ReturnFromALevelOfAnotherChapterShowsThatChapterWhereItWasL
   ExpectOnlyChapterNodes();
   for (int i = 0; i < map()->content()->childCount(); ++i) {
     auto& child = map()->content()->GetChild(i)->gameObject();
-    if (child.activeSelf() && child.name().rfind("LevelGift", 0) == 0) ADD_FAILURE() << "chapter 1's gift box is still shown";
+    if (child.activeSelf() && child.name().rfind("LevelGift", 0) == 0)
+      ADD_FAILURE() << "chapter 1's gift box is still shown";
   }
 }
 
@@ -225,7 +230,9 @@ TEST_F(LevelMapTest, ANewestLevelWinFliesTheStarsInWalksThePointerAndChoosesTheN
     ReturnFromLevel(4, true, true, c.stars);
     auto* node = map()->GetLevelItem(4);
     ASSERT_NE(node, nullptr);
-    if (c.stars > 0) { EXPECT_EQ(node->litStars(), 0) << "the stars are still on their way"; }
+    if (c.stars > 0) {
+      EXPECT_EQ(node->litStars(), 0) << "the stars are still on their way";
+    }
     // Just past the last star's arrival (or the pause without stars): the pointer walks.
     Step(c.stars > 0 ? static_cast<int>((0.8f + 0.4f * (c.stars - 1)) * 60) + 8 : 8);
     ASSERT_EQ(static_cast<int>(view->starArrivals().size()), c.stars);
@@ -236,7 +243,9 @@ TEST_F(LevelMapTest, ANewestLevelWinFliesTheStarsInWalksThePointerAndChoosesTheN
     EXPECT_TRUE(PointerAt(4));
     Step(4);
     EXPECT_TRUE(ShownSoon(c.opens));
-    if (c.life > 4) { EXPECT_EQ(Game::GameData::instance()->level, 5); }
+    if (c.life > 4) {
+      EXPECT_EQ(Game::GameData::instance()->level, 5);
+    }
     ui->Hide(c.opens);
     ui->Hide("LevelView");
     Step();
@@ -304,7 +313,9 @@ TEST_F(LevelMapTest, AFlingAcrossSeveralTilesLeavesTheThreeTilesAroundTheCentreL
     for (int k = 0; k < tiles; ++k) {
       bool near = std::abs(k - centre) <= 1;
       EXPECT_EQ(map()->tile(k) != nullptr, near) << "tile " << k << " centre " << centre;
-      if (near) { EXPECT_NEAR(map()->tile(k)->localPosition().y, (k + 0.5f) * 1334.0f, 0.01f); }
+      if (near) {
+        EXPECT_NEAR(map()->tile(k)->localPosition().y, (k + 0.5f) * 1334.0f, 0.01f);
+      }
     }
   }
 }
@@ -329,7 +340,8 @@ TEST_F(LevelMapTest, CloudBandsFollowTheChapterHeightAndFogStartsTwentyLevelsOn)
   Game::LevelData::instance()->currentLevel = 95;
   Open(5);
   auto* clouds = map()->clouds();
-  EXPECT_EQ(clouds->bandCount(), static_cast<int>(map()->layout().height() / 1200)) << "a taller chapter gets its own bands";
+  EXPECT_EQ(clouds->bandCount(), static_cast<int>(map()->layout().height() / 1200))
+      << "a taller chapter gets its own bands";
   auto* fog = map()->fog();
   float start = map()->GetPointPosition(map()->mapInfo().GetIndex(95) + 20).y;
   EXPECT_EQ(fog->bandCount(), static_cast<int>((map()->layout().height() - start) / 2000) + 1);

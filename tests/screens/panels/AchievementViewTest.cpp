@@ -21,7 +21,8 @@ class AchievementViewTest : public screentest::FeatureScreensTest {
  protected:
   AchievementItem* Row(AchievementView* view, const AchievementInfo* info) {
     for (auto& cell : view->list().items())
-      if (cell->sceneObject()->activeSelf() && &AchievementData::instance()->getAchievements()[static_cast<size_t>(cell->index())] == info)
+      if (cell->sceneObject()->activeSelf() &&
+          &AchievementData::instance()->getAchievements()[static_cast<size_t>(cell->index())] == info)
         return cell.get();
     return nullptr;
   }

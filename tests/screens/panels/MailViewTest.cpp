@@ -54,10 +54,12 @@ TEST_F(MailViewTest, DeleteModeOffersExactlyTheMailsDeletingRemoves) {
       {MailState::Read, true, false},     {MailState::Receive, false, true}, {MailState::Receive, true, true},
   };
   auto& mails = MailData::instance()->GetMails();
-  for (size_t i = 0; i < std::size(cases); ++i) mails.push_back(Mail(static_cast<int>(i + 1), cases[i].state, cases[i].rewards));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    mails.push_back(Mail(static_cast<int>(i + 1), cases[i].state, cases[i].rewards));
   MailView* view = Show();
   for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_FALSE(Cell(view, static_cast<int>(i + 1))->toggleSelect()->gameObject().activeSelf()) << "no marks in Receive mode";
+    EXPECT_FALSE(Cell(view, static_cast<int>(i + 1))->toggleSelect()->gameObject().activeSelf())
+        << "no marks in Receive mode";
   view->OnDeleteClick();
   for (size_t i = 0; i < std::size(cases); ++i) {
     MailListItem* cell = Cell(view, static_cast<int>(i + 1));

@@ -17,7 +17,7 @@ TEST(OnlineProgress, RunsFromThePreviousThresholdAndIsNeverNaN) {
   };
   const Case cases[] = {
       {200, 0, 300, 200.0f / 300}, {420, 300, 600, 0.4f}, {100, 300, 600, 0},  // time counted before the row
-      {700, 300, 600, 1},          {50, 60, 60, 1},      {0, 0, 0, 1},         // an empty span is due
+      {700, 300, 600, 1},          {50, 60, 60, 1},       {0, 0, 0, 1},        // an empty span is due
   };
   for (const Case& c : cases) {
     float got = OnlineView::Progress(c.online, c.previous, c.threshold);

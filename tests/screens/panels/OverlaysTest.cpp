@@ -47,7 +47,8 @@ TEST_F(ToastTest, ToastsStartAtOnceRiseFadeAndGoBackToThePoolAfterASecond) {
   int top = shown[2]->transform()->GetSiblingIndex();
   for (ToastItem* t : shown) {
     EXPECT_LE(t->transform()->GetSiblingIndex(), top) << "the newest draws over the others";
-    EXPECT_NEAR(t->transform()->localPosition().y, shown[0]->transform()->localPosition().y, 1e-4) << "at the same place";
+    EXPECT_NEAR(t->transform()->localPosition().y, shown[0]->transform()->localPosition().y, 1e-4)
+        << "at the same place";
   }
   Step(29);  // 0.5 s
   EXPECT_NEAR(shown[0]->transform()->localPosition().y, 100, 0.5);
@@ -77,7 +78,9 @@ class RewardTest : public screentest::ScreensTest {
     Bind("BtnEmpty")->onClick.Invoke();
     Step();
   }
-  eng::Button* Bind(const char* path) { return view->transform()->Find(path)->gameObject().GetComponent<eng::Button>(); }
+  eng::Button* Bind(const char* path) {
+    return view->transform()->Find(path)->gameObject().GetComponent<eng::Button>();
+  }
   std::vector<int> ShownCounts() const {
     std::vector<int> out;
     for (RewardItem* item : view->rewardItems()) out.push_back(std::stoi(item->textCount()->text().substr(2)));
@@ -93,8 +96,8 @@ TEST_F(RewardTest, TheGridFillsRowsOfAtMostSixFromTheTopAndCentresThem) {
     float x, y;  // in cell widths and heights
   };
   const GridCase cases[] = {
-      {1, 0, 0, 0},    {5, 0, -2, 0},    {5, 4, 2, 0},   {6, 5, 2.5f, 0},  {7, 0, -2.5f, 0.5f},
-      {7, 6, -2.5f, -0.5f}, {13, 5, 2.5f, 1}, {13, 12, -2.5f, -1},
+      {1, 0, 0, 0},        {5, 0, -2, 0},        {5, 4, 2, 0},     {6, 5, 2.5f, 0},
+      {7, 0, -2.5f, 0.5f}, {7, 6, -2.5f, -0.5f}, {13, 5, 2.5f, 1}, {13, 12, -2.5f, -1},
   };
   const float w = 118, h = 150;
   for (const GridCase& c : cases) {
@@ -212,7 +215,10 @@ TEST_F(FlightTest, ACurrencyFliesFiveIconsAndAnItemOneWithTheirSoundsAndCallback
     std::vector<std::string> sounds;
   };
   const FlightCase cases[] = {
-      {100000, 5, {30, 36, 42, 48}, 54,
+      {100000,
+       5,
+       {30, 36, 42, 48},
+       54,
        {"Audio/hall/reward_get", "Audio/hall/coin_get", "Audio/hall/coin_get_small", "Audio/hall/coin_get_small",
         "Audio/hall/coin_get_small", "Audio/hall/coin_get_small"}},
       {150004, 1, {}, 30, {"Audio/hall/reward_get", "Audio/hall/life_get"}},
@@ -231,10 +237,8 @@ TEST_F(FlightTest, ACurrencyFliesFiveIconsAndAnItemOneWithTheirSoundsAndCallback
     EXPECT_TRUE(view->effectItems().empty());
     ASSERT_EQ(intervals.size(), c.intervalFrames.size()) << c.id;
     for (size_t i = 0; i < intervals.size(); ++i) EXPECT_NEAR(intervals[i], c.intervalFrames[i], 1) << c.id;
-    if (c.endFrame < 0)
-      EXPECT_EQ(end, -1) << "no callback for an unknown item";
-    else
-      EXPECT_NEAR(end, c.endFrame, 1) << c.id;
+    if (c.endFrame < 0) EXPECT_EQ(end, -1) << "no callback for an unknown item";
+    else EXPECT_NEAR(end, c.endFrame, 1) << c.id;
     EXPECT_EQ(Sounds(), c.sounds) << c.id;
   }
 }

@@ -22,7 +22,11 @@ namespace {
 class RatingAndTestPanels : public screentest::ScreensTest {
  protected:
   void Type(GMView* view, const char* field, const std::string& text) {
-    view->transform()->Find(std::string("Content/") + field)->gameObject().GetComponent<eng::InputField>()->SetText(text);
+    view->transform()
+        ->Find(std::string("Content/") + field)
+        ->gameObject()
+        .GetComponent<eng::InputField>()
+        ->SetText(text);
   }
   void Press(Game::Framework::UIView* view, const char* button) {
     view->transform()->Find(button)->gameObject().GetComponent<eng::Button>()->onClick.Invoke();
@@ -33,7 +37,10 @@ TEST_F(RatingAndTestPanels, AStarLightsItselfAndTheStarsBeforeIt) {
   auto* view = Load<EvaluateView>("EvaluateView");
   ui->Show("EvaluateView");
   Step();
-  struct Case { int tapped; std::vector<bool> lit; };
+  struct Case {
+    int tapped;
+    std::vector<bool> lit;
+  };
   for (const Case& c : {Case{2, {true, true, true, false, false}}, Case{0, {true, false, false, false, false}},
                         Case{4, {true, true, true, true, true}}}) {
     Press(view, ("Content/Stars/Star" + std::to_string(c.tapped)).c_str());
@@ -47,9 +54,12 @@ TEST_F(RatingAndTestPanels, TheLevelFieldTakesOnlyLevelsOfTheMap) {
   auto* view = Load<GMView>("GMView");
   auto& level = Game::LevelData::instance()->currentLevel;
   level = 5;
-  struct Case { const char* text; int expected; };
-  for (const Case& c : {Case{"281", 5}, Case{"0", 5}, Case{"-3", 5}, Case{"", 5}, Case{"12a", 5}, Case{"99999999999", 5},
-                        Case{"280", 280}, Case{"1", 1}}) {
+  struct Case {
+    const char* text;
+    int expected;
+  };
+  for (const Case& c : {Case{"281", 5}, Case{"0", 5}, Case{"-3", 5}, Case{"", 5}, Case{"12a", 5},
+                        Case{"99999999999", 5}, Case{"280", 280}, Case{"1", 1}}) {
     Type(view, "InputLevel", c.text);
     Press(view, "Content/BtnLevel");
     EXPECT_EQ(level.value(), c.expected) << "'" << c.text << "'";

@@ -26,7 +26,8 @@ TEST_F(RewardCellsTest, ListCellsKeepOnlyTheIconOfTheirCurrentReward) {
   screentest::HeldLoads loads;
   const int ids[] = {100000, 100002, 100001, 150004, 200004, 400001, 500003};
   std::vector<RewardInfo> rewards;
-  for (int i = 0; i < 60; ++i) rewards.push_back(RewardInfo{Enum::RewardType::Goods, ids[i % 7], Enum::GoodsType::Normal, i + 1});
+  for (int i = 0; i < 60; ++i)
+    rewards.push_back(RewardInfo{Enum::RewardType::Goods, ids[i % 7], Enum::GoodsType::Normal, i + 1});
 
   ItemListAdapter adapter;
   EXPECT_EQ(adapter.GetElementCount(), 0) << "no list set";
@@ -76,7 +77,8 @@ TEST_F(RewardCellsTest, TheConfirmDialogConfirmsOnceAndStaysThenCancelCloses) {
   <Node name="Text"><Text text=""/></Node>
   <Node name="Confirm"><Image sprite="Builtin/White"/><Button/></Node>
   <Node name="Cancel"><Image sprite="Builtin/White"/><Button/></Node>
-</Node>)", "confirm fixture");
+</Node>)",
+                                   "confirm fixture");
   eng::GameObject* node = eng::Templates::Instantiate(*doc, &viewRoot->transform());
   ItemConfirmView dialog;
   dialog.Init(static_cast<eng::RectTransform*>(&node->transform()));

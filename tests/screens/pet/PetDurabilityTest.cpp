@@ -49,8 +49,7 @@ class PetDurability : public pettest::PetScreens {
     }
     close(fds[1]);
     int reported = -1;
-    while (reported < killAt && read(fds[0], &reported, sizeof reported) == sizeof reported) {
-    }
+    while (reported < killAt && read(fds[0], &reported, sizeof reported) == sizeof reported) {}
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -92,10 +91,13 @@ TEST_F(PetDurability, AKilledHatchKeepsTheEggOrItsResultNeverBothOrNeither) {
     bool petStored = egg && !egg->IsEge();
     bool pieceStored = Pieces(kCoinPet) == 1;
     int results = static_cast<int>(petStored) + static_cast<int>(pieceStored);
-    EXPECT_EQ(static_cast<int>(eggStored) + results, 1) << "egg " << eggStored << " pet " << petStored << " piece " << pieceStored;
+    EXPECT_EQ(static_cast<int>(eggStored) + results, 1)
+        << "egg " << eggStored << " pet " << petStored << " piece " << pieceStored;
     EXPECT_EQ(Res(kCoin), eggStored ? 1000 : 800) << "the coins go with the result";
     EXPECT_EQ(Game::UserData::instance()->petBornCount.value(), eggStored ? 0 : 1);
-    if (results == 1) { EXPECT_EQ(pieceStored, intoPiece); }
+    if (results == 1) {
+      EXPECT_EQ(pieceStored, intoPiece);
+    }
     eggsKept += eggStored;
     resultsKept += results;
   }
@@ -157,7 +159,9 @@ TEST_F(PetDurability, EnergyTicksDuringAPieceResultReadNoRemovedPet) {
   system->StopEnergyUpdate();
   EXPECT_EQ(list->adapter().data().size(), 2u);
   for (const auto& cell : list->list().items())
-    if (cell->sceneObject()->activeSelf()) { EXPECT_NE(cell->petId(), eggId); }
+    if (cell->sceneObject()->activeSelf()) {
+      EXPECT_NE(cell->petId(), eggId);
+    }
   EXPECT_EQ(petChanges, 1);
 }
 

@@ -22,7 +22,8 @@ class PetRaise : public pettest::PetScreens {
   template <class Bar>
   static int Dots(Bar& bar) {
     int n = 0;
-    for (int i = 0; i < bar.transform()->childCount(); ++i) n += bar.transform()->GetChild(i)->gameObject().activeSelf();
+    for (int i = 0; i < bar.transform()->childCount(); ++i)
+      n += bar.transform()->GetChild(i)->gameObject().activeSelf();
     return n;
   }
   eng::PointerEventData pointer;
@@ -136,7 +137,9 @@ TEST_F(PetRaise, AwakeningRefusalsChangeNothing) {
     Game::GoodsData::instance()->setGoods(kDiamondPet, c.pieces);
     SetRes(kCoin, c.coins);
     auto* view = OpenFor<PetDetailView>("PetDetailView", *pet);
-    if (c.step == 60) { EXPECT_EQ(view->ctrlAwakeState()->index, 0); }
+    if (c.step == 60) {
+      EXPECT_EQ(view->ctrlAwakeState()->index, 0);
+    }
     view->OnAwakeClick();
     Step();
     EXPECT_EQ(pet->qualityLevel, c.step);

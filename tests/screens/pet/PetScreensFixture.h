@@ -25,9 +25,9 @@ class PetScreens : public screentest::ScreensTest {
     Game::RewardedAds::SetProvider([this](const std::string&) { return &ad; });
     Listen();
     // Loaded up front, so the views one opens from another show at once.
-    for (const char* name : {"PetView", "PetClassView", "PetDetailView", "PetEnergyView", "PetEnergyDesView", "PetBornView",
-                             "PetBornResultView", "PetChooseView", "PetFightView", "PetBookView", "PetBookDetailView",
-                             "RewardView", "InfoView"})
+    for (const char* name : {"PetView", "PetClassView", "PetDetailView", "PetEnergyView", "PetEnergyDesView",
+                             "PetBornView", "PetBornResultView", "PetChooseView", "PetFightView", "PetBookView",
+                             "PetBookDetailView", "RewardView", "InfoView"})
       ui->LoadView(name);
   }
   void TearDown() override {
@@ -36,12 +36,12 @@ class PetScreens : public screentest::ScreensTest {
   }
   void Listen() {
     auto* bus = Game::Framework::EventManager::instance();
-    bus->Register<Game::Event::PetInfoChangeEvent>(
-        eng::Action<const Game::Event::PetInfoChangeEvent&>([this](const Game::Event::PetInfoChangeEvent&) { ++petChanges; }));
-    bus->Register<Game::Event::PetChooseEndEvent>(
-        eng::Action<const Game::Event::PetChooseEndEvent&>([this](const Game::Event::PetChooseEndEvent&) { ++chooseEnds; }));
-    bus->Register<Game::Event::FightItemRemoveEvent>(
-        eng::Action<const Game::Event::FightItemRemoveEvent&>([this](const Game::Event::FightItemRemoveEvent&) { ++fightRemoves; }));
+    bus->Register<Game::Event::PetInfoChangeEvent>(eng::Action<const Game::Event::PetInfoChangeEvent&>(
+        [this](const Game::Event::PetInfoChangeEvent&) { ++petChanges; }));
+    bus->Register<Game::Event::PetChooseEndEvent>(eng::Action<const Game::Event::PetChooseEndEvent&>(
+        [this](const Game::Event::PetChooseEndEvent&) { ++chooseEnds; }));
+    bus->Register<Game::Event::FightItemRemoveEvent>(eng::Action<const Game::Event::FightItemRemoveEvent&>(
+        [this](const Game::Event::FightItemRemoveEvent&) { ++fightRemoves; }));
   }
 
   template <class T>

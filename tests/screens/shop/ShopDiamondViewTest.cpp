@@ -145,7 +145,8 @@ class ShopDiamondEditorTest : public ShopDiamondViewTest, public ::testing::With
 
 TEST_P(ShopDiamondEditorTest, OnlyTheEditorBuildWithItsSettingGrantsWithoutTheStore) {
   eng::LaunchOptions::current().editor = GetParam().editorBuild;
-  const_cast<Game::Framework::AppSettings&>(Game::Framework::AppSettings::Current()).editorFreeDiamonds = GetParam().setting;
+  const_cast<Game::Framework::AppSettings&>(Game::Framework::AppSettings::Current()).editorFreeDiamonds =
+      GetParam().setting;
   Tap(0);
   EXPECT_EQ(StoreCalls("purchase"), GetParam().free ? 0u : 1u);
   EXPECT_EQ(Diamonds(), GetParam().free ? start + 120 : -1);

@@ -191,9 +191,8 @@ class ShopSaleTest : public ShopPagesTest {
  protected:
   // Re-rolls draw the first candidate and put the sale on row index saleIndex.
   void Roll(int saleIndex, int candidate) {
-    Game::Framework::RandomSource::SetDraw([saleIndex, candidate](int, int max) {
-      return max == 6 ? saleIndex : std::min(candidate, max - 1);
-    });
+    Game::Framework::RandomSource::SetDraw(
+        [saleIndex, candidate](int, int max) { return max == 6 ? saleIndex : std::min(candidate, max - 1); });
   }
   Game::ShopSaleItem& Cell(int i) {
     return *ShowView<Game::ShopSaleView>("ShopSaleView")->list().items().at(static_cast<size_t>(i));

@@ -43,7 +43,8 @@ class ContentUpdateFlow : public fwtest::ContentFixture {
     ContentFixture::SetUp();
     // The real settings (their content key matches the development key), with the update on
     // and packaged where a restart reads them again.
-    auto settings = nlohmann::json::parse(*eng::AssetPaths::ReadFile(std::string(BUBBLES_SOURCE_DIR) + "/assets/Config/AppSettings.json"));
+    auto settings = nlohmann::json::parse(
+        *eng::AssetPaths::ReadFile(std::string(BUBBLES_SOURCE_DIR) + "/assets/Config/AppSettings.json"));
     settings["isHotFix"] = true;
     Packaged("Config/AppSettings.json", settings.dump());
     Engine::s_AppSettings = AppSettings::Load();
@@ -74,7 +75,9 @@ class ContentUpdateFlow : public fwtest::ContentFixture {
         Set("Linux/" + f.path().lexically_relative(published.path()).generic_string(),
             {*eng::AssetPaths::ReadFile(f.path().string()), 200, false, false, 24});
   }
-  LoginView* Login() { return UIManager::HasInstance() ? dynamic_cast<LoginView*>(UIManager::instance()->FindView("LoginView")) : nullptr; }
+  LoginView* Login() {
+    return UIManager::HasInstance() ? dynamic_cast<LoginView*>(UIManager::instance()->FindView("LoginView")) : nullptr;
+  }
   eng::GameObject* Node(const char* path) {
     LoginView* v = Login();
     eng::Transform* t = v ? v->transform()->Find(path) : nullptr;
@@ -109,7 +112,8 @@ TEST_F(ContentUpdateFlow, ChecksDownloadsWithProgressRestartsFromMainAndIsThenUp
   PublishVersion("1.0.1");
   ShowLogin();
   EXPECT_FALSE(Shown("Content/BtnLogin")) << "no login while the check runs";
-  ASSERT_TRUE(StepUntil([&] { return Node("Content/TextVersion")->GetComponent<eng::Text>()->text() == "version: 1.0.0"; }));
+  ASSERT_TRUE(
+      StepUntil([&] { return Node("Content/TextVersion")->GetComponent<eng::Text>()->text() == "version: 1.0.0"; }));
 
   // The check finds 1.0.1 and the content comes down file by file, the bar following.
   float bar = 0;
@@ -118,18 +122,22 @@ TEST_F(ContentUpdateFlow, ChecksDownloadsWithProgressRestartsFromMainAndIsThenUp
   ASSERT_TRUE(StepUntil([&] {
     if (eng::GameObject* node = Node("HotUpdateView/FileProgress")) {
       bar = std::max(bar, node->GetComponent<eng::Slider>()->value());
-      if (auto label = Node("HotUpdateView/FileProgress/Text")->GetComponent<eng::Text>()->text(); !label.empty()) files = label;
+      if (auto label = Node("HotUpdateView/FileProgress/Text")->GetComponent<eng::Text>()->text(); !label.empty())
+        files = label;
     }
     if (eng::GameObject* update = Node("HotUpdateView/BtnGroup/BtnUpdate"); update && update->activeInHierarchy())
       Press("HotUpdateView/BtnGroup/BtnUpdate");
     restarting |= eng::GameObject::Find(LoginView::kSceneLoaderAdapter) != nullptr;
     return restarting;
-  })) << Info() << Logged();
+  })) << Info()
+      << Logged();
   EXPECT_GT(bar, 0) << "the bar showed the download";
   EXPECT_NE(files.find(" / "), std::string::npos) << "files done of all: " << files;
 
   // The restart: the engine goes, scene "Main" starts the game again on the new content.
-  ASSERT_TRUE(StepUntil([&] { return !eng::GameObject::Find(LoginView::kSceneLoaderAdapter) && Login() && Shown("Content/BtnLogin"); }, 30))
+  ASSERT_TRUE(StepUntil(
+      [&] { return !eng::GameObject::Find(LoginView::kSceneLoaderAdapter) && Login() && Shown("Content/BtnLogin"); },
+      30))
       << Info() << Logged();
   EXPECT_EQ(Info(), "已经是最新版本");
   EXPECT_FALSE(Shown("HotUpdateView"));
@@ -138,7 +146,13 @@ TEST_F(ContentUpdateFlow, ChecksDownloadsWithProgressRestartsFromMainAndIsThenUp
 // No local manifest, a failed check and a newer application each leave the way into the
 // game open; the newer application's button opens the store page.
 TEST_F(ContentUpdateFlow, EveryEndWithoutAnUpdateLeavesTheLoginButtonReachable) {
-  struct Case { const char* name; const char* local; int remoteStatus; const char* remote; const char* button; };
+  struct Case {
+    const char* name;
+    const char* local;
+    int remoteStatus;
+    const char* remote;
+    const char* button;
+  };
   const Case cases[] = {
       {"no local manifest", nullptr, 200, "1.0.1", nullptr},
       {"failed check", "1.0.0", 500, "1.0.1", "HotUpdateView/BtnGroup/BtnCheck"},

@@ -71,7 +71,12 @@ TEST_F(LoginViewTest, WithoutTheUpdateTheLoginButtonShowsAtOnceAndThePanelStaysH
 // How each end of a check leaves the screen: the login button comes back whenever there is
 // no update to wait for, and the panel keeps the button for what the player may do next.
 TEST_F(LoginViewTest, TheLoginButtonReturnsWheneverTheCheckEndsWithoutAnUpdate) {
-  struct Case { AssetEvent event; bool login; const char* button; bool panel; };
+  struct Case {
+    AssetEvent event;
+    bool login;
+    const char* button;
+    bool panel;
+  };
   const Case cases[] = {
       {AssetEvent::ErrorNoLocalManifest, true, nullptr, true},
       {AssetEvent::ErrorDownloadManifest, true, "BtnCheck", true},
@@ -86,7 +91,7 @@ TEST_F(LoginViewTest, TheLoginButtonReturnsWheneverTheCheckEndsWithoutAnUpdate) 
     ASSERT_NE(view->hotUpdate(), nullptr);
     EXPECT_TRUE(Shown(view, "HotUpdateView"));
     view->hotUpdate()->OnUnload();  // the packaged check must not race the reports below
-    view->SetLoginActive(false);     // back to checking, whatever that check reported
+    view->SetLoginActive(false);    // back to checking, whatever that check reported
     AssetEventData data;
     data.eventType = c.event;
     view->hotUpdate()->UpdateCallback(data);
@@ -120,7 +125,8 @@ TEST_F(LoginViewTest, TheUpdateTextsReadInTheChosenLanguage) {
   view->hotUpdate()->OnUnload();
   AssetEventData data;
   data.eventType = AssetEvent::ErrorDownloadManifest;
-  for (auto [code, expected] : {std::pair{"en", "Could not fetch the content list."}, std::pair{"zh", "下载更新文件失败."}}) {
+  for (auto [code, expected] :
+       {std::pair{"en", "Could not fetch the content list."}, std::pair{"zh", "下载更新文件失败."}}) {
     UseLanguage(code);
     view->hotUpdate()->UpdateCallback(data);
     EXPECT_EQ(Text(view, "HotUpdateView/TextInfo"), expected) << code;

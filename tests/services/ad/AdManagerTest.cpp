@@ -75,7 +75,6 @@ struct RewardedCase {
 };
 inline void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
 
-
 class RewardedOutcomeTest : public ServicesTest, public ::testing::WithParamInterface<RewardedCase> {};
 
 TEST_P(RewardedOutcomeTest, ReachesTheCallerOnTheMainThreadOneFrameLater) {
@@ -110,14 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RewardedCase{"Loaded", {"onRewardedAdLoaded"}, 1, 0, 0, {}},
         RewardedCase{"FailedToLoad", {"onRewardedAdFailedToLoad"}, 0, 1, 0, {}},
-        RewardedCase{"WatchedToTheEnd", {"onRewardedAdOpened", "onUserEarnedReward", "onRewardedAdClosed"}, 0, 0, 1,
-                     {true}},
+        RewardedCase{
+            "WatchedToTheEnd", {"onRewardedAdOpened", "onUserEarnedReward", "onRewardedAdClosed"}, 0, 0, 1, {true}},
         RewardedCase{"ClosedEarly", {"onRewardedAdOpened", "onRewardedAdClosed"}, 0, 0, 1, {false}},
         RewardedCase{"EarnedWithoutOpened", {"onUserEarnedReward", "onRewardedAdClosed"}, 0, 0, 0, {true}},
-        RewardedCase{"FailedToShowAfterAnEarnedReport", {"onUserEarnedReward", "onRewardedAdFailedToShow"}, 0, 0, 0,
-                     {false}},
+        RewardedCase{
+            "FailedToShowAfterAnEarnedReport", {"onUserEarnedReward", "onRewardedAdFailedToShow"}, 0, 0, 0, {false}},
         RewardedCase{"ClosedTwice",
-                     {"onRewardedAdOpened", "onUserEarnedReward", "onRewardedAdClosed", "onRewardedAdClosed"}, 0, 0, 1,
+                     {"onRewardedAdOpened", "onUserEarnedReward", "onRewardedAdClosed", "onRewardedAdClosed"},
+                     0,
+                     0,
+                     1,
                      {true}},
         RewardedCase{"NeverClosed", {"onRewardedAdOpened", "onUserEarnedReward"}, 0, 0, 1, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -226,15 +228,13 @@ struct InterstitialCase {
 };
 inline void PrintTo(const InterstitialCase& c, std::ostream* os) { *os << c.name; }
 
-
 class InterstitialShowingTest : public ServicesTest, public ::testing::WithParamInterface<InterstitialCase> {};
 
 TEST_P(InterstitialShowingTest, EndsEachShowingExactlyOnce) {
   const InterstitialCase& c = GetParam();
   if (c.showThrows)
-    fake->SetAnswer(kAd, "showInterstitial", [](const eng::NativeCall&) -> eng::JavaValue {
-      throw eng::JavaException("no activity");
-    });
+    fake->SetAnswer(kAd, "showInterstitial",
+                    [](const eng::NativeCall&) -> eng::JavaValue { throw eng::JavaException("no activity"); });
   AdsInterstitial* ad = AdManager::Instance()->GetAdsInterstitial(kUnit);
   int closed = 0;
   ad->OnAdClosed = [&] { ++closed; };
@@ -252,14 +252,14 @@ TEST_P(InterstitialShowingTest, EndsEachShowingExactlyOnce) {
   EXPECT_FALSE(ad->isShowing());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Showings, InterstitialShowingTest,
-    ::testing::Values(InterstitialCase{"Closed", false, {"onAdOpened", "onAdClosed"}, -1, 1},
-                      InterstitialCase{"ClosedTwice", false, {"onAdOpened", "onAdClosed", "onAdClosed"}, -1, 1},
-                      InterstitialCase{"ShowFails", true, {}, -1, 1},
-                      InterstitialCase{"NeverClosed", false, {"onAdOpened"}, -1, 1},
-                      InterstitialCase{"ClosedAfterTheTimeOut", false, {"onAdOpened"}, 100, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Showings, InterstitialShowingTest,
+                         ::testing::Values(InterstitialCase{"Closed", false, {"onAdOpened", "onAdClosed"}, -1, 1},
+                                           InterstitialCase{
+                                               "ClosedTwice", false, {"onAdOpened", "onAdClosed", "onAdClosed"}, -1, 1},
+                                           InterstitialCase{"ShowFails", true, {}, -1, 1},
+                                           InterstitialCase{"NeverClosed", false, {"onAdOpened"}, -1, 1},
+                                           InterstitialCase{"ClosedAfterTheTimeOut", false, {"onAdOpened"}, 100, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsTest, InterstitialTimeOutLetsTheCallerGoOnAfterItsDelayOnly) {
   AdsInterstitial* ad = AdManager::Instance()->GetAdsInterstitial(kUnit);

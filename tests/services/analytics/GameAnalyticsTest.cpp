@@ -67,9 +67,8 @@ TEST_F(AnalyticsTest, LogEventSendsABundleWithTheValueEvenWhenEmpty) {
 }
 
 TEST_F(AnalyticsTest, AFailingReportIsLoggedAndLost) {
-  fake->SetAnswer(kAnalytics, "startLevel", [](const eng::NativeCall&) -> eng::JavaValue {
-    throw eng::JavaException("no analytics class");
-  });
+  fake->SetAnswer(kAnalytics, "startLevel",
+                  [](const eng::NativeCall&) -> eng::JavaValue { throw eng::JavaException("no analytics class"); });
   EXPECT_NO_THROW(GameAnalytics::StartLevel("level-001"));
   EXPECT_TRUE(log.Contains("native call startLevel failed: no analytics class"));
   GameAnalytics::FinishLevel("level-001");

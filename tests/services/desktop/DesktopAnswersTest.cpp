@@ -28,12 +28,15 @@ class DesktopAnswersTest : public ::testing::Test {
   JavaClass m_ads{"com.orlenwick.ad.AdManager"};
 };
 
-const std::vector<std::string> kRewardedMethods{"onRewardedAdLoaded", "onRewardedAdFailedToLoad",
+const std::vector<std::string> kRewardedMethods{"onRewardedAdLoaded",       "onRewardedAdFailedToLoad",
                                                 "onRewardedAdFailedToShow", "onUserEarnedReward",
-                                                "onRewardedAdOpened", "onRewardedAdClosed"};
+                                                "onRewardedAdOpened",       "onRewardedAdClosed"};
 
 TEST_F(DesktopAnswersTest, RewardedAdvertReportsFromItsOwnThreadAndAsksBeforeRewarding) {
-  struct Case { int choice; std::vector<std::string> reports; };
+  struct Case {
+    int choice;
+    std::vector<std::string> reports;
+  };
   const Case cases[] = {
       {0, {"onRewardedAdOpened", "onUserEarnedReward", "onRewardedAdClosed"}},
       {1, {"onRewardedAdOpened", "onRewardedAdClosed"}},

@@ -32,7 +32,6 @@ struct RewardedFlow {
 };
 inline void PrintTo(const RewardedFlow& c, std::ostream* os) { *os << "choice " << c.choice; }
 
-
 class DesktopRewardedFlowTest : public DesktopFlowTest, public ::testing::WithParamInterface<RewardedFlow> {};
 
 TEST_P(DesktopRewardedFlowTest, LoadsShowsAndClosesARewardedAdvert) {
@@ -88,18 +87,22 @@ TEST_F(DesktopFlowTest, APurchaseIsPaidGrantedAndConsumedOnlyWhenTheStoreSaysBou
 
   desktop->PushScriptedChoice(1);  // the store answers: cancelled
   std::optional<int> error;
-  iap->Purchase("diamond_1", [&] { iap->GrantPaid(grant); }, [&](int code) { error = code; });
+  iap->Purchase(
+      "diamond_1", [&] { iap->GrantPaid(grant); }, [&](int code) { error = code; });
   ASSERT_TRUE(test::StepUntil(app(), [&] { return error.has_value(); }));
   EXPECT_EQ(diamonds, 0);
   EXPECT_FALSE(iap->IsPurchased("diamond_1")) << "a cancelled purchase owns nothing";
 
   desktop->PushScriptedChoice(0);  // bought
   bool paid = false, ownedWhenPaid = false;
-  iap->Purchase("diamond_1", [&] {
-    paid = true;
-    ownedWhenPaid = iap->IsPurchased("diamond_1");
-    iap->GrantPaid(grant);
-  }, [&](int code) { error = code; });
+  iap->Purchase(
+      "diamond_1",
+      [&] {
+        paid = true;
+        ownedWhenPaid = iap->IsPurchased("diamond_1");
+        iap->GrantPaid(grant);
+      },
+      [&](int code) { error = code; });
   ASSERT_TRUE(test::StepUntil(app(), [&] { return paid; }));
   EXPECT_EQ(diamonds, 60);
   EXPECT_TRUE(ownedWhenPaid) << "owned once sold";
@@ -120,7 +123,8 @@ TEST_F(DesktopFlowTest, TheStoreKeepsWhatItSoldAcrossARestartAndCanFailAPurchase
   std::optional<int> error;
   bool paid = false;
   auto buy = [&](const char* product) {
-    iap->Purchase(product, [&] { paid = true; }, [&](int code) { error = code; });
+    iap->Purchase(
+        product, [&] { paid = true; }, [&](int code) { error = code; });
   };
   desktop->PushScriptedChoice(2);
   buy("diamond_1");

@@ -52,11 +52,11 @@ TEST_F(DeviceTest, EachServiceIsOneStaticCallOnItsClass) {
 }
 
 TEST_F(DeviceTest, FailingCallsAnswerEmptyAndFalse) {
-  for (auto [cls, m] : std::vector<std::pair<std::string, std::string>>{
-           {"com.orlenwick.splash.SplashHandler", "hideSplash"},
-           {kUtil, "getDeviceModel"},
-           {kUtil, "getDeviceId"},
-           {"com.orlenwick.util.StoreUtil", "openStore"}})
+  for (auto [cls, m] :
+       std::vector<std::pair<std::string, std::string>>{{"com.orlenwick.splash.SplashHandler", "hideSplash"},
+                                                        {kUtil, "getDeviceModel"},
+                                                        {kUtil, "getDeviceId"},
+                                                        {"com.orlenwick.util.StoreUtil", "openStore"}})
     fake->SetAnswer(cls, m, [](const eng::NativeCall&) -> eng::JavaValue { throw eng::JavaException("missing"); });
   EXPECT_NO_THROW(SplashHandler::HideSplash());
   EXPECT_EQ(CommonUtil::GetDeviceModel(), "");

@@ -48,7 +48,8 @@ class PurchasingTest : public ServicesTest {
   InAppPurchasing* Iap() { return InAppPurchasing::Instance(); }
   std::shared_ptr<eng::JavaProxy> Listener() { return fake->LastProxy(kListener); }
   void Buy(const std::string& product, Outcome& out) {
-    Iap()->Purchase(product, [&out] { ++out.successes; }, [&out](int code) { out.errors.push_back(code); });
+    Iap()->Purchase(
+        product, [&out] { ++out.successes; }, [&out](int code) { out.errors.push_back(code); });
   }
   std::set<std::string> owned;
   std::vector<PurchaseState> States() {
@@ -93,7 +94,6 @@ struct ReportCase {
 };
 inline void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
-
 class PurchaseReportTest : public PurchasingTest, public ::testing::WithParamInterface<ReportCase> {};
 
 TEST_P(PurchaseReportTest, RunsTheCallbacksOnTheMainThreadAndKeepsTheRecord) {
@@ -122,11 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"Unavailable", {{"onBillingErrorCallback", 3}}, 0, {3}, PurchaseState::Failed},
         ReportCase{"DeveloperError", {{"onBillingErrorCallback", 5}}, 0, {5}, PurchaseState::Failed},
         ReportCase{"AlreadyOwned", {{"onBillingErrorCallback", 7}}, 0, {7}, PurchaseState::Failed},
-        ReportCase{"SuccessTwice", {{"onProductPurchasedCallback", 0}, {"onProductPurchasedCallback", 0}}, 1, {},
+        ReportCase{"SuccessTwice",
+                   {{"onProductPurchasedCallback", 0}, {"onProductPurchasedCallback", 0}},
+                   1,
+                   {},
                    PurchaseState::Paid},
-        ReportCase{"ErrorThenSuccess", {{"onBillingErrorCallback", 6}, {"onProductPurchasedCallback", 0}}, 0, {6},
+        ReportCase{"ErrorThenSuccess",
+                   {{"onBillingErrorCallback", 6}, {"onProductPurchasedCallback", 0}},
+                   0,
+                   {6},
                    PurchaseState::Failed},
-        ReportCase{"SuccessThenError", {{"onProductPurchasedCallback", 0}, {"onBillingErrorCallback", 2}}, 1, {2},
+        ReportCase{"SuccessThenError",
+                   {{"onProductPurchasedCallback", 0}, {"onBillingErrorCallback", 2}},
+                   1,
+                   {2},
                    PurchaseState::Paid},
         ReportCase{"HistoryRestored", {{"onPurchaseHistoryRestoredCallback", 0}}, 0, {}, PurchaseState::Pending}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -314,9 +323,8 @@ TEST_F(PurchasingTest, AFailingJavaCallNeverLooksLikeASuccess) {
 }
 
 TEST_F(PurchasingTest, NoBillingObjectMeansEveryPurchaseFails) {
-  fake->SetAnswer(kPlayer, "currentActivity", [](const eng::NativeCall&) -> eng::JavaValue {
-    throw eng::JavaException("no player class");
-  });
+  fake->SetAnswer(kPlayer, "currentActivity",
+                  [](const eng::NativeCall&) -> eng::JavaValue { throw eng::JavaException("no player class"); });
   Outcome out;
   Buy("diamond_1", out);
   Step();

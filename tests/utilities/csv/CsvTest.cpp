@@ -59,10 +59,10 @@ TEST(Csv, SavedTablesReadBackInPythonAndHereInAnyLocale) {
   test::TempDir dir;
   const std::string path = dir.str() + "/saved.csv";
   utest::WriteFile(path, "old content that must go\r\n");
-  const std::vector<PetRow> rows = {{"a", 1, 0.5f, 0.1, true, "Kit"},
-                                    {"b", std::numeric_limits<int>::min(), std::numeric_limits<float>::max(), 1e-300,
-                                     false, ""},
-                                    {"c", std::numeric_limits<int>::max(), 0.1f, 12345.6789, true, "\u6c34\u6bcd"}};
+  const std::vector<PetRow> rows = {
+      {"a", 1, 0.5f, 0.1, true, "Kit"},
+      {"b", std::numeric_limits<int>::min(), std::numeric_limits<float>::max(), 1e-300, false, ""},
+      {"c", std::numeric_limits<int>::max(), 0.1f, 12345.6789, true, "\u6c34\u6bcd"}};
   // A locale with a decimal comma must not leak into the file; C.UTF-8 is the only other
   // one some machines have, so the check is as strong as the machine allows.
   const std::string before = std::setlocale(LC_ALL, nullptr);

@@ -100,7 +100,8 @@ TEST(FramedClient, EncodesAtMost32767BytesAndMarshalStructsAndLogsAFailedConnect
   }
 
   // MarshalStruct: type, then UTF-8 data to the end; a payload without its type fails.
-  EXPECT_EQ(MarshalBuffer::StructToByteData(MarshalStruct{-2, "\u6c34"}), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0xE6, 0xB0, 0xB4}));
+  EXPECT_EQ(MarshalBuffer::StructToByteData(MarshalStruct{-2, "\u6c34"}),
+            (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0xE6, 0xB0, 0xB4}));
   EXPECT_EQ(MarshalBuffer::ByteToStructData<MarshalStruct>(Bytes{1, 0, 0, 0}), (MarshalStruct{1, ""}));
   EXPECT_THROW(MarshalBuffer::ByteToStructData<MarshalStruct>(Bytes{1, 0, 0}), std::invalid_argument);
   struct Plain {

@@ -146,7 +146,9 @@ struct LevelBot::Scene {
     map->ReleaseAllChains();
   }
 
-  void Steps(int frames) { for (int i = 0; i < frames; ++i) app.Step(); }
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) app.Step();
+  }
 
   // The board scrolls so that its lowest row keeps its distance to the launcher.
   void Scroll() {
