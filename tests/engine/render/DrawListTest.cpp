@@ -113,9 +113,12 @@ TEST(CullStacks, NeverLeaveOutAVisiblePixel) {
           bool hidden = false;
           for (size_t j = i + 1; j < layers.size(); ++j) hidden = hidden || Inside(layers[j].cover, x, y);
           bool inArea = Inside(layers[i].area, x, y);
-          if (!inArea) ASSERT_FALSE(shown[i][y * W + x]) << "round " << round << " layer " << i;
-          if (inArea && !hidden)
+          if (!inArea) {
+            ASSERT_FALSE(shown[i][y * W + x]) << "round " << round << " layer " << i;
+          }
+          if (inArea && !hidden) {
             ASSERT_TRUE(shown[i][y * W + x]) << "round " << round << " layer " << i << " (" << x << ", " << y << ")";
+          }
         }
   }
 }
