@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextAnchorNames.h"
 
 namespace eng {
 
@@ -18,16 +19,7 @@ void LayoutGroup::DescribeFields(FieldList<LayoutGroup>& f) {
     g.padding = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
     return true;
   });
-  f.Enum("childAlignment", &LayoutGroup::childAlignment,
-         {{"UpperLeft", TextAnchor::UpperLeft},
-          {"UpperCenter", TextAnchor::UpperCenter},
-          {"UpperRight", TextAnchor::UpperRight},
-          {"MiddleLeft", TextAnchor::MiddleLeft},
-          {"MiddleCenter", TextAnchor::MiddleCenter},
-          {"MiddleRight", TextAnchor::MiddleRight},
-          {"LowerLeft", TextAnchor::LowerLeft},
-          {"LowerCenter", TextAnchor::LowerCenter},
-          {"LowerRight", TextAnchor::LowerRight}});
+  f.Enum("childAlignment", &LayoutGroup::childAlignment, TextAnchorNames());
 }
 
 RectTransform* LayoutGroup::Rect() const { return dynamic_cast<RectTransform*>(&transform()); }

@@ -8,6 +8,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextAnchorNames.h"
 
 namespace eng {
 
@@ -18,16 +19,7 @@ void Text::DescribeFields(FieldList<Text>& f) {
   f.Add("text", &Text::m_Text);
   f.Add("font", &Text::m_Font);
   f.Add("fontSize", &Text::m_FontSize);
-  f.Enum("alignment", &Text::m_Alignment,
-         {{"UpperLeft", TextAnchor::UpperLeft},
-          {"UpperCenter", TextAnchor::UpperCenter},
-          {"UpperRight", TextAnchor::UpperRight},
-          {"MiddleLeft", TextAnchor::MiddleLeft},
-          {"MiddleCenter", TextAnchor::MiddleCenter},
-          {"MiddleRight", TextAnchor::MiddleRight},
-          {"LowerLeft", TextAnchor::LowerLeft},
-          {"LowerCenter", TextAnchor::LowerCenter},
-          {"LowerRight", TextAnchor::LowerRight}});
+  f.Enum("alignment", &Text::m_Alignment, TextAnchorNames());
   f.Enum("horizontalOverflow", &Text::m_HorizontalOverflow,
          {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
   f.Enum("verticalOverflow", &Text::m_VerticalOverflow,
