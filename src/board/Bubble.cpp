@@ -115,25 +115,21 @@ void Bubble::AddUnlockOfLock(BubbleMap& m, BubbleEvent& e) {
 BubbleEventPtr Bubble::OnBroken(BubbleMap& m) {
   Chain* chain = m.GetChain(m_point);
   if (chain && !chain->m_isLock) return nullptr;
-  BubbleEventPtr e = MakeOwnEvent(m);
-  e->action = [b = this, map = &m] { b->PlayPopSequence(*map); };
+  BubbleEventPtr e = MakeOwnEvent(m, [b = this, map = &m] { b->PlayPopSequence(*map); });
   AddUnlockOfLock(m, *e);
   return e;
 }
 
 BubbleEventPtr Bubble::OnSameColor(BubbleMap& m) {
-  BubbleEventPtr e = MakeOwnEvent(m);
-  e->action = [b = this, map = &m] { b->PlayPopSequence(*map); };
+  BubbleEventPtr e = MakeOwnEvent(m, [b = this, map = &m] { b->PlayPopSequence(*map); });
   AddUnlockOfLock(m, *e);
   return e;
 }
 
-BubbleEventPtr Bubble::MakeOwnEvent(BubbleMap& m) {
-  BubbleEventPtr e = MakeBubbleEvent();
+void Bubble::HoldIn(BubbleMap& m, BubbleEvent& e) {
   // The grid's own pointer moves into the event: no count to touch.
-  if (m.GetBubble(m_point) == this) e->subject = std::move(m.m_bubbles[m_point.x][m_point.y]);
-  else e->subject = shared_from_this();
-  return e;
+  if (m.GetBubble(m_point) == this) e.subject = std::move(m.m_bubbles[m_point.x][m_point.y]);
+  else e.subject = shared_from_this();
 }
 
 void Bubble::StartFallFromGrid(BubbleMap& m, bool postClear) {
@@ -159,9 +155,8 @@ void Bubble::StartFallFromGrid(BubbleMap& m, bool postClear) {
 }
 
 BubbleEventPtr Bubble::MakeFallEvent(BubbleMap& m, bool postClear) {
-  BubbleEventPtr e = MakeOwnEvent(m);
-  if (postClear) e->action = [b = this, map = &m] { b->StartFallFromGrid(*map, true); };
-  else e->action = [b = this, map = &m] { b->StartFallFromGrid(*map, false); };
+  BubbleEventPtr e = postClear ? MakeOwnEvent(m, [b = this, map = &m] { b->StartFallFromGrid(*map, true); })
+                               : MakeOwnEvent(m, [b = this, map = &m] { b->StartFallFromGrid(*map, false); });
   // Chains are only placed when a level loads, so a cell without one now has none when the
   // next action would run.
   const Vector2Int cell = m_point;
@@ -177,12 +172,10 @@ BubbleEventPtr Bubble::MakeFallEvent(BubbleMap& m, bool postClear) {
 BubbleEventPtr Bubble::OnDrop(BubbleMap& m) { return MakeFallEvent(m); }
 
 BubbleEventPtr Bubble::OnStab(BubbleMap& m) {
-  BubbleEventPtr e = MakeOwnEvent(m);
-  e->action = [b = this, map = &m] {
+  return MakeOwnEvent(m, [b = this, map = &m] {
     b->ReleaseEntity(*map);
     b->PlayEffects(*map, EffectType::Pop);
-  };
-  return e;
+  });
 }
 
 void Bubble::OnGround(BubbleMap& m) {

@@ -134,7 +134,18 @@ class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_fr
   BubbleEventPtr MakeFallEvent(BubbleMap& bubbleMap, bool postClear = true);
   // A fresh event that holds this bubble (its subject) for actions capturing it raw; takes
   // the bubble off the grid.
-  BubbleEventPtr MakeOwnEvent(BubbleMap& bubbleMap);
+  BubbleEventPtr MakeOwnEvent(BubbleMap& bubbleMap) {
+    BubbleEventPtr e = MakeBubbleEvent();
+    HoldIn(bubbleMap, *e);
+    return e;
+  }
+  template <class F>
+  BubbleEventPtr MakeOwnEvent(BubbleMap& bubbleMap, F&& action) {
+    BubbleEventPtr e = MakeBubbleEvent(std::forward<F>(action));
+    HoldIn(bubbleMap, *e);
+    return e;
+  }
+  void HoldIn(BubbleMap& bubbleMap, BubbleEvent& event);
   // The visible start of a fall: off the grid's container into the drop's, pushed by a
   // random force, landing on the ground.
   void StartFallFromGrid(BubbleMap& bubbleMap, bool postClear);

@@ -21,70 +21,57 @@ namespace Game {
 #if BUBBLES_EVENT_BLOCKS
 namespace {
 
-// The freed blocks of one size, kept for the thread that made the first one, up to a bound:
-// a stack of pointers, so taking a block does not first read its cold memory. Other
-// threads, and blocks freed after the list is gone at exit, use the heap.
-template <size_t Size>
+// The freed blocks of the size events are made in (the first size asked for), kept for the
+// thread that made the first one, up to a bound: a stack of pointers, so taking a block does
+// not first read its cold memory. Other sizes, other threads, and blocks freed after the list
+// is gone at exit, use the heap.
 class FreeBlocks {
  public:
   static constexpr size_t Kept = 8192;
 
-  static void* Take() {
-    FreeBlocks* list = Mine();
-    if (!list || list->m_blocks.empty()) return ::operator new(Size);
+  static void* Take(size_t size) {
+    FreeBlocks* list = Mine(size);
+    if (!list || list->m_blocks.empty()) return ::operator new(size);
     void* p = list->m_blocks.back();
     list->m_blocks.pop_back();
     if (!list->m_blocks.empty()) __builtin_prefetch(list->m_blocks.back(), 1);
     return p;
   }
-  static void Give(void* p) {
-    FreeBlocks* list = Mine();
+  static void Give(void* p, size_t size) {
+    FreeBlocks* list = Mine(size);
     if (!list || list->m_blocks.size() == Kept) return ::operator delete(p);
     list->m_blocks.push_back(p);
   }
 
  private:
-  FreeBlocks() : m_owner(std::this_thread::get_id()) { m_blocks.reserve(1024); }
+  explicit FreeBlocks(size_t size) : m_owner(std::this_thread::get_id()), m_size(size) { m_blocks.reserve(1024); }
   ~FreeBlocks() {
     s_gone = true;
     for (void* p : m_blocks) ::operator delete(p);
   }
-  static FreeBlocks* Mine() {
+  static FreeBlocks* Mine(size_t size) {
     if (s_gone) return nullptr;
-    static FreeBlocks list;
-    return std::this_thread::get_id() == list.m_owner ? &list : nullptr;
+    static FreeBlocks list(size);
+    return size == list.m_size && std::this_thread::get_id() == list.m_owner ? &list : nullptr;
   }
   static inline bool s_gone = false;
   std::thread::id m_owner;
+  size_t m_size;
   std::vector<void*> m_blocks;
-};
-
-template <class T>
-struct EventAllocator {
-  using value_type = T;
-  EventAllocator() = default;
-  template <class U>
-  EventAllocator(const EventAllocator<U>&) {}
-  T* allocate(size_t n) {
-    if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
-    return static_cast<T*>(FreeBlocks<sizeof(T)>::Take());
-  }
-  void deallocate(T* p, size_t n) {
-    if (n != 1) return ::operator delete(p);
-    FreeBlocks<sizeof(T)>::Give(p);
-  }
-  template <class U>
-  bool operator==(const EventAllocator<U>&) const {
-    return true;
-  }
 };
 
 }  // namespace
 
-BubbleEventPtr MakeBubbleEvent() { return std::allocate_shared<BubbleEvent>(EventAllocator<BubbleEvent>{}); }
+namespace event_blocks {
+void* Take(size_t size) { return FreeBlocks::Take(size); }
+void Give(void* block, size_t size) noexcept { FreeBlocks::Give(block, size); }
+}  // namespace event_blocks
 #else
 // Under the address sanitizer every event is a heap block of its own, so a use after free shows.
-BubbleEventPtr MakeBubbleEvent() { return std::make_shared<BubbleEvent>(); }
+namespace event_blocks {
+void* Take(size_t size) { return ::operator new(size); }
+void Give(void* block, size_t) noexcept { ::operator delete(block); }
+}  // namespace event_blocks
 #endif
 
 }  // namespace Game

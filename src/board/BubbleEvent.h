@@ -2,8 +2,11 @@
 // A deferred reaction: the grid already changed when it was made; level play runs
 // nextAction once while it computes the shot, then plays action in a wave and hands
 // nextEvents to the next wave EffectWaitTime seconds later.
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -16,6 +19,10 @@ class BubbleEvent {
   // Provided, not defaulted: a shot makes events by the thousand, and a defaulted one would
   // first zero the whole event before the members set themselves.
   BubbleEvent() {}
+  // The action is built in the event itself: a shot makes its pops and falls this way, and a
+  // function moved in after would be read back from where it was just written.
+  template <class F>
+  BubbleEvent(std::in_place_t, F&& play) : action(std::forward<F>(play)) {}
 
   std::vector<BubbleEventPtr> nextEvents;  // null entries are skipped by the players
   bool m_nextHasExcuted = false;
@@ -45,6 +52,35 @@ class BubbleEvent {
 };
 
 // A shot makes and drops events by the thousand: they come from blocks each thread keeps.
-BubbleEventPtr MakeBubbleEvent();
+namespace event_blocks {
+void* Take(size_t size);
+void Give(void* block, size_t size) noexcept;
+
+template <class T>
+struct Allocator {
+  using value_type = T;
+  Allocator() = default;
+  template <class U>
+  Allocator(const Allocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(n == 1 ? Take(sizeof(T)) : ::operator new(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept {
+    if (n == 1) Give(p, sizeof(T));
+    else ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const Allocator<U>&) const {
+    return true;
+  }
+};
+}  // namespace event_blocks
+
+inline BubbleEventPtr MakeBubbleEvent() {
+  return std::allocate_shared<BubbleEvent>(event_blocks::Allocator<BubbleEvent>{});
+}
+template <class F>
+BubbleEventPtr MakeBubbleEvent(F&& action) {
+  return std::allocate_shared<BubbleEvent>(event_blocks::Allocator<BubbleEvent>{}, std::in_place,
+                                           std::forward<F>(action));
+}
 
 }  // namespace Game

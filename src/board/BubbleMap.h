@@ -266,8 +266,8 @@ class BubbleMap {
   Rings GetEqualBubblePointsWithLength(Vector2Int point, ColorId color,
                                        std::vector<Vector2Int>& equalBubblePoints) const;
   std::vector<Vector2Int> GetEqualBubblePoints(Vector2Int point) const;
-  // The on-board cells next to a group and outside it, once for each group cell they touch,
-  // in the group's order and each cell's neighbour order.
+  // The on-board cells next to a group and outside it, each once, in row order; the
+  // neighbours of a group cell written off the board follow.
   static std::vector<Vector2Int> GetGroupBorderPoints(const std::vector<Vector2Int>& group);
   std::vector<std::vector<Vector2Int>> CalculateSuspendBubbles() const;
   Rings GetSurroundPointsWithLength(Vector2Int point, int length) const;

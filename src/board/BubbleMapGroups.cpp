@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "board/BubbleMap.h"
 #include "board/BubbleType.h"
@@ -40,37 +41,6 @@ const NeighbourTable& Neighbours() {
 }
 bool IsColorBubble(const Bubble* b) { return dynamic_cast<const ColorBubble*>(b) != nullptr; }
 
-// Grows the rings of joinable bubbles of one colour out from the ring `first`, marking and
-// collecting every cell it adds; colour 0 joins nothing.
-void GrowRings(const BubbleMap& map, int color, const std::vector<Vector2Int>& first, Marks& marks,
-               BubbleMap::Rings& rings, std::vector<Vector2Int>& points) {
-  if (color == 0) return;
-  const NeighbourTable& nb = Neighbours();
-  const BubblePtr* cells = &map.m_bubbles[0][0];
-  const std::vector<Vector2Int>* last = &first;
-  while (true) {
-    std::vector<Vector2Int> next;
-    next.reserve(last->size() * 2 + 6);  // a ring rarely grows faster
-    for (Vector2Int cell : *last) {
-      const int i = Index(cell);
-      for (int k = 0; k < nb.count[i]; ++k) {
-        const int q = nb.cells[i][k];
-        if (marks[q]) continue;
-        const Bubble* b = cells[q].get();
-        if (!b || b->m_color != color) continue;
-        const Vector2Int p{q / BubbleMap::ColCount, q % BubbleMap::ColCount};
-        if (!map.IsJoinable(p.x, p.y)) continue;
-        marks[q] = 1;
-        next.push_back(p);
-        points.push_back(p);
-      }
-    }
-    if (next.empty()) return;
-    rings.push_back(std::move(next));
-    last = &rings.back();
-  }
-}
-
 // Rows as bit masks, bit c for column c: the floating search floods whole rows at a time.
 using RowMasks = std::array<uint16_t, BubbleMap::RowCount>;
 constexpr uint16_t RowWidth(int r) { return (r & 1) ? 0x7FF : 0xFFF; }
@@ -98,6 +68,62 @@ void Flood(const RowMasks& occupied, RowMasks& held, int rows) {
     changed = false;
     for (int r = 0; r < rows; ++r) changed = grow(r) || changed;
     for (int r = rows - 1; r >= 0; --r) changed = grow(r) || changed;
+  }
+}
+
+// The cells next to the cells `rows` holds, in row r and on the board.
+inline uint16_t Around(const RowMasks& rows, int r) {
+  uint16_t x = static_cast<uint16_t>(rows[r] | (rows[r] << 1) | (rows[r] >> 1));
+  if (r > 0) x |= Beside(rows[r - 1], r);
+  if (r + 1 < BubbleMap::RowCount) x |= Beside(rows[r + 1], r);
+  return x & RowWidth(r);
+}
+
+// Grows the rings of joinable bubbles of one colour out from the cell `start`, collecting
+// every cell it adds; colour 0 joins nothing. A ring is every cell next to the last ring
+// not looked at before, in row order: each cell is looked at once, whatever it holds.
+void GrowRings(const BubbleMap& map, int color, Vector2Int start, BubbleMap::Rings& rings,
+               std::vector<Vector2Int>& points) {
+  if (color == 0) return;
+  const BubblePtr* cells = &map.m_bubbles[0][0];
+  RowMasks seen{}, last{}, next{};
+  seen[start.x] = last[start.x] = static_cast<uint16_t>(1u << start.y);
+  int lo = start.x, hi = start.x;  // the rows the last ring spans
+  while (true) {
+    // What is next to the last ring and not looked at yet bounds the ring: one allocation.
+    const int from = std::max(lo - 1, 0), to = std::min(hi + 1, BubbleMap::RowCount - 1);
+    uint16_t fresh[BubbleMap::RowCount];
+    int candidates = 0;
+    for (int r = from; r <= to; ++r) {
+      fresh[r] = Around(last, r) & static_cast<uint16_t>(~seen[r]);
+      seen[r] |= fresh[r];
+      candidates += std::popcount(fresh[r]);
+      // The bubbles' colours are far apart in memory: ask for all of a row's at once.
+      for (uint16_t bits = fresh[r]; bits; bits &= static_cast<uint16_t>(bits - 1))
+        if (const Bubble* b = cells[r * BubbleMap::ColCount + std::countr_zero(bits)].get())
+          __builtin_prefetch(&b->m_color);
+    }
+    if (candidates == 0) return;
+    std::vector<Vector2Int> ring;
+    ring.reserve(static_cast<size_t>(candidates));
+    int nextLo = BubbleMap::RowCount, nextHi = -1;
+    for (int r = from; r <= to; ++r) {
+      for (uint16_t bits = fresh[r]; bits; bits &= static_cast<uint16_t>(bits - 1)) {
+        const int c = std::countr_zero(bits);
+        const Bubble* b = cells[r * BubbleMap::ColCount + c].get();
+        // Most cells hold no chain: the call is skipped for them.
+        if (!b || b->m_color != color || (map.m_chains[r][c] && !map.IsJoinable(r, c))) continue;
+        next[r] |= static_cast<uint16_t>(1u << c);
+        ring.push_back({r, c});
+      }
+      if (next[r]) nextLo = std::min(nextLo, r), nextHi = r;
+    }
+    if (ring.empty()) return;
+    points.insert(points.end(), ring.begin(), ring.end());
+    rings.push_back(std::move(ring));
+    for (int r = lo; r <= hi; ++r) last[r] = 0;
+    for (int r = nextLo; r <= nextHi; ++r) last[r] = std::exchange(next[r], 0);
+    lo = nextLo, hi = nextHi;
   }
 }
 
@@ -155,11 +181,9 @@ BubbleMap::Rings BubbleMap::GetEqualBubblePointsWithLength(Vector2Int point, int
   const Bubble* start = GetBubble(point);
   if (!start) return rings;
   const int color = start->m_color;
-  Marks marks{};
-  marks[Index(point)] = 1;
   rings.push_back({point});
   points.push_back(point);
-  GrowRings(*this, color, {point}, marks, rings, points);
+  GrowRings(*this, color, point, rings, points);
   count = static_cast<int>(points.size());
   return rings;
 }
@@ -170,9 +194,7 @@ BubbleMap::Rings BubbleMap::GetEqualBubblePointsWithLength(Vector2Int point, Col
   points.clear();
   Rings rings;
   if (!IsOnBoard(point.x, point.y)) return rings;
-  Marks marks{};
-  marks[Index(point)] = 1;  // the start cell is never part of the result
-  GrowRings(*this, color, {point}, marks, rings, points);
+  GrowRings(*this, color, point, rings, points);  // the start cell is never part of the result
   return rings;
 }
 
@@ -201,24 +223,29 @@ std::vector<Vector2Int> BubbleMap::GetEqualBubblePoints(Vector2Int point) const 
 }
 
 std::vector<Vector2Int> BubbleMap::GetGroupBorderPoints(const std::vector<Vector2Int>& group) {
-  const NeighbourTable& nb = Neighbours();
-  Marks inGroup{};
-  for (Vector2Int p : group)
-    if (IsOnBoard(p.x, p.y)) inGroup[Index(p)] = 1;
-  std::vector<Vector2Int> border;
-  for (Vector2Int g : group) {
-    if (g.x < 0 || g.x >= RowCount || g.y < 0 || g.y >= ColCount) {
-      Vector2Int around[6];
-      for (int k = 0, n = SurroundPoints(g, around); k < n; ++k)
-        if (!inGroup[Index(around[k])]) border.push_back(around[k]);
+  RowMasks in{};
+  int lo = RowCount, hi = -1;
+  bool offBoard = false;
+  for (Vector2Int p : group) {
+    if (!IsOnBoard(p.x, p.y)) {
+      offBoard = true;
       continue;
     }
-    const int i = Index(g);
-    for (int k = 0; k < nb.count[i]; ++k) {
-      const int q = nb.cells[i][k];
-      if (!inGroup[q]) border.push_back({q / ColCount, q % ColCount});
-    }
+    in[p.x] |= static_cast<uint16_t>(1u << p.y);
+    lo = std::min(lo, p.x), hi = std::max(hi, p.x);
   }
+  std::vector<Vector2Int> border;
+  for (int r = std::max(lo - 1, 0); r <= std::min(hi + 1, RowCount - 1); ++r)
+    for (uint16_t out = Around(in, r) & static_cast<uint16_t>(~in[r]); out; out &= static_cast<uint16_t>(out - 1))
+      border.push_back({r, std::countr_zero(out)});
+  // A cell written off the board still has its on-board neighbours.
+  if (offBoard)
+    for (Vector2Int g : group) {
+      if (IsOnBoard(g.x, g.y)) continue;
+      Vector2Int around[6];
+      for (int k = 0, n = SurroundPoints(g, around); k < n; ++k)
+        if (!(in[around[k].x] >> around[k].y & 1)) border.push_back(around[k]);
+    }
   return border;
 }
 

@@ -177,9 +177,30 @@ TEST_F(GroupsTest, RandomBoardsAgreeWithAPlainBreadthFirstSearch) {
 
     int count = 0;
     Cells points;
-    map->GetEqualBubblePointsWithLength({sr, sc}, count, points);
+    const BubbleMap::Rings rings = map->GetEqualBubblePointsWithLength({sr, sc}, count, points);
     ASSERT_EQ(AsSet(points), group) << "trial " << trial;
     ASSERT_EQ(count, static_cast<int>(group.size()));
+
+    // Ring k holds the group cells k steps from the start, each once; the border is every
+    // neighbour of the group outside it, once.
+    std::set<std::pair<int, int>> reached{{sr, sc}}, layer{{sr, sc}}, border;
+    for (size_t k = 0; k < rings.size(); ++k) {
+      ASSERT_EQ(rings[k].size(), AsSet(rings[k]).size()) << "trial " << trial;
+      ASSERT_EQ(AsSet(rings[k]), layer) << "trial " << trial << " ring " << k;
+      std::set<std::pair<int, int>> next;
+      for (auto [r, c] : layer)
+        for (auto n : plain_board::Neighbours(r, c))
+          if (group.count(n) && !reached.count(n)) next.insert(n);
+      reached.insert(next.begin(), next.end());
+      layer = std::move(next);
+    }
+    EXPECT_TRUE(layer.empty()) << "trial " << trial;
+    for (auto [r, c] : group)
+      for (auto n : plain_board::Neighbours(r, c))
+        if (!group.count(n)) border.insert(n);
+    const Cells borderCells = BubbleMap::GetGroupBorderPoints(points);
+    ASSERT_EQ(borderCells.size(), border.size()) << "trial " << trial;
+    ASSERT_EQ(AsSet(borderCells), border) << "trial " << trial;
 
     if (group.size() >= 3) {
       std::vector<BubbleEventPtr> events;
