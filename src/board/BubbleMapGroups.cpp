@@ -289,6 +289,10 @@ std::vector<std::vector<Vector2Int>> BubbleMap::CalculateSuspendBubbles() const 
   }
   std::vector<std::vector<Vector2Int>> result(1);
   const int lastRow = std::min(m_currentMaxRow + 1, RowCount - 1);
+  size_t looseCount = 0;
+  for (int r = 0; r <= lastRow; ++r)
+    looseCount += static_cast<size_t>(std::popcount(static_cast<uint16_t>(any[r] & ~held[r])));
+  result[0].reserve(looseCount);
   for (int r = 0; r <= lastRow; ++r)
     for (uint16_t loose = any[r] & static_cast<uint16_t>(~held[r]); loose; loose &= static_cast<uint16_t>(loose - 1))
       result[0].push_back({r, std::countr_zero(loose)});
