@@ -256,6 +256,7 @@ bool Renderer::DrawImage(Texture& texture, const Rect& src, const Vector2 c[4], 
   d.area = PixelRect::Intersect(ClipPixels(), to);
   d.argb = argb;
   d.texture = &texture;
+  d.serial = texture.serial();
   d.sx = sx, d.sy = sy, d.sw = sw, d.sh = sh;
   if ((argb >> 24) == 255) {
     // The image's opaque core, within the region drawn, where it lands (a resample keeps a
@@ -430,6 +431,7 @@ void Renderer::AddGeometry(Texture* texture, const Vertex* vertices, size_t coun
                    static_cast<int>(std::ceil(y1) - std::floor(y0)) + 3};
   d.area = PixelRect::Intersect(ClipPixels(), bounds);
   d.texture = texture;
+  d.serial = texture ? texture->serial() : 0;
   d.keep = texture ? texture->weak_from_this().lock() : nullptr;
   d.clipped = !m_clips.empty();
   d.sdlClip = SdlClip();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <array>
 #include <atomic>
@@ -38,8 +39,40 @@ uint64_t NextSerial() {
   return s_next.fetch_add(1, std::memory_order_relaxed);
 }
 
+bool IsPng(const std::string& bytes) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return bytes.size() >= 8 && std::memcmp(bytes.data(), kSignature, 8) == 0;
+}
+
+// A PNG decoded straight into ARGB: SDL_image gives another byte order, and converting a
+// large image held both copies at once.
+SDL_Surface* DecodePng(const std::string& encoded) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, encoded.data(), encoded.size())) {
+    SDL_SetError("%s", image.message);
+    return nullptr;
+  }
+  image.format = PNG_FORMAT_BGRA;  // ARGB8888 in a little-endian word
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  if (!png_image_finish_read(&image, nullptr, s->pixels, s->pitch, nullptr)) {
+    SDL_SetError("%s", image.message);
+    SDL_FreeSurface(s);
+    png_image_free(&image);
+    return nullptr;
+  }
+  return s;
+}
+
 SDL_Surface* DecodeSurface(const std::string& encoded) {
-  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1);
+  SDL_Surface* s = nullptr;
+  if (SDL_BYTEORDER == SDL_LIL_ENDIAN && IsPng(encoded)) s = DecodePng(encoded);
+  else s = IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1);
   if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
@@ -51,9 +84,7 @@ SDL_Surface* DecodeSurface(const std::string& encoded) {
 
 // A PNG's size from its header, so an image that is never drawn is never decoded.
 bool PngSize(const std::string& bytes, int& w, int& h) {
-  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (bytes.size() < 33 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
-    return false;
+  if (bytes.size() < 33 || !IsPng(bytes) || bytes.compare(12, 4, "IHDR") != 0) return false;
   auto be32 = [&](size_t at) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -136,7 +167,7 @@ SDL_Surface* Texture::surface() const {
     }
     if (!s) {
       // A broken or vanished file: said once, then drawn as nothing.
-      Log::Warning(Format("texture '{0}' couldn't be decoded: {1}", name, IMG_GetError()));
+      Log::Warning(Format("texture '{0}' couldn't be decoded: {1}", name, SDL_GetError()));
       m_decodable = false;
       return nullptr;
     }
@@ -187,7 +218,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string encoded, const std::string&
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   auto bytes = AssetPaths::ReadFile(path);
   auto t = bytes ? Decode(std::move(*bytes), path, path) : nullptr;
-  if (!t) Log::Warning(Format("texture '{0}' couldn't be loaded: {1}", path, bytes ? IMG_GetError() : "no such file"));
+  if (!t) Log::Warning(Format("texture '{0}' couldn't be loaded: {1}", path, bytes ? SDL_GetError() : "no such file"));
   return t;
 }
 
