@@ -319,6 +319,7 @@ void Renderer::Flush(bool frameEnd) {
       sx = sy = 0;
     }
     SDL_Surface* s = image->surface();
+    if (!s) continue;  // an image whose file turned out broken draws nothing
     const int stride = s->pitch / 4;
     ConstPixelSpan from{static_cast<const uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(sy) * stride + sx, d.to.w,
                         d.to.h, stride};
