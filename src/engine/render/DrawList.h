@@ -34,6 +34,7 @@ struct DrawCommand {
   Texture* texture = nullptr;
   uint64_t serial = 0;
   int sx = 0, sy = 0, sw = 0, sh = 0;
+  bool once = false;              // resampled as it is drawn, never copied
   std::shared_ptr<Texture> keep;  // alive until the list is drawn
   // Geometry: vertices and indices held by the renderer, and SDL's clip at the draw.
   uint32_t firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;

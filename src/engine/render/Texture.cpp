@@ -253,13 +253,18 @@ std::shared_ptr<Texture> Texture::Circle(int diameter) {
   return t;
 }
 
-Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h) {
+Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h, bool* direct) {
+  if (direct) *direct = false;
   if (!valid() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
   if (srcX < 0 || srcY < 0 || srcW <= 0 || srcH <= 0 || srcX + srcW > m_width || srcY + srcH > m_height) return nullptr;
   ResampleKey key{static_cast<int64_t>(m_serial), srcX, srcY, srcW, srcH, w, h};
   auto& cache = Resamples();
   if (auto kept = cache.Find(key)) return kept.get();
   const int64_t readBefore = m_lastRead;
+  if (direct && Time::frameCount() - readBefore <= 1 && !cache.SeenBefore(key)) {
+    *direct = true;
+    return nullptr;
+  }
   SDL_Surface* pixels = surface();
   if (!pixels) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -275,7 +280,8 @@ Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h) {
   // A size seen once lives until the next copy is made, long enough for its draw.
   static std::shared_ptr<Texture> s_once;
   s_once.reset();
-  if (keep || cache.SeenBefore(key)) cache.Insert(key, std::move(t));
+  // With direct, a size being scaled is copied only once it was asked for before.
+  if (keep || direct || cache.SeenBefore(key)) cache.Insert(key, std::move(t));
   else s_once = std::move(t);
   return raw;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <random>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLru.h"
+#include "engine/ui/MeshBakery.h"
+#include "engine/ui/VertexHelper.h"
 #include "support/FramePixels.h"
 #include "support/TempDir.h"
 
@@ -284,6 +287,113 @@ TEST_F(DecodedTextureTest, ABrokenPngDrawsNothingAndIsReportedOnce) {
   EXPECT_FALSE(t->valid());
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("broken.png"), std::string::npos) << log.lines[0];
+}
+
+// An image scaled by a tween is drawn without a copy, piece by piece for a sliced one; the
+// frame must be the one its copy would give, or the picture would jump when the tween ends.
+struct OnceCase {
+  const char* name;
+  float alpha;  // of the tint
+};
+void PrintTo(const OnceCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawnOnce : public FrameClock, public ::testing::WithParamInterface<OnceCase> {};
+
+std::shared_ptr<eng::Texture> Noise(int w, int h, unsigned seed) {
+  std::mt19937 rng(seed);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t kind = rng() % 3, rgb = rng() & 0xFFFFFFu;
+      uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : 1 + rng() % 254;
+      static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = a << 24 | rgb;
+    }
+  return std::make_shared<eng::Texture>(s);
+}
+
+TEST_P(DrawnOnce, LooksAsItsCopyDoes) {
+  constexpr int W = 48, H = 40;
+  eng::AppOptions options;
+  options.render = true;
+  options.width = W;
+  options.height = H;
+  eng::Renderer r(options);
+  r.SetDrawEverything(true);
+  auto background = Noise(W, H, 3);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) static_cast<uint32_t*>(background->surface()->pixels)[y * W + x] |= 0xFF000000u;
+  auto image = Noise(12, 12, 9);
+  const eng::Color tint{1, 1, 1, GetParam().alpha};
+  auto quad = [&](eng::Texture* t, eng::Rect src, float x, float y, float w, float h, bool once) {
+    eng::Vector2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    r.DrawQuad(t, src, corners, t == background.get() ? eng::Color{} : tint, once);
+  };
+  // A nine-slice of the 12 x 12 image: 3-pixel borders, stretched to 37 x 29 at (5, 4).
+  eng::VertexHelper vh;
+  const float xs[] = {0, 3, 34, 37}, ys[] = {0, 3, 26, 29}, us[] = {0, 0.25f, 0.75f, 1};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      vh.AddQuad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, eng::Color{},
+                 {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]});
+  eng::MeshBakery bakery;
+  auto baked = bakery.Bake(vh, image.get(), 1, 1, 37, 29);
+  ASSERT_TRUE(baked);
+  std::vector<eng::MeshBakery::Piece> pieces;
+  eng::MeshBakery::Pieces(vh, *image, 1, 1, pieces);
+  ASSERT_EQ(pieces.size(), 9u);
+
+  auto frame = [&](const std::function<void()>& draw) {
+    r.BeginFrame();
+    quad(background.get(), {0, 0, W, H}, 0, 0, W, H, false);
+    draw();
+    r.EndFrame();
+    return test::ReadFrame(r);
+  };
+  const auto fromBake = frame([&] { quad(baked.get(), {0, 0, 37, 29}, 5, 4, 37, 29, false); });
+  const auto inPieces = frame([&] {
+    for (const auto& p : pieces)
+      quad(image.get(), {float(p.srcX), float(p.srcY), float(p.srcW), float(p.srcH)}, 5.0f + p.x, 4.0f + p.y, p.w, p.h,
+           true);
+  });
+  ASSERT_EQ(fromBake.size(), static_cast<size_t>(W * H));
+  EXPECT_EQ(inPieces, fromBake);
+
+  // A plain scaled image: resampled as drawn, or through the kept copy.
+  const auto copied = frame([&] { quad(image.get(), {2, 1, 9, 10}, 3, 6, 31, 23, false); });
+  const auto direct = frame([&] { quad(image.get(), {2, 1, 9, 10}, 3, 6, 31, 23, true); });
+  EXPECT_EQ(direct, copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tints, DrawnOnce, ::testing::Values(OnceCase{"Untinted", 1}, OnceCase{"HalfAlpha", 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using MeshBakeryTest = FrameClock;
+
+// While a tween scales a mesh, each new size is drawn piece by piece: no copy is made for a
+// size that serves one frame. A size asked for again is baked and kept.
+TEST_F(MeshBakeryTest, AMeshScaledByATweenIsBakedOnlyOnceASizeComesBack) {
+  auto image = Noise(12, 12, 5);
+  eng::VertexHelper vh;
+  vh.AddQuad({0, 0, 20, 20}, eng::Color{}, {0, 0, 1, 1});
+  eng::MeshBakery bakery;
+  bool piecewise = true;
+  Advance(2);
+  ASSERT_TRUE(bakery.Bake(vh, image.get(), 1, 1, 20, 20, &piecewise)) << "not read lately: baked and kept";
+  EXPECT_FALSE(piecewise);
+  EXPECT_EQ(bakery.size(), 1u);
+  for (int size = 21; size < 26; ++size) {
+    Advance();
+    ASSERT_TRUE(image->surface());  // the frame's draw reads it, as the pieces do
+    EXPECT_FALSE(bakery.Bake(vh, image.get(), size / 20.0f, size / 20.0f, size, size, &piecewise));
+    EXPECT_TRUE(piecewise) << size;
+  }
+  EXPECT_EQ(bakery.size(), 1u);
+  Advance();
+  ASSERT_TRUE(image->surface());
+  EXPECT_TRUE(bakery.Bake(vh, image.get(), 25 / 20.0f, 25 / 20.0f, 25, 25, &piecewise))
+      << "the size the tween ended at";
+  EXPECT_FALSE(piecewise);
+  EXPECT_EQ(bakery.size(), 2u);
 }
 
 }  // namespace
