@@ -169,19 +169,20 @@ struct Tap {
   uint32_t f;  // weight of i1, 0..256
 };
 // Source sample positions of each output column (or row), 8 bits of fraction.
+Tap TapAt(int o, int srcSize, int outSize) {
+  int64_t pos = ((2 * static_cast<int64_t>(o) + 1) * srcSize * 256) / (2 * static_cast<int64_t>(outSize)) - 128;
+  if (pos < 0) pos = 0;
+  int i0 = static_cast<int>(pos >> 8);
+  uint32_t f = static_cast<uint32_t>(pos & 0xFF);
+  if (i0 >= srcSize - 1) {
+    i0 = srcSize - 1;
+    f = 0;
+  }
+  return {i0, std::min(i0 + 1, srcSize - 1), f};
+}
 void Taps(int srcSize, int outSize, std::vector<Tap>& taps) {
   taps.resize(static_cast<size_t>(outSize));
-  for (int o = 0; o < outSize; ++o) {
-    int64_t pos = ((2 * static_cast<int64_t>(o) + 1) * srcSize * 256) / (2 * static_cast<int64_t>(outSize)) - 128;
-    if (pos < 0) pos = 0;
-    int i0 = static_cast<int>(pos >> 8);
-    uint32_t f = static_cast<uint32_t>(pos & 0xFF);
-    if (i0 >= srcSize - 1) {
-      i0 = srcSize - 1;
-      f = 0;
-    }
-    taps[static_cast<size_t>(o)] = {i0, std::min(i0 + 1, srcSize - 1), f};
-  }
+  for (int o = 0; o < outSize; ++o) taps[static_cast<size_t>(o)] = TapAt(o, srcSize, outSize);
 }
 // a and b mixed by f / 256 in each of the four channels.
 inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
@@ -206,6 +207,27 @@ void Blitter::Resample(ConstPixelSpan src, PixelSpan out) {
       const Tap& tx = cols[static_cast<size_t>(x)];
       d[x] = Mix(Mix(r0[tx.i0], r0[tx.i1], tx.f), Mix(r1[tx.i0], r1[tx.i1], tx.f), ty.f);
     }
+  }
+}
+
+void Blitter::ResampleRegion(ConstPixelSpan src, int outW, int outH, PixelRect region,
+                             const std::function<void(int y, const uint32_t* row)>& emit) {
+  region = PixelRect::Intersect(region, {0, 0, outW, outH});
+  if (!src.pixels || src.width <= 0 || src.height <= 0 || region.empty()) return;
+  thread_local std::vector<Tap> cols;
+  thread_local std::vector<uint32_t> row;
+  cols.resize(static_cast<size_t>(region.w));
+  row.resize(static_cast<size_t>(region.w));
+  for (int x = 0; x < region.w; ++x) cols[static_cast<size_t>(x)] = TapAt(region.x + x, src.width, outW);
+  for (int y = region.y; y < region.y + region.h; ++y) {
+    const Tap ty = TapAt(y, src.height, outH);
+    const uint32_t* r0 = src.pixels + static_cast<std::ptrdiff_t>(ty.i0) * src.stride;
+    const uint32_t* r1 = src.pixels + static_cast<std::ptrdiff_t>(ty.i1) * src.stride;
+    for (int x = 0; x < region.w; ++x) {
+      const Tap& tx = cols[static_cast<size_t>(x)];
+      row[static_cast<size_t>(x)] = Mix(Mix(r0[tx.i0], r0[tx.i1], tx.f), Mix(r1[tx.i0], r1[tx.i1], tx.f), ty.f);
+    }
+    emit(y, row.data());
   }
 }
 

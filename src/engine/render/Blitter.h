@@ -4,6 +4,7 @@
 // size. The headless renderer draws every image and fill through it: SDL's generic blitter
 // costs several times more per pixel once a colour or alpha modulation is on.
 #include <cstdint>
+#include <functional>
 
 namespace eng {
 
@@ -39,6 +40,11 @@ class Blitter {
   // Bilinear resampling of src into out, sample centres on pixel centres and edges clamped;
   // channels are interpolated as stored (straight alpha).
   static void Resample(ConstPixelSpan src, PixelSpan out);
+  // The rows of region (in an outW x outH resample of src) exactly as Resample makes them,
+  // one at a time: emit gets each row's y and its region.w pixels. Nothing the size of the
+  // whole is made.
+  static void ResampleRegion(ConstPixelSpan src, int outW, int outH, PixelRect region,
+                             const std::function<void(int y, const uint32_t* row)>& emit);
   // The largest rectangle of fully opaque pixels of src (empty when none).
   static PixelRect OpaqueCore(ConstPixelSpan src);
   // The output columns [o0, o1) of a resample from srcSize to outSize whose every tap lies in

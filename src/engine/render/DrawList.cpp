@@ -12,7 +12,7 @@ bool operator==(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a
 
 bool DrawCommand::SameAs(const DrawCommand& o) const {
   if (kind == Kind::Geometry || o.kind == Kind::Geometry) return false;
-  return kind == o.kind && area == o.area && to == o.to && argb == o.argb && texture == o.texture && sx == o.sx &&
+  return kind == o.kind && area == o.area && to == o.to && argb == o.argb && serial == o.serial && sx == o.sx &&
          sy == o.sy && sw == o.sw && sh == o.sh;
 }
 
@@ -24,6 +24,7 @@ void DrawList::Clear() {
 
 void DrawList::Keep() {
   m_last.swap(m_commands);
+  for (auto& c : m_last) c.keep.reset(), c.texture = nullptr;
   m_commands.clear();
   m_parts.clear();
 }

@@ -7,7 +7,8 @@
 // only the rows' spans that a changed, added or removed draw touches are drawn again. Every
 // draw sets each of its pixels independently of the others, so drawing a part of it gives
 // exactly those pixels of the whole; textures never change once made, so a draw of the same
-// texture, place and tint gives the same pixels.
+// texture, place and tint gives the same pixels. The last list holds no texture alive: a copy
+// made for one frame (a tween's size) goes when that frame is drawn.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,10 +29,13 @@ struct DrawCommand {
   PixelRect cover;    // the pixels it leaves opaque whatever lay beneath (empty: none)
   PixelRect to;       // the fill, or where the image's top left lands and its size
   uint32_t argb = 0;  // the fill's colour, or the image's tint
-  // Image: the region of texture drawn into to (resampled when the sizes differ).
+  // Image: the region of texture drawn into to (resampled when the sizes differ). The last
+  // list's draws are only compared, by serial: their textures may be gone.
   Texture* texture = nullptr;
+  uint64_t serial = 0;
   int sx = 0, sy = 0, sw = 0, sh = 0;
-  std::shared_ptr<Texture> keep;  // alive until the list is drawn and compared with the next
+  bool once = false;              // resampled as it is drawn, never copied
+  std::shared_ptr<Texture> keep;  // alive until the list is drawn
   // Geometry: vertices and indices held by the renderer, and SDL's clip at the draw.
   uint32_t firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
   bool clipped = false;

@@ -187,13 +187,13 @@ bool Renderer::SaveScreenshot(const std::string& path) {
   return ok;
 }
 
-void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], Color tint) {
+void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], Color tint, bool once) {
   if (tint.a <= 0.0f) return;
   if (!texture) texture = Texture::White().get();
   ++m_drawCalls;
   bool axisAligned = c[0].y == c[1].y && c[0].x == c[3].x && c[1].x == c[2].x && c[2].y == c[3].y && c[1].x > c[0].x &&
                      c[3].y > c[0].y;
-  if (axisAligned && m_target && DrawImage(*texture, src, c, tint)) return;
+  if (axisAligned && m_target && DrawImage(*texture, src, c, tint, once)) return;
   float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
   float u0 = src.x / tw, u1 = (src.x + src.width) / tw, v0 = src.y / th, v1 = (src.y + src.height) / th;
   if (m_target && !axisAligned) {
@@ -232,7 +232,7 @@ void Renderer::DrawQuad(Texture* texture, const Rect& src, const Vector2 c[4], C
   SDL_RenderGeometry(m_renderer, tex, v, 4, idx, 6);
 }
 
-bool Renderer::DrawImage(Texture& texture, const Rect& src, const Vector2 c[4], Color tint) {
+bool Renderer::DrawImage(Texture& texture, const Rect& src, const Vector2 c[4], Color tint, bool once) {
   int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
   int sw = static_cast<int>(src.width), sh = static_cast<int>(src.height);
   int dw = static_cast<int>(std::lround(c[1].x - c[0].x)), dh = static_cast<int>(std::lround(c[3].y - c[0].y));
@@ -256,7 +256,9 @@ bool Renderer::DrawImage(Texture& texture, const Rect& src, const Vector2 c[4], 
   d.area = PixelRect::Intersect(ClipPixels(), to);
   d.argb = argb;
   d.texture = &texture;
+  d.serial = texture.serial();
   d.sx = sx, d.sy = sy, d.sw = sw, d.sh = sh;
+  d.once = once;
   if ((argb >> 24) == 255) {
     // The image's opaque core, within the region drawn, where it lands (a resample keeps a
     // pixel opaque when every tap it reads is).
@@ -313,11 +315,17 @@ void Renderer::Flush(bool frameEnd) {
     Texture* image = d.texture;
     int sx = d.sx, sy = d.sy;
     if (d.to.w != d.sw || d.to.h != d.sh) {
-      image = d.texture->Baked(sx, sy, d.sw, d.sh, d.to.w, d.to.h);
+      bool direct = d.once;
+      if (!direct) image = d.texture->Baked(sx, sy, d.sw, d.sh, d.to.w, d.to.h, &direct);
+      if (direct) {
+        DrawResampled(d, target);
+        continue;
+      }
       if (!image) continue;
       sx = sy = 0;
     }
     SDL_Surface* s = image->surface();
+    if (!s) continue;  // an image whose file turned out broken draws nothing
     const int stride = s->pitch / 4;
     ConstPixelSpan from{static_cast<const uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(sy) * stride + sx, d.to.w,
                         d.to.h, stride};
@@ -353,6 +361,26 @@ void Renderer::Flush(bool frameEnd) {
   if (!frameEnd) m_frameWhole = false;
   m_listVertices.clear();
   m_listIndices.clear();
+}
+
+void Renderer::DrawResampled(const DrawCommand& d, const PixelSpan& target) {
+  SDL_Surface* s = d.texture->surface();
+  if (!s) return;
+  const int stride = s->pitch / 4;
+  const ConstPixelSpan from{static_cast<const uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(d.sy) * stride + d.sx,
+                            d.sw, d.sh, stride};
+  // The same pixels as a copy would give: an opaque image drawn untinted replaces what lies beneath.
+  const bool copy = d.argb == 0xFFFFFFFFu && d.texture->opaque();
+  for (uint32_t i = d.firstPart; i < d.firstPart + d.parts; ++i) {
+    const PixelRect& part = m_list.part(i);
+    const PixelRect region{part.x - d.to.x, part.y - d.to.y, part.w, part.h};
+    Blitter::ResampleRegion(from, d.to.w, d.to.h, region, [&](int y, const uint32_t* row) {
+      const ConstPixelSpan line{row, part.w, 1, part.w};
+      const PixelRect at{part.x, d.to.y + y, part.w, 1};
+      if (copy) Blitter::Copy(target, at, line, part.x, d.to.y + y);
+      else Blitter::Blend(target, at, line, part.x, d.to.y + y, d.argb);
+    });
+  }
 }
 
 void Renderer::DrawHeldGeometry(const DrawCommand& d) {
@@ -430,6 +458,7 @@ void Renderer::AddGeometry(Texture* texture, const Vertex* vertices, size_t coun
                    static_cast<int>(std::ceil(y1) - std::floor(y0)) + 3};
   d.area = PixelRect::Intersect(ClipPixels(), bounds);
   d.texture = texture;
+  d.serial = texture ? texture->serial() : 0;
   d.keep = texture ? texture->weak_from_this().lock() : nullptr;
   d.clipped = !m_clips.empty();
   d.sdlClip = SdlClip();

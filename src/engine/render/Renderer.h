@@ -55,7 +55,9 @@ class Renderer {
   void SetClearColor(Color c) { m_clear = c; }
 
   // corners: bottom left, bottom right, top right, top left; src in texture pixels (top-left origin).
-  void DrawQuad(Texture* texture, const Rect& src, const Vector2 corners[4], Color tint);
+  // once: the image is drawn at this size for this frame only (a tween scales it), so it is
+  // resampled as it is drawn and no copy of it is kept.
+  void DrawQuad(Texture* texture, const Rect& src, const Vector2 corners[4], Color tint, bool once = false);
   void DrawGeometry(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
   void FillRect(const Rect& r, Color c);
   void PushClip(const Rect& screenRect);
@@ -92,7 +94,9 @@ class Renderer {
   };
   WindowPlace PlaceWindow(const AppOptions& options, int display, WindowBorders borders) const;
   // Headless: an axis-aligned image through the blitter; false when it must go to SDL.
-  bool DrawImage(Texture& texture, const Rect& src, const Vector2 corners[4], Color tint);
+  bool DrawImage(Texture& texture, const Rect& src, const Vector2 corners[4], Color tint, bool once);
+  // Headless: an image draw resampled part by part as it lands, with no copy of it made.
+  void DrawResampled(const DrawCommand& d, const PixelSpan& target);
   void AddFill(const PixelRect& r, uint32_t argb);
   // Headless: triangles held for SDL with the clip of the moment; uv as DrawGeometry takes them.
   void AddGeometry(Texture* texture, const Vertex* vertices, size_t count, const int* indices, size_t indexCount);

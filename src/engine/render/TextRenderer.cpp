@@ -99,7 +99,7 @@ const std::string& TextRenderer::FallbackPath() {
 }
 
 TTF_Font* TextRenderer::GetFont(const std::string& path, int size, int outline) {
-  std::string key = path + "#" + std::to_string(size) + "#" + std::to_string(outline);
+  std::string key = FontKey(path, size, outline);
   auto it = m_fonts.find(key);
   if (it != m_fonts.end()) {
     it->second.lastUse = ++m_fontUses;

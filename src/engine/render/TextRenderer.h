@@ -36,6 +36,9 @@ class TextRenderer {
   void BeginFrame();
   size_t cachedLines() const { return m_lines.size(); }
   size_t openFonts() const { return m_fonts.size(); }
+  bool FontOpen(const std::string& path, int size, int outline = 0) const {
+    return m_fonts.count(FontKey(path, size, outline)) > 0;
+  }
   // Fonts open at once: each size is a face of its own, and fitting a text tries several.
   static constexpr size_t kMaxOpenFonts = 24;
 
@@ -44,6 +47,9 @@ class TextRenderer {
 
  private:
   TextRenderer();
+  static std::string FontKey(const std::string& path, int size, int outline) {
+    return path + "#" + std::to_string(size) + "#" + std::to_string(outline);
+  }
   TTF_Font* GetFont(const std::string& path, int size, int outline);
   // The fallback font at the size, opened only once a text needs a glyph the primary lacks.
   TTF_Font* Fallback(TTF_Font*& cached, int size, int outline);

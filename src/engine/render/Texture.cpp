@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <array>
 #include <atomic>
@@ -38,8 +39,40 @@ uint64_t NextSerial() {
   return s_next.fetch_add(1, std::memory_order_relaxed);
 }
 
+bool IsPng(const std::string& bytes) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return bytes.size() >= 8 && std::memcmp(bytes.data(), kSignature, 8) == 0;
+}
+
+// A PNG decoded straight into ARGB: SDL_image gives another byte order, and converting a
+// large image held both copies at once.
+SDL_Surface* DecodePng(const std::string& encoded) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, encoded.data(), encoded.size())) {
+    SDL_SetError("%s", image.message);
+    return nullptr;
+  }
+  image.format = PNG_FORMAT_BGRA;  // ARGB8888 in a little-endian word
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  if (!png_image_finish_read(&image, nullptr, s->pixels, s->pitch, nullptr)) {
+    SDL_SetError("%s", image.message);
+    SDL_FreeSurface(s);
+    png_image_free(&image);
+    return nullptr;
+  }
+  return s;
+}
+
 SDL_Surface* DecodeSurface(const std::string& encoded) {
-  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1);
+  SDL_Surface* s = nullptr;
+  if (SDL_BYTEORDER == SDL_LIL_ENDIAN && IsPng(encoded)) s = DecodePng(encoded);
+  else s = IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1);
   if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
@@ -51,9 +84,7 @@ SDL_Surface* DecodeSurface(const std::string& encoded) {
 
 // A PNG's size from its header, so an image that is never drawn is never decoded.
 bool PngSize(const std::string& bytes, int& w, int& h) {
-  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (bytes.size() < 33 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
-    return false;
+  if (bytes.size() < 33 || !IsPng(bytes) || bytes.compare(12, 4, "IHDR") != 0) return false;
   auto be32 = [&](size_t at) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -136,7 +167,7 @@ SDL_Surface* Texture::surface() const {
     }
     if (!s) {
       // A broken or vanished file: said once, then drawn as nothing.
-      Log::Warning(Format("texture '{0}' couldn't be decoded: {1}", name, IMG_GetError()));
+      Log::Warning(Format("texture '{0}' couldn't be decoded: {1}", name, SDL_GetError()));
       m_decodable = false;
       return nullptr;
     }
@@ -187,7 +218,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string encoded, const std::string&
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   auto bytes = AssetPaths::ReadFile(path);
   auto t = bytes ? Decode(std::move(*bytes), path, path) : nullptr;
-  if (!t) Log::Warning(Format("texture '{0}' couldn't be loaded: {1}", path, bytes ? IMG_GetError() : "no such file"));
+  if (!t) Log::Warning(Format("texture '{0}' couldn't be loaded: {1}", path, bytes ? SDL_GetError() : "no such file"));
   return t;
 }
 
@@ -222,13 +253,18 @@ std::shared_ptr<Texture> Texture::Circle(int diameter) {
   return t;
 }
 
-Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h) {
+Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h, bool* direct) {
+  if (direct) *direct = false;
   if (!valid() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
   if (srcX < 0 || srcY < 0 || srcW <= 0 || srcH <= 0 || srcX + srcW > m_width || srcY + srcH > m_height) return nullptr;
   ResampleKey key{static_cast<int64_t>(m_serial), srcX, srcY, srcW, srcH, w, h};
   auto& cache = Resamples();
   if (auto kept = cache.Find(key)) return kept.get();
   const int64_t readBefore = m_lastRead;
+  if (direct && Time::frameCount() - readBefore <= 1 && !cache.SeenBefore(key)) {
+    *direct = true;
+    return nullptr;
+  }
   SDL_Surface* pixels = surface();
   if (!pixels) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -244,7 +280,8 @@ Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h) {
   // A size seen once lives until the next copy is made, long enough for its draw.
   static std::shared_ptr<Texture> s_once;
   s_once.reset();
-  if (keep || cache.SeenBefore(key)) cache.Insert(key, std::move(t));
+  // With direct, a size being scaled is copied only once it was asked for before.
+  if (keep || direct || cache.SeenBefore(key)) cache.Insert(key, std::move(t));
   else s_once = std::move(t);
   return raw;
 }

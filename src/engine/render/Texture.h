@@ -57,8 +57,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   SDL_Texture* Get(SDL_Renderer* renderer);
   // A copy of a src region resampled to w x h, cached: the software renderer blends 1:1
   // copies, and a screen keeps drawing its images at the same sizes. All textures share one
-  // budget of such copies; the pointer holds until the next call.
-  Texture* Baked(int srcX, int srcY, int srcW, int srcH, int w, int h);
+  // budget of such copies; the pointer holds until the next call. With direct given, null
+  // and direct set when the copy would serve one draw (a tween is scaling the image and the
+  // size is new): the caller resamples the region as it draws it.
+  Texture* Baked(int srcX, int srcY, int srcW, int srcH, int w, int h, bool* direct = nullptr);
   // Every pixel fully opaque (worked out once), so a draw covering the screen hides what is beneath.
   bool opaque() {
     Survey();

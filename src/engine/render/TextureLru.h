@@ -2,7 +2,7 @@
 // Textures made from other textures (resampled, composited), kept by key while they fit a
 // budget of bytes; the least recently used go first. What was drawn in this frame or the
 // last is kept past the budget (up to four times it), so a screen whose images need more
-// than the budget does not remake them every frame; what was not drawn for a second goes
+// than the budget does not remake them every frame; what was not drawn for a few frames goes
 // whatever the budget, so a screen left behind gives its copies back. A copy of an image
 // that a tween is scaling is kept only once its size is asked for a second time: the tween
 // passes through each size once, and those copies need not outlive their draw (see
@@ -64,8 +64,9 @@ class TextureLru {
   int64_t bytes() const { return m_bytes; }
   int64_t budget() const { return m_budget; }
 
-  // Frames an entry stays without being drawn.
-  static constexpr int64_t kMaxIdleFrames = 60;
+  // Frames an entry stays without being drawn. Short: the next screen decodes its large
+  // images in its first frames, and the copies of the one left behind must be gone by then.
+  static constexpr int64_t kMaxIdleFrames = 8;
 
  private:
   struct Entry {

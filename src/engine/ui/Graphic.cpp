@@ -78,10 +78,26 @@ void Graphic::DrawMesh(Renderer& renderer, const VertexHelper& vh, Texture* text
         }
         return;
       }
-      if (auto baked = UISystem::Get().bakery().Bake(vh, texture, m.a, m.d, w, h)) {
+      bool piecewise = false;
+      auto baked = UISystem::Get().bakery().Bake(vh, texture, m.a, m.d, w, h, &piecewise);
+      if (baked) {
         Vector2 corners[4] = {{px, py}, {px + w, py}, {px + w, py + h}, {px, py + h}};
         renderer.DrawQuad(baked.get(), {0, 0, static_cast<float>(w), static_cast<float>(h)}, corners,
                           v[0].color * multiply);
+        return;
+      }
+      if (piecewise) {
+        thread_local std::vector<MeshBakery::Piece> pieces;
+        MeshBakery::Pieces(vh, *texture, m.a, m.d, pieces);
+        for (const auto& p : pieces) {
+          const float x = px + static_cast<float>(p.x), y = py + static_cast<float>(p.y);
+          const float pw = static_cast<float>(p.w), ph = static_cast<float>(p.h);
+          Vector2 corners[4] = {{x, y}, {x + pw, y}, {x + pw, y + ph}, {x, y + ph}};
+          renderer.DrawQuad(texture,
+                            {static_cast<float>(p.srcX), static_cast<float>(p.srcY), static_cast<float>(p.srcW),
+                             static_cast<float>(p.srcH)},
+                            corners, v[0].color * multiply, true);
+        }
         return;
       }
     }

@@ -1,6 +1,7 @@
 #include "engine/web/WebClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <fstream>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <mutex>
 #include <random>
+#include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/web/Digest.h"
@@ -18,9 +21,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl and the TLS, LDAP and Kerberos libraries it pulls in are opened on the first
+// transfer: a run that never goes online does not map them.
+struct Curl {
+  CURLcode (*global_init)(long);
+  CURL* (*easy_init)();
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+  CURLcode (*easy_perform)(CURL*);
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+  void (*easy_cleanup)(CURL*);
+  const char* (*easy_strerror)(CURLcode);
+  curl_slist* (*slist_append)(curl_slist*, const char*);
+  void (*slist_free_all)(curl_slist*);
+  std::string error;  // why it could not be opened
+};
+
+const Curl& Library() {
+  static Curl api = [] {
+    Curl c{};
+    void* lib = dlopen(BUBBLES_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+      c.error = std::string("libcurl couldn't be loaded: ") + dlerror();
+      return c;
+    }
+    bool found = true;
+    auto bind = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      found = found && fn;
+    };
+    bind(c.global_init, "curl_global_init");
+    bind(c.easy_init, "curl_easy_init");
+    bind(c.easy_setopt, "curl_easy_setopt");
+    bind(c.easy_perform, "curl_easy_perform");
+    bind(c.easy_getinfo, "curl_easy_getinfo");
+    bind(c.easy_cleanup, "curl_easy_cleanup");
+    bind(c.easy_strerror, "curl_easy_strerror");
+    bind(c.slist_append, "curl_slist_append");
+    bind(c.slist_free_all, "curl_slist_free_all");
+    if (!found) {
+      c = Curl{};
+      c.error = "libcurl lacks a function this game needs";
+      return c;
+    }
+    c.global_init(CURL_GLOBAL_DEFAULT);
+    return c;
+  }();
+  return api;
 }
 
 struct Transfer {
@@ -65,41 +111,46 @@ struct WebWork {
   // Runs one transfer; on return the request's results are final.
   static void Perform(WebRequest& r, const WebOptions& o, const std::string* postBody, const std::string& contentType,
                       Transfer& t) {
-    GlobalInit();
-    CURL* c = curl_easy_init();
+    const Curl& curl = Library();
+    CURL* c = curl.easy_init ? curl.easy_init() : nullptr;
+    if (!c) {
+      r.m_networkError = true;
+      r.m_error = curl.easy_init ? "libcurl couldn't start a transfer" : curl.error;
+      return;
+    }
     char errbuf[CURL_ERROR_SIZE] = {0};
     curl_slist* headers = nullptr;
-    curl_easy_setopt(c, CURLOPT_URL, r.m_url.c_str());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, o.connectTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, o.lowSpeedBytes);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, o.lowSpeedTimeSeconds);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, o.totalTimeoutSeconds);
+    curl.easy_setopt(c, CURLOPT_URL, r.m_url.c_str());
+    curl.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl.easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+    curl.easy_setopt(c, CURLOPT_CONNECTTIMEOUT, o.connectTimeoutSeconds);
+    curl.easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, o.lowSpeedBytes);
+    curl.easy_setopt(c, CURLOPT_LOW_SPEED_TIME, o.lowSpeedTimeSeconds);
+    curl.easy_setopt(c, CURLOPT_TIMEOUT, o.totalTimeoutSeconds);
     t.maxBytes = o.maxBytes;
-    if (o.maxBytes > 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBytes));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnWrite);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+    if (o.maxBytes > 0) curl.easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBytes));
+    curl.easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnWrite);
+    curl.easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curl.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl.easy_setopt(c, CURLOPT_XFERINFODATA, &t);
     if (postBody) {
-      curl_easy_setopt(c, CURLOPT_POST, 1L);
-      curl_easy_setopt(c, CURLOPT_POSTFIELDS, postBody->data());
-      curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
-      headers = curl_slist_append(headers, ("Content-Type: " + contentType).c_str());
-      curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
+      curl.easy_setopt(c, CURLOPT_POST, 1L);
+      curl.easy_setopt(c, CURLOPT_POSTFIELDS, postBody->data());
+      curl.easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+      headers = curl.slist_append(headers, ("Content-Type: " + contentType).c_str());
+      curl.easy_setopt(c, CURLOPT_HTTPHEADER, headers);
     }
-    CURLcode res = curl_easy_perform(c);
+    CURLcode res = curl.easy_perform(c);
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(c);
+    curl.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl.slist_free_all(headers);
+    curl.easy_cleanup(c);
     if (res != CURLE_OK) {
       r.m_networkError = true;
-      r.m_error = errbuf[0] ? errbuf : curl_easy_strerror(res);
+      r.m_error = errbuf[0] ? errbuf : curl.easy_strerror(res);
       if (r.m_cancel) r.m_error = "cancelled";
       if (t.tooLarge || res == CURLE_FILESIZE_EXCEEDED)
         r.m_error = "response larger than " + std::to_string(o.maxBytes) + " bytes";
@@ -112,7 +163,6 @@ struct WebWork {
 };
 
 WebClient::WebClient() {
-  GlobalInit();
   m_hook = App::Current().AddHook(
       Phase::Input, [this] { Pump(); }, -100);
 }

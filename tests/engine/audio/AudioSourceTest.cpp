@@ -93,4 +93,25 @@ TEST_F(AudioSourceTest, MusicEndedByThePlatformPlaysAgainFromItsClip) {
   EXPECT_TRUE(other->isPlaying());
 }
 
+// A clip from the catalogue reads its file when its bytes are first wanted, once: the silent
+// device plays without them, so a headless game holds no sound bytes at all.
+TEST_F(AudioSourceTest, AClipFromAFileReadsItsBytesOnlyWhenFirstWantedAndOnce) {
+  auto clip = eng::AssetCatalogue::Load<eng::AudioClip>("Audio/pop");
+  ASSERT_TRUE(clip);
+  m_source->PlayOneShot(clip);
+  m_source->clip = clip;
+  m_source->Play();
+  ASSERT_EQ(Records().size(), 2u);
+  // Written after the load and the plays: read now, the clip sees the new bytes.
+  std::ofstream(m_root.path() / "Audio/pop.wav", std::ios::binary | std::ios::trunc) << "RIFF-second";
+  EXPECT_EQ(clip->bytes(), "RIFF-second");
+  std::ofstream(m_root.path() / "Audio/pop.wav", std::ios::binary | std::ios::trunc) << "RIFF-third";
+  EXPECT_EQ(clip->bytes(), "RIFF-second") << "read once, then kept";
+
+  // A file gone before the first read: no bytes, and nothing to decode.
+  auto gone = eng::AudioClip::FromFile("Audio/gone", (m_root.path() / "Audio/gone.wav").string());
+  EXPECT_TRUE(gone->bytes().empty());
+  EXPECT_EQ(gone->chunk(), nullptr);
+}
+
 }  // namespace
