@@ -80,6 +80,9 @@ class Component : public Object {
   // Called on the copy once the whole subtree is cloned. Re-point handles through the map;
   // reset runtime-only state (callbacks assigned by code are not carried over by default).
   virtual void OnCloned(const CloneMap&) {}
+  // Whether the layout pass must look at this component (fitters and layout groups): the
+  // pass walks every canvas several times a frame and need not cast all the others.
+  virtual bool TakesPartInLayout() const { return false; }
 
  protected:
   // Once, when the component is added to an active object (or the object is first activated).

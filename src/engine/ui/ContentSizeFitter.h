@@ -12,6 +12,7 @@ class ContentSizeFitter : public Component {
   ENG_COMPONENT(ContentSizeFitter)
 
  public:
+  bool TakesPartInLayout() const override { return true; }
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
   ContentSizeFitter() = default;
   ContentSizeFitter(const ContentSizeFitter&) = default;

@@ -22,6 +22,7 @@ struct RectOffset {
 
 class LayoutGroup : public Component, public ILayoutElement {
  public:
+  bool TakesPartInLayout() const override { return true; }
   LayoutGroup() = default;
   LayoutGroup(const LayoutGroup&) = default;
 

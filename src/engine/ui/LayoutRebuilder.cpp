@@ -13,13 +13,15 @@ void Fit(GameObject& g) {
   if (!g.activeInHierarchy()) return;
   for (auto& ch : g.children()) Fit(*ch);
   for (auto& c : g.components())
-    if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->enabled()) f->SetLayout();
+    if (c->TakesPartInLayout())
+      if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->enabled()) f->SetLayout();
 }
 
 void Place(GameObject& g) {
   if (!g.activeInHierarchy()) return;
   for (auto& c : g.components())
-    if (auto* lg = dynamic_cast<LayoutGroup*>(c.get()); lg && lg->enabled()) lg->SetLayout();
+    if (c->TakesPartInLayout())
+      if (auto* lg = dynamic_cast<LayoutGroup*>(c.get()); lg && lg->enabled()) lg->SetLayout();
   for (auto& ch : g.children()) Place(*ch);
 }
 
