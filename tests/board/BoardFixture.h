@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/BoardResourceSink.h"
+#include "support/LogCapture.h"
 #include "board/BubbleEffectController.h"
 #include "board/BubbleFactory.h"
 #include "board/BubbleFallDriver.h"
@@ -87,20 +88,7 @@ struct RecordingResources : Game::BoardResourceSink {
   void PostGameResChange() override { ++posts; }
 };
 
-// Captures log lines while alive.
-struct LogCapture {
-  std::vector<std::string> lines;
-  eng::Log::Sink previous;
-  LogCapture() {
-    previous = eng::Log::SetSink([this](eng::LogLevel, const std::string& s) { lines.push_back(s); });
-  }
-  ~LogCapture() { eng::Log::SetSink(previous); }
-  int Count(const std::string& s) const {
-    int n = 0;
-    for (auto& l : lines) n += l.find(s) != std::string::npos;
-    return n;
-  }
-};
+using test::LogCapture;
 
 class BoardFixture : public ::testing::Test {
  protected:

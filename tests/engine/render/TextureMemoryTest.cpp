@@ -21,6 +21,7 @@
 #include "engine/ui/MeshBakery.h"
 #include "engine/ui/VertexHelper.h"
 #include "support/FramePixels.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -196,14 +197,7 @@ INSTANTIATE_TEST_SUITE_P(ColourTypes, PngDecode,
                                            PngKind{"Palette", PNG_FORMAT_RGBA_COLORMAP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct LogCapture {
-  std::vector<std::string> lines;
-  eng::Log::Sink previous;
-  LogCapture() {
-    previous = eng::Log::SetSink([this](eng::LogLevel, const std::string& s) { lines.push_back(s); });
-  }
-  ~LogCapture() { eng::Log::SetSink(previous); }
-};
+using test::LogCapture;
 
 using DecodedTextureTest = FrameClock;
 
