@@ -134,11 +134,6 @@ class Bubble : public Framework::MonoAdapterObject, public std::enable_shared_fr
   BubbleEventPtr MakeFallEvent(BubbleMap& bubbleMap, bool postClear = true);
   // A fresh event that holds this bubble (its subject) for actions capturing it raw; takes
   // the bubble off the grid.
-  BubbleEventPtr MakeOwnEvent(BubbleMap& bubbleMap) {
-    BubbleEventPtr e = MakeBubbleEvent();
-    HoldIn(bubbleMap, *e);
-    return e;
-  }
   template <class F>
   BubbleEventPtr MakeOwnEvent(BubbleMap& bubbleMap, F&& action) {
     BubbleEventPtr e = MakeBubbleEvent(std::forward<F>(action));

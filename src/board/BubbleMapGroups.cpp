@@ -51,14 +51,19 @@ inline uint16_t Beside(uint16_t row, int r) {
   return static_cast<uint16_t>((r & 1) ? row | (row >> 1) : row | (row << 1));
 }
 
+// The cells next to the cells `rows` holds, in row r and on the board.
+inline uint16_t Around(const RowMasks& rows, int r) {
+  uint16_t x = static_cast<uint16_t>(rows[r] | (rows[r] << 1) | (rows[r] >> 1));
+  if (r > 0) x |= Beside(rows[r - 1], r);
+  if (r + 1 < BubbleMap::RowCount) x |= Beside(rows[r + 1], r);
+  return x & RowWidth(r);
+}
+
 // Grows held to every occupied cell connected to it, sweeping down and up until nothing
 // changes (a winding group takes a few sweeps).
 void Flood(const RowMasks& occupied, RowMasks& held, int rows) {
   auto grow = [&](int r) {
-    uint16_t x = held[r];
-    if (r > 0) x |= Beside(held[r - 1], r);
-    if (r + 1 < rows) x |= Beside(held[r + 1], r);
-    x &= occupied[r];
+    uint16_t x = Around(held, r) & occupied[r];
     for (uint16_t wider; (wider = (x | (x << 1) | (x >> 1)) & occupied[r]) != x;) x = wider;
     if (x == held[r]) return false;
     held[r] = x;
@@ -69,14 +74,6 @@ void Flood(const RowMasks& occupied, RowMasks& held, int rows) {
     for (int r = 0; r < rows; ++r) changed = grow(r) || changed;
     for (int r = rows - 1; r >= 0; --r) changed = grow(r) || changed;
   }
-}
-
-// The cells next to the cells `rows` holds, in row r and on the board.
-inline uint16_t Around(const RowMasks& rows, int r) {
-  uint16_t x = static_cast<uint16_t>(rows[r] | (rows[r] << 1) | (rows[r] >> 1));
-  if (r > 0) x |= Beside(rows[r - 1], r);
-  if (r + 1 < BubbleMap::RowCount) x |= Beside(rows[r + 1], r);
-  return x & RowWidth(r);
 }
 
 // Grows the rings of joinable bubbles of one colour out from the cell `start`, collecting

@@ -261,7 +261,7 @@ Texture* Texture::Baked(int srcX, int srcY, int srcW, int srcH, int w, int h, bo
   auto& cache = Resamples();
   if (auto kept = cache.Find(key)) return kept.get();
   const int64_t readBefore = m_lastRead;
-  if (direct && Time::frameCount() - readBefore <= 1 && !cache.SeenBefore(key)) {
+  if (direct && cache.ForOneFrame(key, readBefore)) {
     *direct = true;
     return nullptr;
   }

@@ -42,6 +42,12 @@ class TextureLru {
     return true;
   }
 
+  // Whether a copy for key would serve one draw only: its source was read in the frame
+  // before (a tween is scaling it) and this size is new. Notes the size, as SeenBefore does.
+  bool ForOneFrame(const Key& key, int64_t sourceLastRead) {
+    return Time::frameCount() - sourceLastRead <= 1 && !SeenBefore(key);
+  }
+
   void Insert(const Key& key, std::shared_ptr<Texture> texture) {
     if (!texture) return;
     Sweep();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/Time.h"
 #include "engine/render/Blitter.h"
 #include "engine/render/Texture.h"
 
@@ -71,8 +70,7 @@ std::shared_ptr<Texture> MeshBakery::Bake(const VertexHelper& vh, Texture* textu
   if (auto kept = m_cache.Find(key)) return kept;
 
   const int64_t readBefore = texture->lastRead();
-  const bool scaling = Time::frameCount() - readBefore <= 1;
-  if (scaling && piecewise && !m_cache.SeenBefore(key)) {
+  if (piecewise && m_cache.ForOneFrame(key, readBefore)) {
     *piecewise = true;
     return nullptr;
   }
